@@ -24,6 +24,11 @@ protected:
     std::vector<bool> Shows()
     {
         Dax::CStrengthRecommend* p = Panel();
+        if (!p || !p->GetIcon() || !p->GetCell() || !p->GetIntro1() || !p->GetIntro2() || !p->GetStrengthenCaption() ||
+            !p->GetStageUpCaption()) {
+            ADD_FAILURE() << "the recommendation lacks a widget";
+            return {};
+        }
         return {p->GetIcon()->isVisible(),           p->GetCell()->isVisible(),
                 p->GetIntro1()->isVisible(),         p->GetIntro2()->isVisible(),
                 p->GetStrengthenCaption()->isVisible(), p->GetStageUpCaption()->isVisible()};

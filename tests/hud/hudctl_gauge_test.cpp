@@ -11,6 +11,15 @@
 namespace hudtest {
 namespace {
 
+// Both gauges built from their layouts; one missing (a file withheld) fails the test here.
+void GaugesBuilt()
+{
+    ASSERT_NE(Dax::CNeiLiDunLogic::GetInstance(), nullptr);
+    ASSERT_NE(Dax::CTiaoyueLogic::GetInstance(), nullptr);
+    ASSERT_NE(Dax::CNeiLiDunLogic::GetInstance()->Gauge().GetWindow(), nullptr);
+    ASSERT_NE(Dax::CTiaoyueLogic::GetInstance()->Gauge().GetWindow(), nullptr);
+}
+
 TEST(GaugeText, ValuesAboveTenThousandAreWrittenInTenThousands)
 {
     const struct {
@@ -59,6 +68,7 @@ TEST_F(ShieldTest, ATenthOfTheMaximumMayRaiseTheShieldAndOneLessDoesNothing)
 {
     m_mp = 99;
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(GaugesBuilt());
     ASSERT_NE(Shield(), nullptr);
     ASSERT_NE(Window("form_neilidun"), nullptr);
     EXPECT_EQ(Shield()->Gauge().GetNumber()->GetText(), "99/1005");
@@ -80,6 +90,7 @@ TEST_F(ShieldTest, ATenthOfTheMaximumMayRaiseTheShieldAndOneLessDoesNothing)
 TEST_F(ShieldTest, WithTheShieldUpATapDropsItWhateverTheMP)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(GaugesBuilt());
     ASSERT_NO_FATAL_FAILURE(ServerShield(MsgId::kPlayerBlockStart));
     ASSERT_TRUE(Shield()->GetIsNeiLiDun());
     COneAnimationShow* glow = Shield()->Gauge().GetGlow();
@@ -105,6 +116,7 @@ TEST_F(ShieldTest, WithTheShieldUpATapDropsItWhateverTheMP)
 TEST_F(ShieldTest, WhileTheHeroJumpsOrMountsATapDoesNothingAtAll)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(GaugesBuilt());
     for (Dax::Activity_Type type : {Dax::EActivity_RoleJump, Dax::EActivity_HorseUp}) {
         SCOPED_TRACE(type);
         const std::shared_ptr<bool> cancelled = HoldHero(type);
@@ -123,6 +135,7 @@ TEST_F(ShieldTest, WhileTheHeroJumpsOrMountsATapDoesNothingAtAll)
 TEST_F(ShieldTest, TheStanceCancelledTakesTheGlowAwayAndDropsTheShieldOnce)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(GaugesBuilt());
     ASSERT_NO_FATAL_FAILURE(ServerShield(MsgId::kPlayerBlockStart));
     ASSERT_NE(Shield()->Gauge().GetGlow(), nullptr);
     Post(MsgId::kShieldDown);
@@ -141,6 +154,7 @@ TEST_F(ShieldTest, TheStanceCancelledTakesTheGlowAwayAndDropsTheShieldOnce)
 TEST_F(ShieldTest, OnWaterOrWhenForbiddenTheTapSaysWhy)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(GaugesBuilt());
     Hero()->Enable(Dax::EOperateSign_NeiLiDun, true);
     ASSERT_TRUE(Tap(ShieldButton()));
     ASSERT_EQ(m_events->reports.size(), 1u);
@@ -158,6 +172,7 @@ protected:
 TEST_F(GaugeWorldTest, TheGaugesShowTheirPairOfAttributesOnly)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(GaugesBuilt());
     ASSERT_NE(Shield(), nullptr);
     ASSERT_NE(Jump(), nullptr);
     EXPECT_EQ(Shield()->Gauge().GetNumber()->GetText(), "9999/20000");
@@ -186,6 +201,7 @@ TEST_F(EmptyGaugeTest, AHeroWithoutMaximaShowsEmptyGauges)
 {
     m_attributes = {};
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(GaugesBuilt());
     EXPECT_EQ(Shield()->Gauge().GetNumber()->GetText(), "0/0");
     const float p = Shield()->Gauge().GetGauge()->GetPercentage();
     EXPECT_FALSE(std::isnan(p));
@@ -219,6 +235,7 @@ protected:
 TEST_F(JumpTest, TwoTapsSwitchJumpModeOnAndOffWithTheGlow)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(GaugesBuilt());
     ASSERT_NE(Jump(), nullptr);
     ASSERT_NE(Window("form_tiaoyue"), nullptr);
     Dax::CWidget* button = Jump()->Gauge().GetButton();
@@ -236,6 +253,7 @@ TEST_F(JumpTest, TwoTapsSwitchJumpModeOnAndOffWithTheGlow)
 TEST_F(JumpTest, InJumpModeEveryMapTapJumpsAndAfterItTheTapWalks)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(GaugesBuilt());
     ASSERT_TRUE(Tap(Jump()->Gauge().GetButton()));
     for (int x : {14, 16}) {
         ASSERT_NO_FATAL_FAILURE(StandStill());
@@ -254,6 +272,7 @@ TEST_F(JumpTest, InJumpModeEveryMapTapJumpsAndAfterItTheTapWalks)
 TEST_F(JumpTest, JumpModeStaysOnWhileJumpsAreForbiddenAndAMapTapIsRefusedNotWalked)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(GaugesBuilt());
     ASSERT_TRUE(Tap(Jump()->Gauge().GetButton()));
     ASSERT_TRUE(Jump()->GetIsPreJump());
     ASSERT_NO_FATAL_FAILURE(StandStill());
@@ -272,6 +291,7 @@ TEST_F(JumpTest, JumpModeStaysOnWhileJumpsAreForbiddenAndAMapTapIsRefusedNotWalk
 TEST_F(JumpTest, AForbiddenJumpModeOnlyPostsTheNotice)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(GaugesBuilt());
     Hero()->Enable(Dax::EOperateSign_Jump, true);
     TakeHandled();
     ASSERT_TRUE(Tap(Jump()->Gauge().GetButton()));
@@ -284,6 +304,7 @@ TEST_F(JumpTest, AForbiddenJumpModeOnlyPostsTheNotice)
 TEST_F(JumpTest, TheRowRaisesBothButtonsAndLowersThemHome)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(GaugesBuilt());
     const engine::Vec2 jumpHome = Jump()->Gauge().GetWindow()->getPosition();
     const engine::Vec2 shieldHome = Shield()->Gauge().GetWindow()->getPosition();
     Post(MsgId::kHudRaise);

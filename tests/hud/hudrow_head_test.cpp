@@ -15,6 +15,20 @@ namespace {
 class HudHead : public HudRowTest {
 protected:
     std::string HpText() { return Head() && Head()->GetHpText() ? Head()->GetHpText()->GetText() : "-"; }
+    // The head with every widget its layout gives; one missing (a file withheld) fails here.
+    void Built()
+    {
+        Dax::CMasterHeadLogic* h = Head();
+        ASSERT_NE(h, nullptr);
+        ASSERT_NE(h->GetForm(), nullptr);
+        ASSERT_NE(h->GetHpText(), nullptr);
+        ASSERT_NE(h->GetLevelText(), nullptr);
+        ASSERT_NE(h->GetHpBar(), nullptr);
+        ASSERT_NE(h->GetVipBadge(), nullptr);
+        ASSERT_NE(h->GetVipChatIcon(), nullptr);
+        ASSERT_NE(h->GetInBattleIcon(), nullptr);
+        ASSERT_NE(h->GetLeaveBattleIcon(), nullptr);
+    }
     // The hero's health as the server tells it.
     void ServerHp(int hp, int max)
     {
@@ -45,6 +59,7 @@ TEST_F(HudHead, HealthTextTurnsToTenThousandsOncePast9999)
         {0, 0, "0/0", 0.f},  // a maximum not known yet: an empty bar, not NaN
     };
     ASSERT_NO_FATAL_FAILURE(Enter({}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     ASSERT_NE(Head(), nullptr);
     EXPECT_EQ(HpText(), "800/1000") << "from the hero's record";
     for (const auto& c : cases) {
@@ -64,6 +79,7 @@ TEST_F(HudHead, TheLevelTextFollowsTheLevelAndOtherAttributesLeaveTheTexts)
 {
     m_level = 2;
     ASSERT_NO_FATAL_FAILURE(Enter({}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     EXPECT_EQ(Head()->GetLevelText()->GetText(), "2");
     ServerSends(103104, HudHead::Bytes64(kHeroId) + I32(3));
     ASSERT_TRUE(UntilHandled(103104));
@@ -83,6 +99,7 @@ TEST_F(HudHead, VipChangesShowTheMatchingImagesOrHideBoth)
         {2, 0, false, nullptr},              {0, 1, false, nullptr},              {7, 1, false, nullptr},
     };
     ASSERT_NO_FATAL_FAILURE(Enter({}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     EXPECT_FALSE(Head()->GetVipBadge()->isVisible()) << "a hero without VIP shows neither";
     EXPECT_FALSE(Head()->GetVipChatIcon()->isVisible());
     for (const auto& c : cases) {
@@ -107,6 +124,7 @@ TEST_F(HudHead, VipChangesShowTheMatchingImagesOrHideBoth)
 TEST_F(HudHead, EnteringBattleTwiceChangesNothingTheSecondTime)
 {
     ASSERT_NO_FATAL_FAILURE(Enter({}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     Dax::CStaticImage* in = Head()->GetInBattleIcon();
     Dax::CStaticImage* out = Head()->GetLeaveBattleIcon();
     EXPECT_FALSE(in->isVisible());
@@ -160,6 +178,7 @@ TEST_F(HudHead, UnlockedFunctionsGoToTheRowOrTheActivityHub)
         {923, {{309, I32(923)}}},
     };
     ASSERT_NO_FATAL_FAILURE(Enter({}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.function);
         TakeHandled();
@@ -174,6 +193,7 @@ TEST_F(HudHead, UnlockedFunctionsGoToTheRowOrTheActivityHub)
 TEST_F(HudHead, TheRoundButtonTogglesTheRow)
 {
     ASSERT_NO_FATAL_FAILURE(Enter({705}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     Dax::CButton* round = dynamic_cast<Dax::CButton*>(Head()->GetForm()->GetChild("mainUI_btn_yuanxing_u1"));
     ASSERT_TRUE(Tap(round));
     ASSERT_TRUE(UntilHandled(284));
@@ -208,8 +228,21 @@ TEST_F(HudHead, AHeadWithoutAWidgetHasNoWindowAndNoListener)
 
 class HudExp : public HudRowTest {
 protected:
-    std::string Numbers() { return ExpBar()->GetNumText()->GetText(); }
-    std::string Percent() { return ExpBar()->GetPercentText()->GetText(); }
+    // The bar with every widget its layout gives; one missing (a file withheld) fails here.
+    void Built()
+    {
+        Dax::CExperienceArticleUILogic* bar = ExpBar();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(bar->GetForm(), nullptr);
+        ASSERT_NE(bar->GetBar(), nullptr);
+        ASSERT_NE(bar->GetNumText(), nullptr);
+        ASSERT_NE(bar->GetPercentText(), nullptr);
+    }
+    std::string Numbers() { return ExpBar() && ExpBar()->GetNumText() ? ExpBar()->GetNumText()->GetText() : "-"; }
+    std::string Percent()
+    {
+        return ExpBar() && ExpBar()->GetPercentText() ? ExpBar()->GetPercentText()->GetText() : "-";
+    }
     void ServerExp(unsigned long long exp)
     {
         Dax::CDataBuff b;
@@ -231,6 +264,7 @@ TEST_F(HudExp, HeldAndNeededWithTheirPercentage)
         {123, "123/1000", "(12.30%)"}, {5, "5/1000", "(0.50%)"},
     };
     ASSERT_NO_FATAL_FAILURE(Enter({}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     ASSERT_NE(ExpBar()->GetForm(), nullptr);
     EXPECT_EQ(Window("form_main_exp"), ExpBar()->GetForm());
     for (const auto& c : cases) {
@@ -266,6 +300,7 @@ TEST_F(HudExp, ALevelThatNeedsNothingShowsAnEmptyBarNotNaN)
     m_level = 4;
     m_experience = 700;
     ASSERT_NO_FATAL_FAILURE(Enter({}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     EXPECT_EQ(Numbers(), "700/0");
     EXPECT_EQ(Percent(), "(0.00%)");
     EXPECT_EQ(ExpBar()->GetBar()->GetPercentage(), 0.f);
@@ -276,6 +311,7 @@ TEST_F(HudExp, TheNeededExperienceIsReadAsAnUnsignedValue)
     m_level = 5;
     m_experience = 700;
     ASSERT_NO_FATAL_FAILURE(Enter({}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     EXPECT_EQ(Numbers(), "700/18446744073709551615");
     EXPECT_EQ(Percent(), "(0.00%)");
     // 700 of the largest need: a sliver, never a negative share of a need read as -1.
@@ -288,6 +324,7 @@ TEST_F(HudExp, ALevelWithoutARowShowsEmptyTexts)
     m_level = 9;
     m_experience = 700;
     ASSERT_NO_FATAL_FAILURE(Enter({}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     EXPECT_EQ(Numbers(), "");
     EXPECT_EQ(Percent(), "");
     EXPECT_EQ(ExpBar()->GetBar()->GetPercentage(), 0.f);
@@ -296,6 +333,7 @@ TEST_F(HudExp, ALevelWithoutARowShowsEmptyTexts)
 TEST_F(HudExp, OnlyAnExperienceChangeRedrawsTheBar)
 {
     ASSERT_NO_FATAL_FAILURE(Enter({}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     ExpBar()->GetNumText()->SetText("mark");
     Dax::CDataBuff level;
     level.PushUInt64(kHeroId);
@@ -311,6 +349,7 @@ TEST_F(HudExp, OnlyAnExperienceChangeRedrawsTheBar)
 TEST_F(HudExp, TheBarRisesWithTheRowAndALoweringDuringTheRiseTurnsItBack)
 {
     ASSERT_NO_FATAL_FAILURE(Enter({705}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     Dax::CWidgetForm* bar = ExpBar()->GetForm();
     const engine::Vec2 rest = Pos(bar);
     EXPECT_EQ(rest, At(uiw::kExpX, uiw::kExpY));
@@ -351,6 +390,7 @@ TEST_F(HudExp, TheBarRisesWithTheRowAndALoweringDuringTheRiseTurnsItBack)
 TEST_F(HudExp, TheRowsRiseLiftsTheBar)
 {
     ASSERT_NO_FATAL_FAILURE(Enter({705}));
+    ASSERT_NO_FATAL_FAILURE(Built());
     const engine::Vec2 rest = Pos(ExpBar()->GetForm());
     ASSERT_NO_FATAL_FAILURE(RaiseRow());
     Pass(0.25f);

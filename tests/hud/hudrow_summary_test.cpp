@@ -68,6 +68,8 @@ TEST_F(HudSummary, TheDemoPlayChangesTheGaugesAndPutsTwoEntitiesInView)
     for (const std::string& frame : play.Frames())
         ASSERT_TRUE(m_game.send(frame));
     ASSERT_TRUE(UntilHandled(101101));
+    ASSERT_TRUE(Head() && Head()->GetHpText());
+    ASSERT_TRUE(ExpBar() && ExpBar()->GetPercentText());
     EXPECT_EQ(Head()->GetHpText()->GetText(), "1.5W/2W");
     EXPECT_EQ(ExpBar()->GetPercentText()->GetText(), "(12.30%)");
     Dax::CEntity* boss = Registry()->GetEntity(devserver::HudRowPlay::kBossId);

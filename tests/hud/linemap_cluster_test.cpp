@@ -293,6 +293,7 @@ TEST_F(LineMap, AnAnswerShorterThanItsCountIsDroppedAndTheOpenListStays)
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(OpenList(LineList(3)));
     const engine::RefPtr<Dax::CWidgetForm> list = Lines()->GetListForm();  // kept to look at later
+    ASSERT_NE(list, nullptr);
     const std::vector<std::string> cuts[] = {
         {LineList(5, 3)},
         {LineList(1, 0)},

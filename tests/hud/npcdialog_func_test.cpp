@@ -87,6 +87,9 @@ TEST_F(FuncNpcTest, AnNpcWithoutAServiceShowsItsGreetingAndNoButton)
     for (int npc : {kGreeter, kOther}) {
         Open(npc);
         ASSERT_NE(FuncUI(), nullptr);
+        ASSERT_NE(Form(), nullptr);
+        ASSERT_NE(FuncUI()->GetFuncButton(), nullptr);
+        ASSERT_NE(FuncUI()->GetDialogText(), nullptr);
         EXPECT_FALSE(FuncUI()->GetFuncButton()->isVisible()) << npc;
         EXPECT_EQ(FuncUI()->GetDialogText()->GetText(), "hello" + std::to_string(npc));
         EXPECT_TRUE(Form()->isVisible());

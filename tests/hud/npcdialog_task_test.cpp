@@ -68,9 +68,30 @@ protected:
         Post(184, Talk(npc, task));
         Frames(2);
     }
-    std::string CountOf(int slot) { return TaskUI()->GetSlot(slot).pCount->GetText(); }
-    std::string NameOf(int slot) { return TaskUI()->GetSlot(slot).pName->GetText(); }
-    bool Shown(int slot) { return TaskUI()->GetSlot(slot).pIcon->isVisible(); }
+    // A widget of a slot the dialog lacks (no dialog, or a file withheld) fails the test in place.
+    template <class W>
+    W* SlotWidget(int slot, W* Dax::SRewardIcon::*widget)
+    {
+        Dax::CTaskNpcUI* ui = TaskUI();
+        W* w = ui ? ui->GetSlot(slot).*widget : nullptr;
+        if (!w) ADD_FAILURE() << "no widget of reward slot " << slot;
+        return w;
+    }
+    std::string CountOf(int slot)
+    {
+        Dax::CStaticText* t = SlotWidget(slot, &Dax::SRewardIcon::pCount);
+        return t ? t->GetText() : "<missing>";
+    }
+    std::string NameOf(int slot)
+    {
+        Dax::CStaticText* t = SlotWidget(slot, &Dax::SRewardIcon::pName);
+        return t ? t->GetText() : "<missing>";
+    }
+    bool Shown(int slot)
+    {
+        Dax::CIcon* icon = SlotWidget(slot, &Dax::SRewardIcon::pIcon);
+        return icon && icon->isVisible();
+    }
 };
 
 TEST_F(TaskNpcTest, ATaskOfZeroBuildsTheDialogHiddenAndClosesTheFunctionDialog)
@@ -114,6 +135,7 @@ TEST_F(TaskNpcTest, AGatheringPointStartsTheHerosGatheringAndShowsNoDialog)
     id.PushUInt64(5002);
     EXPECT_EQ(talk[0].payload, Bytes(id));
     EXPECT_TRUE(Hero()->GetActivityMgr().HasActivity(Dax::EActivity_Collect));
+    ASSERT_NE(Window(uiw::kTaskNpcForm), nullptr);
     EXPECT_FALSE(Window(uiw::kTaskNpcForm)->isVisible());
 }
 
@@ -158,6 +180,7 @@ TEST_F(TaskNpcTest, FourFixedRewardsAndThreeGoodsShowTheFirstFive)
     Open();
     Dax::CTaskNpcUI* ui = TaskUI();
     ASSERT_NE(ui, nullptr);
+    ASSERT_NE(Window(uiw::kTaskNpcForm), nullptr);
     EXPECT_TRUE(Window(uiw::kTaskNpcForm)->isVisible());
     const char* names[] = {"t107320100", "t107320102", "t107320103", "t107320104"};
     const char* counts[] = {"5", "6", "7", "8"};
@@ -350,6 +373,7 @@ TEST_F(TaskNpcTest, TheRewardButtonFollowsTheHerosMainTask)
             MainTask(0, false);
         Open();
         ASSERT_NE(TaskUI(), nullptr);
+        ASSERT_NE(TaskUI()->GetRewardButton(), nullptr);
         EXPECT_EQ(TaskUI()->GetRewardButton()->isVisible(), c.visible) << c.what;
         EXPECT_TRUE(TaskUI()->GetRewardButton()->GetIsEnable()) << c.what;
     }
@@ -404,6 +428,8 @@ TEST_F(TaskNpcTest, ADescriptionTakesTheSecondWhenTheFirstIsEmpty)
     Task(b);
     ASSERT_NO_FATAL_FAILURE(Enter(a));
     Open(kNpc, kTask);
+    ASSERT_NE(TaskUI(), nullptr);
+    ASSERT_NE(TaskUI()->GetDescText(), nullptr);
     EXPECT_EQ(TaskUI()->GetDescText()->GetText(), "second");
     Open(kNpc, kTask + 1);
     EXPECT_EQ(TaskUI()->GetDescText()->GetText(), "first");
@@ -492,6 +518,7 @@ TEST_F(TaskNpcTest, TheCloseButtonPostsTheClosing)
     ASSERT_NE(TaskUI(), nullptr);
     TakeHandled();
     OperatorLog ops;
+    ASSERT_NE(Window(uiw::kTaskNpcForm), nullptr);
     ASSERT_NO_FATAL_FAILURE(Tap(Window(uiw::kTaskNpcForm)->GetChild("currency_btn_close_u1")));
     EXPECT_NE(TaskUI(), nullptr) << "closed on a later pass";
     Frames(2);

@@ -52,7 +52,11 @@ protected:
     {
         std::string out;
         for (int i = 0; i < CAddNewEquip::kGainDigits; ++i) {
-            Dax::CStaticImage* d = Popup()->GetGainDigit(i);
+            Dax::CStaticImage* d = Popup() ? Popup()->GetGainDigit(i) : nullptr;
+            if (!d) {
+                ADD_FAILURE() << "no gain digit " << i;
+                return "<missing>";
+            }
             if (!d->isVisible())
                 continue;
             out += d->GetStrImage().substr(std::string("currency_bloodnum_").size(), 1);
@@ -82,6 +86,7 @@ TEST_F(NewEquipTest, TheGainShowsInUpToSixDigits)
         Frames(1);
         Report(11, k.gain);
         ASSERT_NE(Popup(), nullptr) << k.gain;
+        ASSERT_NE(Popup()->GetForm(), nullptr) << k.gain;
         EXPECT_EQ(GainDigits(), k.digits) << k.gain;
         // Shown digits stand from the first widget on.
         const size_t n = std::string(k.digits).size();
@@ -113,6 +118,7 @@ TEST_F(NewEquipTest, StrengthenLevelsAttributesAndMarks)
         Report(id, 5, 11, 14, 0);
         CAddNewEquip* p = Popup();
         ASSERT_NE(p, nullptr);
+        ASSERT_NE(p->GetForm(), nullptr);
         EXPECT_TRUE(p->IsEquipShown());
         EXPECT_EQ(p->GetStrengthenDigit(0)->isVisible(), k.first != nullptr) << k.level;
         if (k.first) {
@@ -264,6 +270,7 @@ TEST_F(NewEquipTest, SpecialItemsShowTheirCountAndUseText)
     PutItem(3, kSpecial7, 13, 4);
     Report(11, 0);
     ASSERT_NE(Popup(), nullptr);
+    ASSERT_NE(Popup()->GetForm(), nullptr);
     EXPECT_FALSE(Popup()->IsEquipShown());
     EXPECT_EQ(Popup()->GetIcon()->GetText(), "3");
     EXPECT_EQ(Popup()->GetDressButton()->GetText(), "t107220101");
@@ -297,6 +304,7 @@ TEST_F(NewEquipTest, TheStackCountFollowsTypeFiveAndTheThreeTemplates)
         Frames(1);
         Report(c.id, 0);
         ASSERT_NE(Popup(), nullptr);
+        ASSERT_NE(Popup()->GetForm(), nullptr);
         EXPECT_FALSE(Popup()->IsEquipShown());
         EXPECT_EQ(Popup()->GetIcon()->GetText(), c.count);
         EXPECT_EQ(Popup()->GetDressButton()->GetText(), c.caption) << "type 7 is tested before the templates";

@@ -240,6 +240,8 @@ TEST_F(NewItemTest, TheIconShowsTheTipOfABoundStackFirst)
     Show(55);
     Dax::CItemTips& tip = tips->GetItemTips();
     tips->CloseAllTips();
+    ASSERT_NE(Popup(), nullptr);
+    ASSERT_NE(Popup()->GetIcon(), nullptr);
     Tap(Popup()->GetIcon());
     Pass(0.5f);  // a single tap is told once a double tap can no longer follow
     ASSERT_TRUE(tip.IsOpen());

@@ -252,6 +252,9 @@ TEST_P(GuardedButtons, InAZoneTheCountryAndFlowerButtonsStayUnlessOnTheCountryWa
     CCountryBtn* country = Piece<CCountryBtn>("m_pCountryBtn");
     CFlowersBtn* flowers = Piece<CFlowersBtn>("m_pFlowersBtn");
     CFirstRechargeBtn* first = Piece<CFirstRechargeBtn>("m_pFirstRechargeBtn");
+    ASSERT_TRUE(country && country->GetForm());
+    ASSERT_TRUE(flowers && flowers->GetForm());
+    ASSERT_TRUE(first && first->GetForm());
     const float countryY = country->GetForm()->getPositionY();
     const float flowersY = flowers->GetForm()->getPositionY();
     const float firstY = first->GetForm()->getPositionY();
@@ -438,6 +441,7 @@ TEST_F(SmallButtons, TheRechargeButtonsKeepTheirReminderEntriesInStepWithTheirVi
         Frames(2);
         EXPECT_EQ(TakeReminders(), s.reminders);
     }
+    ASSERT_NE(first->GetForm(), nullptr);
     EXPECT_TRUE(first->GetForm()->isVisible());
 
     // The first-recharge button's removal takes its entry, the cumulative one's too.

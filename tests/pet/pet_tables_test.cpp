@@ -57,6 +57,7 @@ TEST_F(PetTablesTest, EdgeCasesOfBothTables) {
          [](PetTables& t) { t.levels = {Level("5_1", 1), Level("5_1", 2), Level("5_2", 3)}; }, true, true,
          {"表中有重复的数据[5_1]"},
          [](Dax::CPetDataMgr& m) {
+             ASSERT_NE(m.GetFightDataByLv(5, 1), nullptr);
              EXPECT_EQ(m.GetFightDataByLv(5, 1)->nAttack, 1);
              ASSERT_NE(m.GetFightDataByLv(5, 2), nullptr);
              EXPECT_EQ(m.GetFightDataByLv(5, 2)->nAttack, 3);
@@ -90,6 +91,7 @@ TEST_F(PetTablesTest, EdgeCasesOfBothTables) {
          true, true, {"道具列表数据异常[1001;1002_5]. 缺少_号"},
          [](Dax::CPetDataMgr& m) {
              typedef Dax::CPetTemplateAttribute::ItemList Items;
+             for (unsigned id : {1u, 2u, 3u}) ASSERT_NE(m.GetPetTPData(id), nullptr) << id;
              EXPECT_EQ(m.GetPetTPData(1)->GetneedItem(), (Items{{1001, 2}, {1002, 5}}));
              EXPECT_EQ(m.GetPetTPData(1)->GetShiftSkills(), (std::vector<unsigned>{301, 302}));
              EXPECT_TRUE(m.GetPetTPData(2)->GetneedItem().empty());
@@ -100,6 +102,8 @@ TEST_F(PetTablesTest, EdgeCasesOfBothTables) {
          [](PetTables& t) { t.pets = {Info(4, "first"), Info(4, "second"), Info(5, "after")}; }, true, true,
          {"表中有重复的数据 [4]"},
          [](Dax::CPetDataMgr& m) {
+             ASSERT_NE(m.GetPetTPData(4), nullptr);
+             ASSERT_NE(m.GetPetTPData(5), nullptr);
              EXPECT_EQ(m.GetPetTPData(4)->GetName(), "first");
              EXPECT_EQ(m.GetPetTPData(5)->GetName(), "after");
          }},

@@ -79,6 +79,12 @@ protected:
         m_list.reset(new CRankingList());
         m_list->InitUI();
     }
+    // Open, with the window built: a layout withheld fails the test here.
+    void OpenBuilt()
+    {
+        Open();
+        ASSERT_NE(Form(), nullptr);
+    }
     void Deliver(unsigned int id, const std::string& payload)
     {
         EXPECT_EQ(m_list->MessageProc(id, payload.data(), static_cast<unsigned int>(payload.size())), 1);
@@ -87,7 +93,14 @@ protected:
     Dax::CRadioGroup* Tabs() const { return Child<Dax::CRadioGroup>(Form(), "radio_group"); }
     Dax::CRadioGroup* Choice() const { return Child<Dax::CRadioGroup>(Form(), "radio_group2"); }
     // A tab by its box's place in the group (the layout's order: u1 ... u6).
-    void ChooseTab(int box) { Tabs()->SetSelectedButton(box); }
+    void ChooseTab(int box)
+    {
+        if (!Tabs()) {
+            ADD_FAILURE() << "no tab group";
+            return;
+        }
+        Tabs()->SetSelectedButton(box);
+    }
     static int BoxOfType(int type)
     {
         // u1 level, u2 pet, u3 mount, u4 fight power, u5 multi-kill, u6 skill

@@ -136,6 +136,8 @@ TEST_F(ArenaMainPanel, FiveEntriesBelowTheTopFillSlotsTwoToSixAndTheHeroSeven)
     EXPECT_EQ(TextOf(p, "StaticText7"), Hero()->GetName());
     EXPECT_EQ(TextOf(p, "StaticText25"), "16");
     EXPECT_TRUE(Drawn(p, "Icon71"));
+    ASSERT_NE(Child<Dax::CStaticImage>(p, "Image_weishangbang"), nullptr);
+    ASSERT_NE(Child<Dax::CButton>(p, "Button_lj"), nullptr);
     EXPECT_FALSE(Child<Dax::CStaticImage>(p, "Image_weishangbang")->isVisible());
     EXPECT_TRUE(Child<Dax::CButton>(p, "Button_lj")->GetIsEnable());
 
@@ -178,6 +180,7 @@ TEST_F(ArenaMainPanel, AtMostSevenFiguresAreDrawnAndTappable)
     Dax::CWidgetForm* p = Panel();
     EXPECT_EQ(TextOf(p, "StaticText7"), "[S1]r7");
     EXPECT_EQ(TextOf(p, "StaticText25"), "7");
+    ASSERT_NE(Child<Dax::CIcon>(p, "IconN7"), nullptr);
     EXPECT_EQ(Child<Dax::CIcon>(p, "IconN7")->getKey(), 7);
     TapSlot(7);
     EXPECT_EQ(Targets(), std::vector<std::string>{Target(7, 107, "[S1]r7")});

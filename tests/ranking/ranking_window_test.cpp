@@ -63,7 +63,7 @@ TEST_F(RankingWindow, AMissingWidgetLeavesTheWindowUnshownWithOneReport)
 TEST_F(RankingWindow, TabsAskOnceForANewTypeAndWaitForTheReply)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
-    Open();
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
     ASSERT_NE(Form(), nullptr);
     Deliver(MsgId::kRankingReply, Reply(0, 1, {{Full(5, "[S1]甲")}}));
     ASSERT_NE(m_list->GetSelectedData(), nullptr);
@@ -93,7 +93,7 @@ TEST_F(RankingWindow, TabsAskOnceForANewTypeAndWaitForTheReply)
 TEST_F(RankingWindow, TheListChoiceSwitchesToTheListAroundTheHeroOnlyWhenItHoldsPlayers)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
-    Open();
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
     Dax::CStaticImage* hint = Child<Dax::CStaticImage>(Form(), "top_frame_weidakai1");
     Dax::CStaticImage* hint2 = Child<Dax::CStaticImage>(Form(), "currency_frame_91");
     ASSERT_TRUE(hint && hint2);
@@ -124,7 +124,7 @@ TEST_F(RankingWindow, TheListChoiceSwitchesToTheListAroundTheHeroOnlyWhenItHolds
 TEST_F(RankingWindow, RowsShowZoneNameRankedValueAndPlace)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
-    Open();
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
     struct Case {
         std::string full, zone, name;
     };
@@ -164,7 +164,7 @@ TEST_F(RankingWindow, RowsShowZoneNameRankedValueAndPlace)
 TEST_F(RankingWindow, TheRankedValueFollowsTheRankingType)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
-    Open();
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
     struct Case {
         int type;
         std::string shown;
@@ -183,7 +183,7 @@ TEST_F(RankingWindow, TheRankedValueFollowsTheRankingType)
 TEST_F(RankingWindow, TheHerosOwnRowIsMarkedAndOpensNoMenu)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
-    Open();
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
     Deliver(MsgId::kRankingReply, Reply(0, 1, {{Full(hudtest::kHeroId, "[S1]我"), Full(7, "[S1]他")}, {Full(8, "[S1]近")}}));
     Choice()->SetSelectedButton(1);
     Choice()->SetSelectedButton(0);
@@ -210,7 +210,7 @@ TEST_F(RankingWindow, TheHerosOwnRowIsMarkedAndOpensNoMenu)
 TEST_F(RankingWindow, WorshipShowsTheTotalAndTheRemainingWorshipsAndUpdatesBothLists)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
-    Open();
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
     // An empty top list: total 0, the button disabled.
     Deliver(MsgId::kRankingReply, Reply(3, 1, {{}}));
     Dax::CButton* worship = Child<Dax::CButton>(Form(), "currency_btn_banner3_d1");
@@ -254,7 +254,7 @@ TEST_F(RankingWindow, WorshipShowsTheTotalAndTheRemainingWorshipsAndUpdatesBothL
 TEST_F(RankingWindow, ACutReplyKeepsTheShownRecordsAndReadiesTheTabsAgain)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
-    Open();
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
     Deliver(MsgId::kRankingReply, Reply(0, 1, {{Full(5, "[S1]甲"), Full(6, "[S1]乙")}}));
     const Dax::RankingDataBase* first = m_list->GetDataMgr().GetTop5().at(0);
     // The tab click clears the selection and waits for the reply.
@@ -278,7 +278,7 @@ TEST_F(RankingWindow, ACutReplyKeepsTheShownRecordsAndReadiesTheTabsAgain)
 TEST_F(RankingWindow, TheMiddleFormsShowThePanesOfTheRankingType)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
-    Open();
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
     auto paneNames = [this]() {
         std::vector<std::string> out;
         for (int i = 0; i < 3; ++i) {
@@ -311,7 +311,7 @@ TEST_F(RankingWindow, TheMiddleFormsShowThePanesOfTheRankingType)
 TEST_F(RankingWindow, TheBannerAndAttributePanesShowGuildAttributesAndFightPower)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
-    Open();
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
     loopback::RankingSnapshot guildless = Full(5, "[S1]甲");
     guildless.fightPower = 4321;
     Deliver(MsgId::kRankingReply, Reply(0, 1, {{guildless}}));
@@ -347,7 +347,7 @@ TEST_F(RankingWindow, TheBannerAndAttributePanesShowGuildAttributesAndFightPower
 TEST_F(RankingWindow, TheSkillMultiKillAndFightPowerPanesFillTheirRows)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
-    Open();
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
     auto right = [this]() {
         const auto& kids = m_list->GetMidForm(2)->getChildren();
         return kids.empty() ? nullptr : dynamic_cast<Dax::CWidgetForm*>(kids.front());
@@ -403,7 +403,7 @@ TEST_F(RankingWindow, TheSkillMultiKillAndFightPowerPanesFillTheirRows)
 TEST_F(RankingWindow, TheEquipmentPaneShowsWornPiecesInTheSlotsOfTheirKindAndTheirTips)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
-    Open();
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
     loopback::RankingSnapshot s = Full(5, "[S1]甲");
     // A piece of kind 20 has no slot among the worn ones.
     s.worn = {Piece(1, kArmour), Piece(2, kSaddle), Piece(3, kSword, 4)};

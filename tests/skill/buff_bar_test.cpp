@@ -96,7 +96,7 @@ TEST_F(BuffBarTest, WithoutAHeroThereIsNoBar)
 
 TEST_F(BuffBarTest, CreationListsTheHeldBuffsOfKindOneAndCountsThem)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t a = Give(kShield);
     Give(kPoison);
     const uint64_t b = Give(kHidden);  // the flag is not read at creation
@@ -110,7 +110,7 @@ TEST_F(BuffBarTest, CreationListsTheHeldBuffsOfKindOneAndCountsThem)
 
 TEST_F(BuffBarTest, TheButtonShowsTheLeadingDigitAndAtMostTheLastTwo)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     struct Case {
         int count;
         const char* tens;
@@ -134,7 +134,7 @@ TEST_F(BuffBarTest, TheButtonShowsTheLeadingDigitAndAtMostTheLastTwo)
 
 TEST_F(BuffBarTest, NoBuffNoButtonAndTheFirstAddedBuffBringsIt)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(Make(), nullptr);
     EXPECT_EQ(m_bar->GetButtonForm(), nullptr);
     EXPECT_EQ(Windows(), 0u);
@@ -145,7 +145,7 @@ TEST_F(BuffBarTest, NoBuffNoButtonAndTheFirstAddedBuffBringsIt)
 
 TEST_F(BuffBarTest, ANewBuffStandsBeforeTheFirstDebuffOthersAreAppended)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t a = Give(kShield);
     ASSERT_NE(Make(), nullptr);
     const uint64_t b = Give(kPoison);  // kind 2 with the flag: appended
@@ -161,7 +161,7 @@ TEST_F(BuffBarTest, ANewBuffStandsBeforeTheFirstDebuffOthersAreAppended)
 
 TEST_F(BuffBarTest, AKindOneAddDropsEntriesWhoseBuffHasGone)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t a = Give(kShield);
     const uint64_t b = Give(kSwift);
     ASSERT_NE(Make(), nullptr);
@@ -173,7 +173,7 @@ TEST_F(BuffBarTest, AKindOneAddDropsEntriesWhoseBuffHasGone)
 
 TEST_F(BuffBarTest, TheButtonTogglesThePanelWithOneIconPerBuff)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Give(kShield, 60, 3);
     Give(kSwift, 60, 1);
     ASSERT_NE(Make(), nullptr);
@@ -200,7 +200,7 @@ TEST_F(BuffBarTest, TheButtonTogglesThePanelWithOneIconPerBuff)
 
 TEST_F(BuffBarTest, ALongIconNameShowsItsPictureWhole)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Give(kLongIcon);
     ASSERT_NE(Make(), nullptr);
     OpenPanel();
@@ -212,7 +212,7 @@ TEST_F(BuffBarTest, ALongIconNameShowsItsPictureWhole)
 
 TEST_F(BuffBarTest, TheCloseButtonPosts178AndItClosesThePanel)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Give(kShield);
     ASSERT_NE(Make(), nullptr);
     OpenPanel();
@@ -227,7 +227,7 @@ TEST_F(BuffBarTest, TheCloseButtonPosts178AndItClosesThePanel)
 
 TEST_F(BuffBarTest, TheHudHideAndShowLeaveTheBarWhereItIs)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Give(kShield);
     ASSERT_NE(Make(), nullptr);
     OpenPanel();
@@ -242,7 +242,7 @@ TEST_F(BuffBarTest, TheHudHideAndShowLeaveTheBarWhereItIs)
 
 TEST_F(BuffBarTest, AddsAndChangesReachTheOpenPanel)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t a = Give(kShield, 60, 3);
     ASSERT_NE(Make(), nullptr);
     OpenPanel();
@@ -257,7 +257,7 @@ TEST_F(BuffBarTest, AddsAndChangesReachTheOpenPanel)
 
 TEST_F(BuffBarTest, RemovingTheSixthOfSixShrinksTheGridByOneRow)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     std::vector<uint64_t> ids;
     for (int i = 0; i < 6; ++i)
         ids.push_back(Give(i % 2 ? kSwift : kShield));
@@ -285,7 +285,7 @@ TEST_F(BuffBarTest, RemovingTheSixthOfSixShrinksTheGridByOneRow)
 
 TEST_F(BuffBarTest, RemovingTheLastBuffRemovesTheButtonAndThePanel)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t a = Give(kShield);
     ASSERT_NE(Make(), nullptr);
     OpenPanel();
@@ -302,7 +302,7 @@ TEST_F(BuffBarTest, RemovingTheLastBuffRemovesTheButtonAndThePanel)
 
 TEST_F(BuffBarTest, AnIconTapOpensTheTipOfItsBuff)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Give(kShield);
     const uint64_t b = Give(kSwift);
     ASSERT_NE(Make(), nullptr);
@@ -319,7 +319,7 @@ TEST_F(BuffBarTest, AnIconTapOpensTheTipOfItsBuff)
 
 TEST_F(BuffBarTest, APanelWithoutItsScrollAreaStaysOpenAndEmpty)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Give(kShield);
     ASSERT_NE(Make(), nullptr);
     Cut("buffbox_box.ui", {"flip_area1"});
@@ -331,7 +331,7 @@ TEST_F(BuffBarTest, APanelWithoutItsScrollAreaStaysOpenAndEmpty)
 
 TEST_F(BuffBarTest, AButtonLayoutWithoutItsButtonShowsNothing)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Cut("buffbox_btn.ui", {"mainUI_btn_buff_u1"});
     Give(kShield);
     ASSERT_NE(Make(), nullptr);
@@ -342,7 +342,7 @@ TEST_F(BuffBarTest, AButtonLayoutWithoutItsButtonShowsNothing)
 
 TEST_F(BuffBarTest, AUsedItemFliesToTheButtonInHalfASecond)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(Make(), nullptr);
     Send177(Fly(100, 80, "skill_60_item_7.png"));
     engine::Sprite* sprite = m_bar->GetFlySprite();
@@ -363,7 +363,7 @@ TEST_F(BuffBarTest, AUsedItemFliesToTheButtonInHalfASecond)
 
 TEST_F(BuffBarTest, ASecondFlyEndsTheFirstAtOnceAndAnEmptyNameFliesNothing)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(Make(), nullptr);
     Send177(Fly(100, 80, "skill_60_item_7.png"));
     engine::RefPtr<engine::Sprite> first = m_bar->GetFlySprite();
@@ -385,7 +385,7 @@ TEST_F(BuffBarTest, ASecondFlyEndsTheFirstAtOnceAndAnEmptyNameFliesNothing)
 
 TEST_F(BuffBarTest, AShortOrOverlongFlyMessageIsLoggedAndDropped)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(Make(), nullptr);
     Send177(Fly(100, 80, "skill_60_item_7.png"));
     engine::Sprite* flying = m_bar->GetFlySprite();

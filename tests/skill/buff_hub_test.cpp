@@ -53,7 +53,7 @@ protected:
 
 TEST_F(BuffHubTest, AFreshBarAndRowReplaceTheOldOnesWithoutLeavingTheirWindows)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Give(kShield);
     Give(kPoison, 30);
     MakeHub();
@@ -80,10 +80,13 @@ TEST_F(BuffHubTest, AFreshBarAndRowReplaceTheOldOnesWithoutLeavingTheirWindows)
 
 TEST_F(BuffHubTest, TheHubsFrameCountsTheRowDownOnTheFrameTime)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Give(kPoison, 30);
     MakeHub();
     m_hub->update(1.f / 60.f);
+    ASSERT_NE(DebuffRow(), nullptr);
+    ASSERT_EQ(DebuffRow()->GetList().size(), 1u);
+    ASSERT_NE(DebuffRow()->GetList()[0].m_pBuffTimeText, nullptr);
     EXPECT_EQ(DebuffRow()->GetList()[0].m_pBuffTimeText->GetText(), "30秒");
     for (int i = 0; i < 30; ++i)
         m_hub->update(1.f / 60.f);
@@ -93,7 +96,7 @@ TEST_F(BuffHubTest, TheHubsFrameCountsTheRowDownOnTheFrameTime)
 
 TEST_F(BuffHubTest, TheHubHandsTheBarItsMessagesAndTheHudSlideLeavesIt)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Give(kShield);
     MakeHub();
     Dax::CDataBuff fly;
@@ -119,7 +122,7 @@ TEST_F(BuffHubTest, TheHubHandsTheBarItsMessagesAndTheHudSlideLeavesIt)
 
 TEST_F(BuffHubTest, TheTipManagersTickCountsTheBuffTipDown)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t id = Give(kShield, 90);
     ASSERT_TRUE(m_tips->ShowTips(*m_hero->GetBuff(static_cast<unsigned long long>(id))));
     m_wallMillis += 1000;

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(BuffTipTest, TheRemainingTimeReadsDaysHoursMinutesAndSeconds)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     struct Case {
         long long seconds;
         const char* text;
@@ -61,7 +61,7 @@ TEST_F(BuffTipTest, TheRemainingTimeReadsDaysHoursMinutesAndSeconds)
 
 TEST_F(BuffTipTest, ShowingPutsNameAndTimeAndCountsDownByWallClockSeconds)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     m_wallMillis = 1700000000900LL;  // 0.1 s before a whole second
     const uint64_t id = Give(kTimed, 61);
     ASSERT_TRUE(Show(id));
@@ -83,7 +83,7 @@ TEST_F(BuffTipTest, ShowingPutsNameAndTimeAndCountsDownByWallClockSeconds)
 
 TEST_F(BuffTipTest, TheCountdownStopsAtZeroAndTheTipStays)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t id = Give(kTimed, 2);
     ASSERT_TRUE(Show(id));
     for (int second = 0; second < 5; ++second) {
@@ -97,7 +97,7 @@ TEST_F(BuffTipTest, TheCountdownStopsAtZeroAndTheTipStays)
 
 TEST_F(BuffTipTest, ABuffWithoutEndShowsItsTextAndNeverCounts)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t id = Give(kEndless, 30);
     ASSERT_TRUE(Show(id));
     EXPECT_EQ(Time(), "永久");
@@ -109,7 +109,7 @@ TEST_F(BuffTipTest, ABuffWithoutEndShowsItsTextAndNeverCounts)
 
 TEST_F(BuffTipTest, ANegativeTimeHandedInByACallerReadsZeroSeconds)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The mount skill's own record: instance 1, remaining -1, one stack, value 0.
     Dax::SBuffInfo mount;
     mount.llInstanceId = 1;
@@ -125,7 +125,7 @@ TEST_F(BuffTipTest, ANegativeTimeHandedInByACallerReadsZeroSeconds)
 
 TEST_F(BuffTipTest, TheDescriptionTakesValueAndStacksAndFollowsValueChanges)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t id = Give(kDescribed, 60, 3, 50);
     ASSERT_TRUE(Show(id));
     EXPECT_EQ(Description(), "叠加3层，每层提升50点攻击");
@@ -150,7 +150,7 @@ TEST_F(BuffTipTest, TheDescriptionTakesValueAndStacksAndFollowsValueChanges)
 
 TEST_F(BuffTipTest, EventsOfOtherBuffsChangeNothingTheShownBuffsRemovalCloses)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t shown = Give(kDescribed, 60, 3, 50);
     const uint64_t other = Give(kValueFirst, 60, 1, 1);
     ASSERT_TRUE(Show(shown));
@@ -167,7 +167,7 @@ TEST_F(BuffTipTest, EventsOfOtherBuffsChangeNothingTheShownBuffsRemovalCloses)
 
 TEST_F(BuffTipTest, AClosedTipNoLongerListensToTheHero)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t id = Give(kDescribed, 60, 3, 50);
     ASSERT_TRUE(Show(id));
     Tip().CloseTips();
@@ -179,7 +179,7 @@ TEST_F(BuffTipTest, AClosedTipNoLongerListensToTheHero)
 
 TEST_F(BuffTipTest, TheCloseButtonAsksEveryTipToClose)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Show(Give(kTimed)));
     Posted();
     ASSERT_TRUE(Tap(Find<Dax::CButton>(Tip().GetWindow(), "currency_btn_close_u21")));
@@ -188,7 +188,7 @@ TEST_F(BuffTipTest, TheCloseButtonAsksEveryTipToClose)
 
 TEST_F(BuffTipTest, ShowingAnotherBuffReplacesTheTip)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Show(Give(kTimed, 100)));
     ASSERT_TRUE(Show(Give(kEndless)));
     EXPECT_EQ(Windows(), 1u);
@@ -197,7 +197,7 @@ TEST_F(BuffTipTest, ShowingAnotherBuffReplacesTheTip)
 
 TEST_F(BuffTipTest, WhatCannotBeShownLeavesTheTipClosed)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t timed = Give(kTimed);
     const uint64_t plain = Give(kPlain);
     Dax::SBuffInfo unknown;

@@ -38,7 +38,7 @@ protected:
     }
     void Start()
     {
-        BuffTest::Start();
+        ASSERT_NO_FATAL_FAILURE(BuffTest::Start());
         // kNoFrame's frame is not on the sheet.
         engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("skill_60_i605.png");
     }
@@ -67,7 +67,7 @@ TEST_F(DebuffRowTest, WithoutAHeroThereIsNoRow)
 
 TEST_F(DebuffRowTest, HeldDebuffsShowAtCreationAndOnlyKindTwoEnters)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t a = Give(kPoison, 45);
     Give(kShield, 45);
     ASSERT_NE(Make(), nullptr);
@@ -85,7 +85,7 @@ TEST_F(DebuffRowTest, HeldDebuffsShowAtCreationAndOnlyKindTwoEnters)
 
 TEST_F(DebuffRowTest, TheRowIsCentredAtTwoHundredUnitsHigh)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(Make(), nullptr);
     const float y = PixelToPhysical(200);
     const std::vector<std::vector<float>> expected = {{450}, {420, 480}, {390, 450, 510}};
@@ -111,7 +111,7 @@ TEST_F(DebuffRowTest, TheCountdownTextRoundsMinutesAndHoursUp)
         long long seconds;
         const char* text;
     };
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const Case cases[] = {{0, "0秒"},       {45, "45秒"},      {59, "59秒"},       {60, "2分钟"},
                           {61, "2分钟"},    {3599, "60分钟"},  {3600, "2小时"},    {7200, "3小时"},
                           {-1, ""}};
@@ -134,7 +134,7 @@ TEST_F(DebuffRowTest, TheCountdownTextRoundsMinutesAndHoursUp)
 
 TEST_F(DebuffRowTest, TheLastTenSecondsBlinkAndBelowZeroTheIconHides)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(Make(), nullptr);
     Give(kPoison, 12.5);
     const Dax::SDeBuffInfo& e = Entry(0);
@@ -169,7 +169,7 @@ TEST_F(DebuffRowTest, TheLastTenSecondsBlinkAndBelowZeroTheIconHides)
 
 TEST_F(DebuffRowTest, TwelveAndAHalfSecondsKeepFullOpacityUntilTen)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(Make(), nullptr);
     Give(kPoison, 12.5);
     const Dax::SDeBuffInfo& e = Entry(0);
@@ -194,18 +194,19 @@ TEST_F(DebuffRowTest, TwelveAndAHalfSecondsKeepFullOpacityUntilTen)
 
 TEST_F(DebuffRowTest, ASecondAddOfAShownDebuffAddsNothing)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t a = Give(kPoison);
     ASSERT_NE(Make(), nullptr);
     CAddBuff again(a);
     Raise(again);
     EXPECT_EQ(Ids(), std::vector<uint64_t>{a});
+    ASSERT_NE(m_row->GetSpriteBatch(), nullptr);
     EXPECT_EQ(m_row->GetSpriteBatch()->getChildrenCount(), 1u);
 }
 
 TEST_F(DebuffRowTest, AChangedTimeDoesNotReachTheRow)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t a = Give(kPoison, 45);
     ASSERT_NE(Make(), nullptr);
     m_hero->GetBuff(static_cast<unsigned long long>(a))->dTime = 5;
@@ -216,7 +217,7 @@ TEST_F(DebuffRowTest, AChangedTimeDoesNotReachTheRow)
 
 TEST_F(DebuffRowTest, RemovingTheLastDebuffRemovesTheRowAndTheNextMakesANewOne)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(Make(), nullptr);
     EXPECT_EQ(m_row->GetRowForm(), nullptr);
     const uint64_t a = Give(kPoison);
@@ -235,7 +236,7 @@ TEST_F(DebuffRowTest, RemovingTheLastDebuffRemovesTheRowAndTheNextMakesANewOne)
 
 TEST_F(DebuffRowTest, ALongIconNameIsUsedWholeAndAMissingPieceShowsNothing)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(Make(), nullptr);
     const uint64_t longer = Give(kLongName);
     ASSERT_EQ(Ids(), std::vector<uint64_t>{longer});
@@ -257,7 +258,7 @@ TEST_F(DebuffRowTest, ALongIconNameIsUsedWholeAndAMissingPieceShowsNothing)
 
 TEST_F(DebuffRowTest, DestroyingTheRowTakesItsFormAndItsListeners)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Give(kPoison);
     ASSERT_NE(Make(), nullptr);
     ASSERT_EQ(Windows(), 1u);

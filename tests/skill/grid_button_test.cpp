@@ -17,6 +17,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
         ASSERT_NO_FATAL_FAILURE(Learn({Skill(kPlain), Skill(kSlash), Skill(kThrust), Skill(kFire), Skill(kWave)}));
         ASSERT_NO_FATAL_FAILURE(Bar({Slot(1, kSlash), Slot(2, kFire), Slot(4, kThrust), Slot(7, kWave)}));
+        // Every button built from its layout; one withheld stops the test here.
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_NE(Button(i), nullptr) << i;
+            ASSERT_NE(Button(i)->GetForm(), nullptr) << i;
+            ASSERT_NE(Button(i)->GetIcon(), nullptr) << i;
+            ASSERT_NE(Button(i)->GetWarningFrame(), nullptr) << i;
+        }
         TakeHandled();
     }
 

@@ -114,6 +114,7 @@ TEST_F(RealmPageTest, AMissingPieceStopsTheBuildAndTheNextShowingBuildsThePage)
         ASSERT_TRUE(uiw::WriteRealmPageLayoutFile(m_assets, c.file, {c.widget}));
         EXPECT_FALSE(ui.InitRealmForm());
         EXPECT_EQ(Page(), nullptr);
+        ASSERT_NE(Holder(), nullptr);
         EXPECT_TRUE(Holder()->getChildren().empty());
         ExpectNothingKept(ui);
         // Results and selections find nothing to touch.

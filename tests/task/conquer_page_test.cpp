@@ -93,6 +93,7 @@ TEST_F(ConquerPage, TheListsLastTaskStandsAtTheTopAndIsSelected)
     ASSERT_NO_FATAL_FAILURE(Hold({Task(11, kPlain, 2), Task(12, kBonusTask), Task(13, kBossTask)}));
     ASSERT_NO_FATAL_FAILURE(Open(1, 0));
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"11", "12", "13"}));
+    ASSERT_EQ(Window()->GetTaoFaRows().size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_FLOAT_EQ(Window()->GetTaoFaRows()[i]->getPositionY(), PixelToPhysical(68.f * i));
     Dax::CScrollWidget* area = Root<Dax::CScrollWidget>("flip_area4");
@@ -361,8 +362,13 @@ TEST_F(ConquerPage, TheBadgeStandsAtMostOnceAndGoesOnceATaskIsHeldAgain)
     ASSERT_NO_FATAL_FAILURE(Hold({}, 2));
     ASSERT_NO_FATAL_FAILURE(Open(1, 0));
     auto badges = [this] {
+        Dax::CWidgetForm* holder = BadgeHolder();
+        if (!holder) {
+            ADD_FAILURE() << "no badge holder";
+            return -1;
+        }
         int n = 0;
-        for (engine::Node* child : BadgeHolder()->getChildren())
+        for (engine::Node* child : holder->getChildren())
             n += child->getTag() == CTaskUI::kConquerBadgeTag ? 1 : 0;
         return n;
     };
@@ -403,6 +409,8 @@ TEST_F(ConquerPage, ACombineRebuildsThePageWithNewFormsAndSelectsTheLastTask)
     Window()->OnTaoFaList(RowOf(81));
     engine::RefPtr<Dax::CWidgetForm> oldDetail(Window()->GetTaoFaDetail());  // kept alive to see where they go
     engine::RefPtr<Dax::CWidgetForm> oldList(Window()->GetTaoFaList());
+    ASSERT_NE(oldDetail, nullptr);
+    ASSERT_NE(oldList, nullptr);
     // The server merged 83 into 82.
     Feed(MsgId::kConquerTaskCombined, [] {
         fixtures::ByteWriter w;

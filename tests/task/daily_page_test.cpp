@@ -80,8 +80,15 @@ protected:
         s.daily.push_back(d);
         ASSERT_NO_FATAL_FAILURE(Snapshot(s));
     }
-    Dax::CWidgetForm* Detail() { return Window()->GetRiChangDetail(); }
+    Dax::CWidgetForm* Detail() { return Window() ? Window()->GetRiChangDetail() : nullptr; }
     Dax::CWidgetForm* Frame() { return Root<Dax::CWidgetForm>("richang_form"); }
+    // The daily page with its detail; a layout withheld fails the test here.
+    void PageBuilt()
+    {
+        ASSERT_NE(Window(), nullptr);
+        ASSERT_NE(Detail(), nullptr);
+        ASSERT_NE(Frame(), nullptr);
+    }
     std::string Stars(int first)
     {
         std::string out;
@@ -137,6 +144,7 @@ TEST_F(DailyPage, TheDetailShowsTheGoalItsProgressMapAndRewards)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Hold(81, 7, kReward, {{kWolf, 5}}));
     ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    ASSERT_NO_FATAL_FAILURE(PageBuilt());
     EXPECT_EQ(ShownPage(), 2);
     EXPECT_EQ(TextOf(Detail(), "static_txt1"), "t101410065");
     EXPECT_EQ(TextOf(Detail(), "static_txt2"), "狼");
@@ -166,6 +174,7 @@ TEST_F(DailyPage, TheDetailShowsTheGoalItsProgressMapAndRewards)
     // A goods goal with no progress yet leaves the progress empty.
     ASSERT_NO_FATAL_FAILURE(Hold(85, 7, kReward));
     ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    ASSERT_NO_FATAL_FAILURE(PageBuilt());
     EXPECT_EQ(TextOf(Detail(), "static_txt1"), "t101410066");
     EXPECT_EQ(TextOf(Detail(), "static_txt2"), "狼皮");
     EXPECT_EQ(TextOf(Detail(), "static_txt3"), "");
@@ -188,6 +197,7 @@ TEST_F(DailyPage, TheTakenTodayCountShowsAsTextBarAndDigits)
         SCOPED_TRACE(c.accepted);
         ASSERT_NO_FATAL_FAILURE(Hold(81, c.accepted, kReward, {{kWolf, 1}}));
         ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+        ASSERT_NO_FATAL_FAILURE(PageBuilt());
         EXPECT_EQ(TextOf(Frame(), "static_txt17"), c.text);
         EXPECT_FLOAT_EQ(In<Dax::CProgressUI>(Frame(), "task_frame_load1")->GetPercentage(), c.percent);
         EXPECT_EQ(In<Dax::CStaticImage>(Detail(), "currency_no_1_01")->GetStrImage(), c.tens);
@@ -201,6 +211,7 @@ TEST_F(DailyPage, ExtraRewardsFillTheFrameSlotsFromTheFirst)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Hold(81, 3));
     ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    ASSERT_NO_FATAL_FAILURE(PageBuilt());
     const struct {
         const char* picture;
         const char* amount;

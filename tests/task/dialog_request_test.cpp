@@ -187,6 +187,9 @@ TEST_F(CombineDialog, ShowsItsFiveLinesTheLastByTheCheckBox)
         EXPECT_EQ(Text(Window(), "static_txt3"), "t101410098");
         EXPECT_EQ(Text(Window(), "static_txt4"), "t101410099");
         EXPECT_EQ(Text(Window(), "static_txt5"), c.last);
+        ASSERT_NE(Child<Dax::CStaticText>(Window(), "static_txt3"), nullptr);
+        ASSERT_NE(Child<Dax::CStaticText>(Window(), "static_txt5"), nullptr);
+        ASSERT_NE(Child<Dax::CButton>(Window(), "currency_btn_long_u1"), nullptr);
         EXPECT_FLOAT_EQ(Child<Dax::CStaticText>(Window(), "static_txt3")->GetReturnWidth(), PixelToPhysical(414));
         EXPECT_FLOAT_EQ(Child<Dax::CStaticText>(Window(), "static_txt5")->GetReturnWidth(), PixelToPhysical(414));
         EXPECT_EQ(Child<Dax::CButton>(Window(), "currency_btn_long_u1")->GetText(), "t101410102");

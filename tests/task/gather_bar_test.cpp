@@ -68,7 +68,9 @@ TEST_F(GatherBar, ASecond193KeepsTheWindowAndProgressAndReplacesTheDuration)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     Start(5000);
+    ASSERT_NE(Bar(), nullptr);
     Dax::CWidgetForm* window = Bar()->GetWindow();
+    ASSERT_NE(window, nullptr);
     Gathered(1000.f);
     window->setVisible(false);
     Start(10000);
@@ -84,6 +86,8 @@ TEST_F(GatherBar, AnInstantGatheringShowsAnEmptyBar)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     Start(0);
+    ASSERT_NE(Bar(), nullptr);
+    ASSERT_NE(Bar()->GetBar(), nullptr);
     for (float elapsed : {0.f, 16.f}) {
         SCOPED_TRACE(elapsed);
         Gathered(elapsed);
@@ -97,6 +101,7 @@ TEST_F(GatherBar, A193WithoutItsDurationIsDropped)
     ASSERT_NO_FATAL_FAILURE(Enter());
     Deliver(MsgId::kNpcTalkValue, std::string("\0\0", 2));
     ASSERT_NE(Bar(), nullptr);
+    ASSERT_NE(Bar()->GetWindow(), nullptr);
     EXPECT_FALSE(Bar()->GetWindow()->isVisible()) << "built hidden, not shown";
     EXPECT_EQ(Bar()->GetDuration(), 0);
     Start(4000);

@@ -91,6 +91,8 @@ TEST_F(MainPage, TheCurrentChapterListsTheCurrentTaskFirstThenTheFinishedOnesAll
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Current(104));
     ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_NE(Window()->GetTaskList(), nullptr);
     EXPECT_EQ(Window()->GetMainListSize(), 4u);
     EXPECT_EQ(Rows(), (std::map<int, int>{{0, 104}, {1, 103}, {2, 102}, {3, 101}}));
     for (engine::Node* child : Window()->GetTaskList()->getChildren())
@@ -109,6 +111,8 @@ TEST_F(MainPage, ALongChapterKeepsEightRowsAndRecyclesOneAtATime)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Current(212));
     ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_NE(Window()->GetTaskList(), nullptr);
     EXPECT_EQ(Window()->GetMainListSize(), 12u);
     std::map<int, int> eight;
     for (int i = 0; i < 8; ++i)

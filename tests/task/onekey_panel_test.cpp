@@ -160,6 +160,8 @@ TEST_F(OneKeyPanel, FillsTheEntryTextsWithTheAcceptedCountOnlyWhereANumberBelong
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Open(12));
     Finished();
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_FALSE(Panel()->GetEntries().empty());
     Dax::CWidgetForm* entry = Panel()->GetEntries().back();
     EXPECT_EQ(Text(entry, "static_txt1"), "今日已接12个");
     EXPECT_EQ(Text(entry, "static_txt2"), "t101410038");

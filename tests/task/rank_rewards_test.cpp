@@ -81,6 +81,7 @@ TEST_F(RankRewards, TheDailyBarFillsAt313Points)
     // Points near 2^31 from the rank info the panel opens with: a full bar, not a wrapped one.
     ASSERT_NO_FATAL_FAILURE(RankInfo(1, 0, INT_MAX));
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_TRUE(Panel()->IsReady());
     EXPECT_EQ(Text("gotrank_txt"), "今日军功" + std::to_string(INT_MAX));
     EXPECT_NEAR(W<Dax::CProgressUI>("currency_frame_load1")->GetPercentage(), 100.f, 1e-4);
     EXPECT_EQ(Text("taskper_txt"), "进度100.0%");
@@ -154,6 +155,7 @@ TEST_F(RankRewards, AShort147101IsDroppedAndTheVipRewardWindowSeesItFirst)
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
     ASSERT_NO_FATAL_FAILURE(MakeVip());
     Dax::CButton* vipButton = W<Dax::CButton>("currency_btn411");
+    ASSERT_NE(vipButton, nullptr);
     const std::string full = VipState(0);
     for (size_t cut : {size_t(0), size_t(4), size_t(11), full.size() - 1}) {
         SCOPED_TRACE(cut);

@@ -103,6 +103,7 @@ TEST_F(RankTasks, TabCaptionsFillOnlyTheirInteger)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(RankLists({Open(40001, 2)}, {}));
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_NE(W<Dax::CButton>("currency_btn412"), nullptr);
     EXPECT_EQ(W<Dax::CButton>("currency_btn412")->GetText(), "%s进行中%d%n");
 }
 

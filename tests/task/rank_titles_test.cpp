@@ -252,6 +252,7 @@ TEST_F(RankTitles, RankEventsRebuildThePage)
     Frames(1);
     EXPECT_EQ(Panel()->GetTitleCells().size(), 4u);
     EXPECT_EQ(Panel()->GetPage(), CRankTaskUI::kPageDaily);
+    ASSERT_NE(Panel()->GetTitleFrame(), nullptr);
     EXPECT_FALSE(Panel()->GetTitleFrame()->isVisible()) << "the frame moves only on the rank page";
     EXPECT_EQ(Text("present_txt"), "当前:军衔3");
     // "RankChanged" (117102) too.

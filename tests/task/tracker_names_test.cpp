@@ -65,6 +65,7 @@ TEST_F(TrackerName, TheNameLineShowsTheCutNameAndTheNoticeTheWholeOne)
     ASSERT_NO_FATAL_FAILURE(Enter(0));
     NoticeLog notices;
     MainChanged(false);
+    ASSERT_NE(NameLine(), nullptr);
     EXPECT_EQ(NameLine()->GetText(), "Boss王...");
     EXPECT_EQ(notices.texts, std::vector<std::string>{"Boss王青龙白虎(1/4)"});
 }
@@ -73,6 +74,7 @@ TEST_F(TrackerName, OnPlatform117TheCutComesEarlier)
 {
     ASSERT_NO_FATAL_FAILURE(Enter(117));
     MainChanged(true);
+    ASSERT_NE(NameLine(), nullptr);
     EXPECT_EQ(NameLine()->GetText(), "Boss...");
 }
 

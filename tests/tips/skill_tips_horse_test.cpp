@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(HorseSkillTipTest, TheVariantFollowsActivationLevelAndTheGradesCap) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     struct Case {
         int grade;
         int skill;
@@ -84,7 +84,7 @@ TEST_F(HorseSkillTipTest, TheVariantFollowsActivationLevelAndTheGradesCap) {
 }
 
 TEST_F(HorseSkillTipTest, EachVariantFillsItsOwnRows) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     struct Case {
         int grade;
         short level;
@@ -119,7 +119,7 @@ TEST_F(HorseSkillTipTest, EachVariantFillsItsOwnRows) {
 }
 
 TEST_F(HorseSkillTipTest, TheGaugeShowsTruncatedPercentOfTheNeededExperience) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     struct Case {
         int exp;
         short level;
@@ -148,7 +148,7 @@ TEST_F(HorseSkillTipTest, TheGaugeShowsTruncatedPercentOfTheNeededExperience) {
 
 TEST_F(HorseSkillTipTest, WithoutNeededExperienceTheFiguresKeepTheirLayoutTexts) {
     tables.horseGrades = {{3, 5}};
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Mount(3, {{3, kGallop, 20}});  // "4101_3" needs 0
     ASSERT_TRUE(Tip().ShowTips(kGallop));
     Dax::CWidgetForm* variant = Tip().GetVariantForm();
@@ -160,7 +160,7 @@ TEST_F(HorseSkillTipTest, WithoutNeededExperienceTheFiguresKeepTheirLayoutTexts)
 // The record starts afresh at every show: what the mount and the tables do not say
 // never comes from the skill shown before.
 TEST_F(HorseSkillTipTest, EveryShowStartsFromTheRecordsStartValues) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Mount(3, {{4, kGallop, 150}});
     ASSERT_TRUE(Tip().ShowTips(kGallop));
     EXPECT_EQ(Tip().GetSkillInfo().neededExperience, 400);
@@ -203,7 +203,7 @@ TEST_F(HorseSkillTipTest, EveryShowStartsFromTheRecordsStartValues) {
 }
 
 TEST_F(HorseSkillTipTest, ATipAlreadyOpenChangesNothingForAnySkill) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Mount(3, {{4, kGallop, 150}, {1, kStorm, 0}});
     ASSERT_TRUE(Tip().ShowTips(kGallop));
     Dax::CWidgetForm* first = Tip().GetWindow();
@@ -218,7 +218,7 @@ TEST_F(HorseSkillTipTest, ATipAlreadyOpenChangesNothingForAnySkill) {
 }
 
 TEST_F(HorseSkillTipTest, TheTipHangsItsVariantFromTheListTopAtItsLayoutPlace) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Mount(3, {{4, kGallop, 150}});
     ASSERT_TRUE(Tip().ShowTips(kGallop));
     Dax::CWidgetForm* form = Tip().GetWindow();
@@ -246,7 +246,7 @@ TEST_F(HorseSkillTipTest, TheTipHangsItsVariantFromTheListTopAtItsLayoutPlace) {
 // next show with everything in place opens normally.
 TEST_F(HorseSkillTipTest, AMissingPieceOpensNothingAndAnswersFalse) {
     pictures = {kStorm, kNoRow};  // 4101 has no picture
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Mount(3, {{4, kStorm, 0}, {1, kGallop, 0}});
     EXPECT_FALSE(Tip().ShowTips(kGallop));
     EXPECT_FALSE(Tip().IsOpen());
@@ -281,7 +281,7 @@ TEST_F(HorseSkillTipTest, AMissingPieceOpensNothingAndAnswersFalse) {
 
 // A variant form missing its rows stops filling at the first one that is missing.
 TEST_F(HorseSkillTipTest, AVariantStopsFillingAtItsFirstMissingRow) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Mount(3, {{4, kGallop, 150}});
     Cut("player_mounts_tips_kjxsj.ui", {"static_txt_jnjy"});
     ASSERT_TRUE(Tip().ShowTips(kGallop));
@@ -293,7 +293,7 @@ TEST_F(HorseSkillTipTest, AVariantStopsFillingAtItsFirstMissingRow) {
 }
 
 TEST_F(HorseSkillTipTest, ItsCloseButtonPostsTheCloseOfEveryTip) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Mount(3, {{4, kGallop, 150}});
     ASSERT_TRUE(m_tips->ShowHorseSkillTips(kGallop));
     Posted();

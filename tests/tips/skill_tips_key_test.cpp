@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(SkillKeyTipsTest, TheActiveTipShowsTheLevelInItsScrollList) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Dax::CActiveSkillTipsNoUI& tip = m_tips->GetActSkillTipsNo();
     ASSERT_TRUE(tip.Init("3101_3"));
     Dax::CWidgetForm* form = tip.GetWindow();
@@ -86,7 +86,7 @@ TEST_F(SkillKeyTipsTest, TheActiveTipShowsTheLevelInItsScrollList) {
 }
 
 TEST_F(SkillKeyTipsTest, CoolDownFollowsAttackSpeedAndNeverDropsBelowSixTenths) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     struct Case {
         int ms, speed;
         const char* shown;
@@ -99,7 +99,7 @@ TEST_F(SkillKeyTipsTest, CoolDownFollowsAttackSpeedAndNeverDropsBelowSixTenths) 
 }
 
 TEST_F(SkillKeyTipsTest, TheMountWeaponTipsShowNameTypeAndDescription) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Dax::CHorseWeaGroupSkillTipsUI& group = m_tips->GetHorseWeaGroupTips();
     ASSERT_TRUE(group.Init("3201_1"));
     Dax::CWidgetForm* form = group.GetWindow();
@@ -132,7 +132,7 @@ TEST_F(SkillKeyTipsTest, TheMountWeaponTipsShowNameTypeAndDescription) {
 TEST_F(SkillKeyTipsTest, TheGroupLeadTextIsHeldTo511BytesOfWholeCharacters) {
     tables.skills[2].name = std::string();
     for (int i = 0; i < 200; ++i) tables.skills[2].name += "长";  // 600 bytes
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(m_tips->GetHorseWeaGroupTips().Init("3201_1"));
     const std::string lead = TextOf(m_tips->GetHorseWeaGroupTips().GetWindow(), "static_txt6");
     EXPECT_EQ(lead.size(), 510u);  // 170 whole characters
@@ -140,7 +140,7 @@ TEST_F(SkillKeyTipsTest, TheGroupLeadTextIsHeldTo511BytesOfWholeCharacters) {
 }
 
 TEST_F(SkillKeyTipsTest, ATipAlreadyOpenStaysAsItIsAndTheShowAnswersFalse) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Dax::CActiveSkillTipsNoUI& active = m_tips->GetActSkillTipsNo();
     ASSERT_TRUE(active.Init("3101_3"));
     Dax::CWidgetForm* first = active.GetWindow();
@@ -166,7 +166,7 @@ TEST_F(SkillKeyTipsTest, ATipAlreadyOpenStaysAsItIsAndTheShowAnswersFalse) {
 // Every refusal writes its line and leaves the panel closed with nothing held, so the
 // very next show opens normally (no close or touch needed in between).
 TEST_F(SkillKeyTipsTest, ARefusedShowKeepsNothingAndTheNextShowOpens) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NE(m_skills->GetSkillData(std::string("0_1")), nullptr);
     ASSERT_EQ(m_skills->GetSkillData(0), nullptr);
     struct Case {
@@ -246,7 +246,7 @@ TEST_F(SkillKeyTipsTest, ARefusedShowKeepsNothingAndTheNextShowOpens) {
 }
 
 TEST_F(SkillKeyTipsTest, WithoutTheSkillTableNoTipOpens) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     m_skills.reset();
     EXPECT_FALSE(m_tips->GetActSkillTipsNo().Init("3101_3"));
     EXPECT_FALSE(m_tips->GetHorseWeaGroupTips().Init("3201_1"));
@@ -264,7 +264,7 @@ TEST_F(SkillKeyTipsTest, WithoutTheSkillTableNoTipOpens) {
 TEST_F(SkillKeyTipsTest, AnEmptyTypeTextKeepsTheLayoutTextAndIsReported) {
     words.erase(101120002);
     words.erase(108210039);
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(m_tips->GetActSkillTipsNo().Init("3101_3"));
     EXPECT_EQ(TextOf(m_tips->GetActSkillTipsNo().GetWindow(), "skilltype_txt"), Layout("skilltype_txt"));
     ASSERT_TRUE(m_tips->GetHorseWeaPassSkillTips().Init("3301_2"));
@@ -276,7 +276,7 @@ TEST_F(SkillKeyTipsTest, AnEmptyTypeTextKeepsTheLayoutTextAndIsReported) {
 
 // A close button posts 19; the manager's answer to 19 closes every tip, also the others.
 TEST_F(SkillKeyTipsTest, ACloseButtonClosesEveryOpenTip) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const std::string panels[] = {"active", "group", "passive"};
     auto open = [&](const std::string& panel) {
         if (panel == "active") return m_tips->GetActSkillTipsNo().Init("3101_3");
@@ -308,7 +308,7 @@ TEST_F(SkillKeyTipsTest, ACloseButtonClosesEveryOpenTip) {
 }
 
 TEST_F(SkillKeyTipsTest, DestroyingAPanelTakesItsWindowFromTheRegistry) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     {
         Dax::CHorseWeaGroupSkillTipsUI tip;
         ASSERT_TRUE(tip.Init("3201_1"));

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(SlotSkillTipsTest, TheAmuletTipShowsTheLearntSkillAtTheGivenPoint) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Amulet(32, {Learnt(1, 9999, 1), Learnt(2, kGuard, 2)});
     ASSERT_TRUE(m_tips->ShowAmuletSkillTips(kGuard, 2, engine::Vec2(120.f, 80.f)));
     Dax::CWidgetForm* form = AmuletTip().GetWindow();
@@ -83,7 +83,7 @@ TEST_F(SlotSkillTipsTest, TheAmuletTipShowsTheLearntSkillAtTheGivenPoint) {
 // The amulet tip stops at the first thing it lacks: the window stays at the point with
 // what was filled before, the show answers false, and the next close takes it away.
 TEST_F(SlotSkillTipsTest, AnAmuletTipLackingDataStaysPartlyFilledUntilClosed) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     struct Case {
         const char* what;
         int amuletId;
@@ -132,7 +132,7 @@ TEST_F(SlotSkillTipsTest, AmuletTextsFallBackToTheBareNumbersAndTakeNamesAsWritt
     words.erase(109610055);
     words.erase(109610057);
     tables.skills[0].name = "%s%n";
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Amulet(32, {Learnt(2, kGuard, 2)});
     ASSERT_TRUE(m_tips->ShowAmuletSkillTips(kGuard, 2, engine::Vec2(0.f, 0.f)));
     EXPECT_EQ(TextOf(AmuletTip().GetWindow(), "static_txt1"), "3");
@@ -144,7 +144,7 @@ TEST_F(SlotSkillTipsTest, SlotTipTextsAreHeldToTheirBoundsInWholeCharacters) {
     for (int i = 0; i < 400; ++i) longName += "针";  // 1200 bytes
     tables.skills[0].name = longName;
     tables.skills[1].name = longName;
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Amulet(32, {Learnt(2, kGuard, 2)});
     ASSERT_TRUE(m_tips->ShowAmuletSkillTips(kGuard, 2, engine::Vec2(0.f, 0.f)));
     // "2号位 " is 8 bytes; the rest whole 3-byte characters.
@@ -157,7 +157,7 @@ TEST_F(SlotSkillTipsTest, SlotTipTextsAreHeldToTheirBoundsInWholeCharacters) {
 }
 
 TEST_F(SlotSkillTipsTest, AnOpenSlotTipRefusesAnotherShowAndStaysWhereItIs) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Amulet(32, {Learnt(2, kGuard, 2)});
     HiddenLayer(2);
     ASSERT_TRUE(m_tips->ShowAmuletSkillTips(kGuard, 2, engine::Vec2(120.f, 80.f)));
@@ -176,7 +176,7 @@ TEST_F(SlotSkillTipsTest, AnOpenSlotTipRefusesAnotherShowAndStaysWhereItIs) {
 }
 
 TEST_F(SlotSkillTipsTest, AMissingAmuletWidgetIsReportedAndEndsTheShow) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Amulet(32, {Learnt(2, kGuard, 2)});
     const char* const names[] = {"static_txt4", "static_txt1", "form1", "static_txt2", "static_txt3"};
     for (const char* name : names) {
@@ -197,7 +197,7 @@ TEST_F(SlotSkillTipsTest, AMissingAmuletWidgetIsReportedAndEndsTheShow) {
 }
 
 TEST_F(SlotSkillTipsTest, TheHiddenWeaponTipShowsThrowsSkillAndItsCloseButton) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HiddenLayer(2);
     ASSERT_TRUE(m_tips->ShowHideWeaponTips(kDart, 3, engine::Vec2(200.f, 150.f)));
     Dax::CWidgetForm* form = HiddenTip().GetWindow();
@@ -222,7 +222,7 @@ TEST_F(SlotSkillTipsTest, TheHiddenWeaponTipShowsThrowsSkillAndItsCloseButton) {
 }
 
 TEST_F(SlotSkillTipsTest, TheHiddenWeaponTipGoesOnWithoutItsSkillRecordOrThrowTexts) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HiddenLayer(1);
     // A skill the table does not hold: the two skill texts keep their layout texts.
     ASSERT_TRUE(m_tips->ShowHideWeaponTips(4242, 1, engine::Vec2(0.f, 0.f)));
@@ -258,7 +258,7 @@ TEST_F(SlotSkillTipsTest, TheHiddenWeaponTipGoesOnWithoutItsSkillRecordOrThrowTe
 }
 
 TEST_F(SlotSkillTipsTest, AHiddenWeaponTipWithoutAStageRowShowsAnEmptyWindow) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     for (short layer : {short(0), short(7)}) {
         SCOPED_TRACE(layer);
         HiddenLayer(layer);
@@ -272,7 +272,7 @@ TEST_F(SlotSkillTipsTest, AHiddenWeaponTipWithoutAStageRowShowsAnEmptyWindow) {
 }
 
 TEST_F(SlotSkillTipsTest, TheFeatureLookupsFollowTheirTables) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     // Book order decides between two books of the same skill level.
     tables.amuletSkills.push_back({30099, kGuard, 2});
     ASSERT_TRUE(tables.Write(m_root));
@@ -296,7 +296,7 @@ TEST_F(SlotSkillTipsTest, TheFeatureLookupsFollowTheirTables) {
 }
 
 TEST_F(SlotSkillTipsTest, DestroyingTheManagerTakesTheSlotTipsFromTheRegistry) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Amulet(32, {});
     HiddenLayer(2);
     EXPECT_FALSE(m_tips->ShowAmuletSkillTips(kGuard, 2, engine::Vec2(0.f, 0.f)));
@@ -314,7 +314,7 @@ namespace {
 
 // The skill picture helper the slot and key tips put their icons through.
 TEST_F(SlotSkillTipsTest, ASkillPictureGoesOnAnIconUnderTheSkillsKey) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HiddenLayer(2);
     ASSERT_TRUE(m_tips->ShowHideWeaponTips(kDart, 1, engine::Vec2(0.f, 0.f)));
     Dax::CIcon* icon = Find<Dax::CIcon>(HiddenTip().GetWindow(), "form1");
@@ -351,7 +351,7 @@ namespace {
 // The registry holds the only reference: when it lets the window go (a clear-out, an
 // excluding window), the tip reads closed and never touches the freed window.
 TEST_F(SlotSkillTipsTest, ASlotTipWhoseWindowTheRegistryDroppedIsClosed) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Amulet(32, {Learnt(2, kGuard, 2)});
     HiddenLayer(2);
     ASSERT_TRUE(m_tips->ShowAmuletSkillTips(kGuard, 2, engine::Vec2(0.f, 0.f)));

@@ -210,6 +210,7 @@ TEST_F(TaskItemTips, APlainItemOrALayoutWithoutAWidgetShowsNothing) {
                                 "tips_print_yibangding1"}) {
         ASSERT_TRUE(uiw::WriteTaskItemTipsLayout(path, {missing}));
         Dax::CEquipment* blade = dynamic_cast<Dax::CEquipment*>(Owned(kRewardBlade));
+        ASSERT_NE(blade, nullptr) << missing;
         EXPECT_FALSE(Tips().ShowTaskItemTips(blade, Record(0, 2, Attributes(2)))) << missing;
         EXPECT_FALSE(Tip().IsOpen()) << missing;
         EXPECT_EQ(WindowsNamed("form_task_itemtips"), 0) << missing;

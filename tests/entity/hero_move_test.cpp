@@ -382,6 +382,20 @@ TEST_F(HeroMoveTest, TheServerStopIsIgnoredOnTheOwnTileAndWhileLeaving) {
     const std::vector<char> same = PointMsg(137, 260);
     m_hero->OnRoleStopMove(same.data(), static_cast<unsigned int>(same.size()));
     EXPECT_EQ(HeadType(), -1);
+    // A pixel a little left of or above the map truncates into the first column or row.
+    const struct {
+        const char* what;
+        Position hero;
+        short x, y;
+    } edges[] = {{"x -10", {0, 10}, -10, 260}, {"y -24", {5, 0}, 137, -24}};
+    for (const auto& e : edges) {
+        Place(e.hero.x, e.hero.y);
+        const std::vector<char> msg = PointMsg(e.x, e.y);
+        m_hero->OnRoleStopMove(msg.data(), static_cast<unsigned int>(msg.size()));
+        EXPECT_EQ(HeadType(), -1) << e.what;
+        m_hero->GetActivityMgr().ClearAllActivity();
+    }
+    Place(5, 10);
 
     m_hero->StartMove(Position(20, 10), true);
     Frames(2);

@@ -408,7 +408,7 @@ void CRole::OnRoleStopMove(const void* payload, unsigned int length) {
         const int type = head->GetActivityType();
         if (type == EActivity_RoleMove || type == EActivity_ChaseFight || type == EActivity_MapSearch) return;
     }
-    if (x >= 0 && y >= 0 && x / kTile == m_nTileX && y / kTile == m_nTileY) return;
+    if (x / kTile == m_nTileX && y / kTile == m_nTileY) return;
     CancelAllActivity();
     AppendActivity(new CRoleStopMove(static_cast<float>(x), static_cast<float>(y)));
     AppendActivity(new CStateActivity(this, EStateType_Stand, EActionID_Stand));

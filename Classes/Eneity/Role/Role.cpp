@@ -180,6 +180,8 @@ namespace {
 // An absolute value of the enter data applied as a difference, so that the
 // attribute's clamp and change events apply (and a repeated record adds nothing).
 void ApplyAbsolute(CPlayer& hero, EPlayerAttributes attr, long long value) {
+    // The PK mode takes the mode itself, not a step.
+    if (attr == EPA_PKMODE) return hero._ChangeAttr(attr, static_cast<unsigned long long>(value));
     const long long current = static_cast<long long>(hero.GetAttribute(attr));
     hero._ChangeAttr(attr, static_cast<unsigned long long>(value - current));
 }

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "Config/CEquipment.h"
 #include "Config/CommonLevelUpDataMgr.h"
 #include "Config/LYXinFaDataMgr.h"
+#include "Config/SkillDataMgr.h"
 #include "HeroFixture.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
@@ -18,6 +20,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/Events.h"
 #include "World/GameMap.h"
+#include "fixtures/TableLayouts.h"
 
 namespace herotest {
 namespace {
@@ -410,6 +413,27 @@ TEST_F(HeroFightPower, IsComputedOnceAndThenCached) {
     m_hero->_ChangeAttr(Dax::EPA_ATTACK, 100);
     EXPECT_NE(m_hero->GetAttrFightPower() + m_hero->GetSkillFightPower(), computed);
     EXPECT_EQ(m_hero->GetFightPower(), computed);
+}
+
+// The two halves are summed in 64 bits and held within int: an attack that brings the
+// attribute part near the top of int, with a skill of the table on top, gives the top of int.
+TEST_F(HeroFightPower, TheComputedSumIsHeldWithinInt) {
+    const std::vector<fixtures::Column> columns = fixtures::SkillModelTableColumns();
+    fixtures::TableWriter table(columns);
+    table.AddRow(fixtures::LayoutRow(columns, {{1, "7001_1"}, {2, 7001}, {67, 500}}));
+    ASSERT_TRUE(table.WriteFile(m_root + "/res/d_skill_model.res"));
+    Dax::CSkillDataMgr skillTable;
+    EnterWithAttack(0);
+    const long long base = m_hero->GetAttrFightPower();
+    m_hero->_ChangeAttr(Dax::EPA_ATTACK, static_cast<unsigned long long>((INT_MAX - 100LL - base) * 10 / 14));
+    Dax::SSkillInfo skill;
+    skill.llInstanceId = 1;
+    skill.nSkillId = 7001;
+    skill.nLevel = 1;
+    m_hero->AddSkill(skill);
+    ASSERT_EQ(m_hero->GetSkillFightPower(), 500);
+    ASSERT_GT(m_hero->GetAttrFightPower(), INT_MAX - 500);
+    EXPECT_EQ(m_hero->GetFightPower(), INT_MAX);
 }
 
 TEST_F(HeroFightPower, TheServersValueReplacesTheCacheEvenWhenSmaller) {

@@ -22,6 +22,7 @@
 #include "ShowObject/CPresageLogic.h"
 #include "Utility/CAdPromotion.h"
 #include "Utility/CLoginData.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "World/GameMap.h"
 
@@ -422,7 +423,9 @@ bool CRole::Init(const char* payload, int length) {
 // ---- fight power ----
 
 int CRole::GetFightPower() {
-    if (m_nFightPower == 0) m_nFightPower = GetAttrFightPower() + GetSkillFightPower();
+    // Both halves can stand near the top of int (server attributes, table powers).
+    if (m_nFightPower == 0)
+        m_nFightPower = ClampToInt(static_cast<long long>(GetAttrFightPower()) + GetSkillFightPower());
     return m_nFightPower;
 }
 

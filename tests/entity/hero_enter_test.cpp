@@ -527,6 +527,27 @@ TEST_F(HeroLongYuan, SumsTheCompletedLevelsAndTheLitPoints) {
     }
 }
 
+// Records whose bonuses stand at the top of int (a damaged table) give the top of int,
+// never a wrapped, negative power.
+TEST_F(HeroLongYuan, HugeRecordsAreHeldWithinInt) {
+    const std::vector<fixtures::Column> columns = fixtures::LongyuanTableColumns();
+    fixtures::TableWriter table(columns);
+    for (int j = 1; j <= 2; ++j)
+        table.AddRow(fixtures::LayoutRow(columns, {{4, "1_" + std::to_string(j)}, {24, INT_MAX}, {25, INT_MAX},
+                                                   {26, 0}, {27, 0}, {28, 0}, {29, 0}, {30, 0}, {31, 0},
+                                                   {32, 0}, {33, 0}}));
+    ASSERT_TRUE(table.WriteFile(m_root + "/res/d_longyuan.res"));
+    m_stars.reset(new Dax::CLYXinFaDataMgr());
+    for (uint8_t count : {1, 2}) {
+        SCOPED_TRACE(int(count));
+        fixtures::HeroEnterRecord r = Record();
+        r.longYuanLevel = 1;
+        r.longYuanCount = count;
+        ASSERT_TRUE(Enter(r));
+        EXPECT_EQ(m_hero->GetLYXinFaFightPower(), INT_MAX);
+    }
+}
+
 TEST_F(HeroLongYuan, MissingRecordsAddNothing) {
     m_stars.reset();
     fixtures::HeroEnterRecord r = Record();

@@ -449,7 +449,7 @@ int CRole::_LongYuanRecordPower(const std::string& key) {
                           static_cast<long long>(d->nAttackSpeed) * GetFightPowerFactor(EPA_ATTACKSPEED) +
                           static_cast<long long>(d->nMoveSpeed) * GetFightPowerFactor(EPA_MOVESPEED) +
                           static_cast<long long>(d->nLuck) * GetFightPowerFactor(EPA_LUCK);
-    return static_cast<int>(sum / 10);
+    return ClampToInt(sum / 10);
 }
 
 int CRole::GetLYXinFaFightPower() {
@@ -462,7 +462,7 @@ int CRole::GetLYXinFaFightPower() {
     for (int p = 1; p <= completed; ++p)
         for (int j = 1; j <= kLongYuanPoints[p]; ++j) power += _LongYuanRecordPower(LongYuanKey(p, j));
     for (int j = 1; j <= count; ++j) power += _LongYuanRecordPower(LongYuanKey(level, j));
-    return static_cast<int>(power);
+    return ClampToInt(power);
 }
 
 }  // namespace Dax

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "Config/CEquipment.h"
 #include "Config/CommonLevelUpDataMgr.h"
 #include "Config/LYXinFaDataMgr.h"
+#include "Config/SkillDataMgr.h"
 #include "HeroFixture.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
@@ -18,6 +20,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/Events.h"
 #include "World/GameMap.h"
+#include "fixtures/TableLayouts.h"
 
 namespace herotest {
 namespace {
@@ -412,6 +415,27 @@ TEST_F(HeroFightPower, IsComputedOnceAndThenCached) {
     EXPECT_EQ(m_hero->GetFightPower(), computed);
 }
 
+// The two halves are summed in 64 bits and held within int: an attack that brings the
+// attribute part near the top of int, with a skill of the table on top, gives the top of int.
+TEST_F(HeroFightPower, TheComputedSumIsHeldWithinInt) {
+    const std::vector<fixtures::Column> columns = fixtures::SkillModelTableColumns();
+    fixtures::TableWriter table(columns);
+    table.AddRow(fixtures::LayoutRow(columns, {{1, "7001_1"}, {2, 7001}, {67, 500}}));
+    ASSERT_TRUE(table.WriteFile(m_root + "/res/d_skill_model.res"));
+    Dax::CSkillDataMgr skillTable;
+    EnterWithAttack(0);
+    const long long base = m_hero->GetAttrFightPower();
+    m_hero->_ChangeAttr(Dax::EPA_ATTACK, static_cast<unsigned long long>((INT_MAX - 100LL - base) * 10 / 14));
+    Dax::SSkillInfo skill;
+    skill.llInstanceId = 1;
+    skill.nSkillId = 7001;
+    skill.nLevel = 1;
+    m_hero->AddSkill(skill);
+    ASSERT_EQ(m_hero->GetSkillFightPower(), 500);
+    ASSERT_GT(m_hero->GetAttrFightPower(), INT_MAX - 500);
+    EXPECT_EQ(m_hero->GetFightPower(), INT_MAX);
+}
+
 TEST_F(HeroFightPower, TheServersValueReplacesTheCacheEvenWhenSmaller) {
     EnterWithAttack(40);
     const int computed = m_hero->GetFightPower();
@@ -500,6 +524,27 @@ TEST_F(HeroLongYuan, SumsTheCompletedLevelsAndTheLitPoints) {
         r.longYuanCount = c.count;
         ASSERT_TRUE(Enter(r));
         EXPECT_EQ(m_hero->GetLYXinFaFightPower(), c.expected);
+    }
+}
+
+// Records whose bonuses stand at the top of int (a damaged table) give the top of int,
+// never a wrapped, negative power.
+TEST_F(HeroLongYuan, HugeRecordsAreHeldWithinInt) {
+    const std::vector<fixtures::Column> columns = fixtures::LongyuanTableColumns();
+    fixtures::TableWriter table(columns);
+    for (int j = 1; j <= 2; ++j)
+        table.AddRow(fixtures::LayoutRow(columns, {{4, "1_" + std::to_string(j)}, {24, INT_MAX}, {25, INT_MAX},
+                                                   {26, 0}, {27, 0}, {28, 0}, {29, 0}, {30, 0}, {31, 0},
+                                                   {32, 0}, {33, 0}}));
+    ASSERT_TRUE(table.WriteFile(m_root + "/res/d_longyuan.res"));
+    m_stars.reset(new Dax::CLYXinFaDataMgr());
+    for (uint8_t count : {1, 2}) {
+        SCOPED_TRACE(int(count));
+        fixtures::HeroEnterRecord r = Record();
+        r.longYuanLevel = 1;
+        r.longYuanCount = count;
+        ASSERT_TRUE(Enter(r));
+        EXPECT_EQ(m_hero->GetLYXinFaFightPower(), INT_MAX);
     }
 }
 

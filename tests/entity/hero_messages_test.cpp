@@ -354,6 +354,30 @@ TEST_F(HeroMessages, TheAttributeListAppliesAbsoluteValues) {
     EXPECT_EQ(m_hero->GetAttack(), 50);
 }
 
+// The PK mode is the one attribute taken as sent, not as a step from the current mode:
+// a list repeating the mode keeps it, a new one replaces it (in the attribute list and in a
+// later enter data's list alike).
+TEST_F(HeroMessages, ListsSetThePkModeAsSent) {
+    struct Case {
+        int before;
+        int sent;
+    } cases[] = {{2, 2}, {2, 3}, {3, 1}, {0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " -> " << c.sent);
+        fixtures::HeroEnterRecord r = Record();
+        r.pkMode = c.before;
+        ASSERT_TRUE(Enter(r));
+        ASSERT_EQ(m_hero->GetPKState(), c.before);
+        Send(103119, AttrList({{Dax::EPA_PKMODE, c.sent}}));
+        EXPECT_EQ(m_hero->GetPKState(), c.sent) << "attribute list";
+
+        r.pkMode = c.before;
+        r.attributes = {{Dax::EPA_PKMODE, c.sent}};
+        ASSERT_TRUE(Enter(r));
+        EXPECT_EQ(m_hero->GetPKState(), c.sent) << "enter data";
+    }
+}
+
 // Only a gain runs the level handling; an unchanged level (a repeated attribute) or a lower
 // one sends, posts and reloads nothing.
 TEST_F(HeroMessages, OnlyALevelGainRunsTheLevelHandling) {

@@ -22,6 +22,7 @@
 #include "ShowObject/CPresageLogic.h"
 #include "Utility/CAdPromotion.h"
 #include "Utility/CLoginData.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "World/GameMap.h"
 
@@ -180,6 +181,8 @@ namespace {
 // An absolute value of the enter data applied as a difference, so that the
 // attribute's clamp and change events apply (and a repeated record adds nothing).
 void ApplyAbsolute(CPlayer& hero, EPlayerAttributes attr, long long value) {
+    // The PK mode takes the mode itself, not a step.
+    if (attr == EPA_PKMODE) return hero._ChangeAttr(attr, static_cast<unsigned long long>(value));
     const long long current = static_cast<long long>(hero.GetAttribute(attr));
     hero._ChangeAttr(attr, static_cast<unsigned long long>(value - current));
 }
@@ -420,7 +423,9 @@ bool CRole::Init(const char* payload, int length) {
 // ---- fight power ----
 
 int CRole::GetFightPower() {
-    if (m_nFightPower == 0) m_nFightPower = GetAttrFightPower() + GetSkillFightPower();
+    // Both halves can stand near the top of int (server attributes, table powers).
+    if (m_nFightPower == 0)
+        m_nFightPower = ClampToInt(static_cast<long long>(GetAttrFightPower()) + GetSkillFightPower());
     return m_nFightPower;
 }
 
@@ -444,7 +449,7 @@ int CRole::_LongYuanRecordPower(const std::string& key) {
                           static_cast<long long>(d->nAttackSpeed) * GetFightPowerFactor(EPA_ATTACKSPEED) +
                           static_cast<long long>(d->nMoveSpeed) * GetFightPowerFactor(EPA_MOVESPEED) +
                           static_cast<long long>(d->nLuck) * GetFightPowerFactor(EPA_LUCK);
-    return static_cast<int>(sum / 10);
+    return ClampToInt(sum / 10);
 }
 
 int CRole::GetLYXinFaFightPower() {
@@ -457,7 +462,7 @@ int CRole::GetLYXinFaFightPower() {
     for (int p = 1; p <= completed; ++p)
         for (int j = 1; j <= kLongYuanPoints[p]; ++j) power += _LongYuanRecordPower(LongYuanKey(p, j));
     for (int j = 1; j <= count; ++j) power += _LongYuanRecordPower(LongYuanKey(level, j));
-    return static_cast<int>(power);
+    return ClampToInt(power);
 }
 
 }  // namespace Dax

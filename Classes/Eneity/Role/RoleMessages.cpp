@@ -276,7 +276,8 @@ void CRole::_OnAttrList(const void* payload, unsigned int length) {
         const long long current = static_cast<long long>(GetAttribute(attr));
         const long long difference = static_cast<long long>(entry.second) - current;
         if (difference != 0) CreateAttrChangeShow(attr, AttrStep(entry.second, current));
-        _ChangeAttr(attr, Amount(difference));
+        // The PK mode takes the mode itself, not a step.
+        _ChangeAttr(attr, Amount(attr == EPA_PKMODE ? static_cast<long long>(entry.second) : difference));
     }
 }
 

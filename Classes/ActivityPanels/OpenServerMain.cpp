@@ -31,6 +31,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CStaticImage.h"
@@ -418,18 +419,11 @@ namespace {
 
 bool JsonMember(const std::string& text, const char* key, Json::Value& out)
 {
-    try {
-        Json::CharReaderBuilder builder;
-        Json::Value root;
-        std::string errors;
-        std::istringstream stream(text);
-        if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject() || !root.isMember(key))
-            return false;
-        out = root[key];
-        return true;
-    } catch (const std::exception&) {
+    Json::Value root;
+    if (!ParseJsonText(text, root) || !root.isObject() || !root.isMember(key))
         return false;
-    }
+    out = root[key];
+    return true;
 }
 
 } // namespace

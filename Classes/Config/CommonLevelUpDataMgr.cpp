@@ -7,6 +7,7 @@
 #include "Config/TableColumns.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
+#include "SDK/core/JsonText.h"
 
 namespace Dax {
 
@@ -79,10 +80,7 @@ SLevelUpData* CCommonLevelUpDataMgr::GetLevelUpDataByID(int id) const {
 void CCommonLevelUpDataMgr::ParseNeedList(const std::string& text, SNeedList& out) {
     out = SNeedList();
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream stream(text);
-    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isArray()) return;
+    if (!ParseJsonText(text, root) || !root.isArray()) return;
     out.bArray = true;
     for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
         const Json::Value& pair = root[i];

@@ -8,6 +8,7 @@
 
 #include "Config/TableColumns.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/core/JsonText.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -160,21 +161,10 @@ int ZoneDataMgr::GetScenarioZoneID(int mapId) const {
 }
 
 bool ZoneDataMgr::IsZoneMap(int mapId) const {
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
     for (const auto& d : m_vecZone) {
         if (!d) continue;
         Json::Value maps;
-        std::string errors;
-        std::istringstream stream(d->strMaps);
-        bool parsed = false;
-        try {
-            parsed = Json::parseFromStream(builder, stream, &maps, &errors);
-        } catch (const std::exception&) {
-            // The reader throws on nesting beyond its limit; such a list holds no map ids.
-            parsed = false;
-        }
-        if (!parsed || !maps.isArray()) continue;
+        if (!ParseJsonText(d->strMaps, maps) || !maps.isArray()) continue;
         for (const Json::Value& id : maps) {
             // A map id that is not a number is skipped instead of throwing.
             int value = 0;

@@ -22,6 +22,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
+#include "SDK/core/JsonText.h"
 #include "Utility/CGlobalData.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
@@ -464,8 +465,7 @@ void CMonster::_SetTurnToTypeInfo(int flags) {
 void CMonster::_ParseSkillList(const std::string& text) {
     if (text.empty()) return;
     Json::Value document;
-    Json::Reader reader;
-    if (!reader.parse(text, document, true)) return;
+    if (!ParseJsonText(text, document)) return;
     // The table gives an array of objects; anything else keeps the list.
     if (!document.isArray()) return;
     for (Json::ArrayIndex i = 0; i < document.size(); ++i)

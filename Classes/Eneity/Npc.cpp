@@ -14,6 +14,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
+#include "SDK/core/JsonText.h"
 #include "ShowObject/COtherShow.h"
 #include "ShowObject/OneAnimationShow.h"
 #include "Utility/Utility.h"
@@ -101,16 +102,7 @@ std::vector<int> CNpc::ParseTaskList(const std::string& text) {
 bool CNpc::ParseTaskOverAnim(const std::string& text, std::vector<int>& list) {
     if (text.empty()) return false;
     Json::Value root;
-    // The reader throws on nesting past its stack limit; a patched table must not end the client.
-    try {
-        Json::CharReaderBuilder builder;
-        std::istringstream stream(text);
-        std::string errors;
-        if (!Json::parseFromStream(builder, stream, &root, &errors)) return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    if (!root.isArray()) return false;
+    if (!ParseJsonText(text, root) || !root.isArray()) return false;
     for (const Json::Value& element : root)
         if (!element.isObject()) return false;
     std::vector<int> ids;

@@ -11,6 +11,7 @@
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
+#include "SDK/core/JsonText.h"
 #include "Utility/CGlobalData.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
@@ -290,14 +291,11 @@ bool CGlobalInstanceMsg::_ReadActivities(const void* payload, unsigned int lengt
         entries.push_back(in.ReadString());
     if (in.Failed())
         return Dropped(kActivityEntries);
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string warTime;
     bool found = false;
     for (const std::string& text : entries) {
         Json::Value root;
-        std::string errors;
-        if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject())
+        if (!ParseJsonText(text, root) || !root.isObject())
             continue;
         const Json::Value& type = root["type"];
         if (!(type.isString() || type.isNumeric()) || type.asString() != "3")

@@ -3,6 +3,7 @@
 // responder (filled only from a template of the expected form, the user name escaped),
 // the reply and what the panel shows of it, and the panel's buttons.
 
+#include "DeepJson.h"
 #include "LotteryKit.h"
 
 #include "Engine/Log.h"
@@ -219,6 +220,7 @@ TEST_F(LotteryTest, TheReplyIsReadOnlyAsTextMembersOfAnObject)
         int point;
     } cases[] = {
         {"all three", "{\"key\":\"k\",\"point\":\"12\",\"key2\":\"k2\"}", "k", "k2", 12},
+        {"nesting too deep keeps them", DeepJsonMember("key"), "k", "k2", 12},
         {"no point reads 0", "{\"key\":\"k\",\"key2\":\"k2\"}", "k", "k2", 0},
         {"members of another kind are missing", "{\"key\":5,\"point\":12,\"key2\":[\"x\"]}", "", "", 0},
         {"an array keeps them", "[1,2]", "", "", 0},
@@ -236,6 +238,7 @@ TEST_F(LotteryTest, TheReplyIsReadOnlyAsTextMembersOfAnObject)
     }
     const std::string report = ReportText();
     EXPECT_NE(report.find("Json解析失败：{\"key\":"), std::string::npos);
+    EXPECT_NE(report.find("Json解析失败：{\"key\":[[["), std::string::npos) << "the deep reply is reported as broken";
     EXPECT_NE(report.find("请求Key失败！"), std::string::npos);
 }
 

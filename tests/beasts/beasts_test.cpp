@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "BeastsKit.h"
+#include "DeepJson.h"
 
 #include "Config/UITextFormat.h"
 #include "SDK/core/Events.h"
@@ -29,6 +30,7 @@ std::vector<std::pair<int, int>> ItemsOf(const std::string& json)
 TEST(BeastsTable, ItemNeedsReadOnlyIntegerPairs)
 {
     using P = std::vector<std::pair<int, int>>;
+    const std::string deep = DeepJsonArrays();
     const struct {
         const char* json;
         P expected;
@@ -42,6 +44,7 @@ TEST(BeastsTable, ItemNeedsReadOnlyIntegerPairs)
         {"[[[18001], 3]]", P{}},
         {"[[1.5, 3], [18001, 2.0]]", P{{18001, 2}}},
         {"[[18001, 99999999999]]", P{}},
+        {deep.c_str(), P{}},
     };
     for (const auto& c : cases) EXPECT_EQ(ItemsOf(c.json), c.expected) << c.json;
 }
@@ -257,6 +260,12 @@ TEST_F(BeastsState, PrestigeTableKeepsTheFirstOfAStageAndSkipsOtherShapes)
     EXPECT_EQ(Logic().GetBHSWByLevel(8), 800);
 }
 
+TEST_F(BeastsState, APrestigeTableNestedTooDeepReadsNoStage)
+{
+    ASSERT_NO_FATAL_FAILURE(StartBeasts("[[4, 300]," + DeepJsonArrays() + "]"));
+    EXPECT_EQ(Logic().GetBHSWByLevel(4), -1);
+}
+
 TEST_F(BeastsState, ThePrestigeComesFromTheArenaWhichTellsTheBeasts)
 {
     ASSERT_NO_FATAL_FAILURE(StartBeasts());
@@ -398,8 +407,10 @@ TEST_F(BeastsDialogs, ARewardShowsItsItemAndItsConfirmLeavesTheZone)
 TEST_F(BeastsDialogs, ARewardOfAnotherShapeOpensNothing)
 {
     ASSERT_NO_FATAL_FAILURE(StartBeasts());
-    for (const char* json : {"{\"itemnum\": 3}", "{\"item\": 1.5, \"itemnum\": 3}", "{\"item\": \"18001\"}",
-                             "[18001, 3]", "{\"item\": 18999}", "not json"}) {
+    for (const std::string& json :
+         std::vector<std::string>{"{\"itemnum\": 3}", "{\"item\": 1.5, \"itemnum\": 3}", "{\"item\": \"18001\"}",
+                                  "[18001, 3]", "{\"item\": 18999}", "not json", "{\"item\": 3000000000}",
+                                  "{\"item\": [18001]}", DeepJsonArrays(), DeepJsonMember("item")}) {
         Feed(MsgId::kFourBeastsRewardForm, Bytes(fixtures::ByteWriter().String32(json)));
         EXPECT_EQ(Logic().GetRewardForm(), nullptr) << json;
         EXPECT_EQ(Windows(), 0u) << json;

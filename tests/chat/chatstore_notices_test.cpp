@@ -3,6 +3,7 @@
 // system list's limit and the messages it posts.
 
 #include "ChatStoreKit.h"
+#include "DeepJson.h"
 #include "fixtures/WorldStateRecords.h"
 
 namespace chatstore {
@@ -99,6 +100,8 @@ TEST_F(ChatNotices, SystemJsonTextsNeverThrowAndTakeTheirTextFromT)
         {R"({"ps":[],"t":"a")", ""},
         {R"({"ps")", ""},
         {R"({"ps":7})", ""},
+        {R"({"ps":)" + DeepJsonArrays() + R"(,"t":"{@}a"})", ""},
+        {R"({"ps":[],"t":)" + DeepJsonArrays() + "}", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -168,6 +171,8 @@ TEST_F(ChatNotices, PersonalWorldJsonFillsNamesMapsAndTheVipLevel)
         {R"({"ps":[{"type":1,"name":"甲","viplv":1.5e300}],"t":"{@}{@}"})", "甲VIP"},
         {R"({"ps":[],"t":7})", ""},
         {R"({"ps":[)", ""},
+        {R"({"ps":)" + DeepJsonArrays() + R"(,"t":"{@}"})", ""},
+        {R"({"ps":[{"type":1,"name":"甲","viplv":)" + DeepJsonArrays() + R"(}],"t":"{@}"})", ""},
         // Not beginning with {"ps: kept as it is.
         {R"({"t":"{@}","ps":[]})", R"({"t":"{@}","ps":[]})"},
     };

@@ -5,6 +5,7 @@
 // player row, and the three strip counts above twenty.
 
 #include "ChatStripKit.h"
+#include "DeepJson.h"
 
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
 #include "SDK/gui/CWidgetForm.h"
@@ -73,6 +74,7 @@ TEST_F(ChatStripNotice, SystemNoticeTextsAsTheyAreShown)
         {"JSON led by t: the raw text", R"({"t":"{@}开服","ps":[]})", R"({"t":"{@}开服","ps":[]})"},
         {"plain text", "欢迎", "欢迎"},
         {"JSON that does not parse", R"({"ps":[ "t":)", ""},
+        {"JSON nested too deep", R"({"ps":)" + DeepJsonArrays() + R"(,"t":"{@}x"})", ""},
         {"t not a string", R"({"ps":[],"t":5})", ""},
         {"t an array", R"({"ps":[],"t":["x"]})", ""},
         {"no t", R"({"ps":[]})", ""},
@@ -186,9 +188,11 @@ TEST_F(ChatStripNotice, PersonalWorldNoticeJsonFillsItsMarks)
         EXPECT_EQ(ContentOf(Lines(kChat).front()), c.shown);
     }
     // A text that comes to nothing makes a line that draws nothing.
-    const std::string broken = WorldNoticeMsg(34, R"({"ps":[)");
-    Strip()->MessageProc(109106, broken.data(), static_cast<unsigned int>(broken.size()));
-    EXPECT_EQ(Lines(kChat).front()->getChildrenCount(), 0u);
+    for (const std::string& text : {std::string(R"({"ps":[)"), R"({"ps":)" + DeepJsonArrays() + R"(,"t":"x"})"}) {
+        const std::string broken = WorldNoticeMsg(34, text);
+        Strip()->MessageProc(109106, broken.data(), static_cast<unsigned int>(broken.size()));
+        EXPECT_EQ(Lines(kChat).front()->getChildrenCount(), 0u);
+    }
 }
 
 TEST_F(ChatStripNotice, NoticesCutShortShowNothing)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Config/CommonAttributeDataMgr.h"
+#include "DeepJson.h"
 #include "Config/CommonLevelUpDataMgr.h"
 #include "Config/GemDataMgr.h"
 #include "SDK/core/CLoging.h"
@@ -229,6 +230,8 @@ TEST_F(LevelUpTable, AStepKeepsTheItemListItWasLoadedWithUntilItsTextChanges) {
     ASSERT_EQ(list->entries.size(), 1u);
     EXPECT_EQ(list->entries[0].nItemId, 1007);
     EXPECT_EQ(list->entries[0].nNeedNum, 5);
+    const std::string deep = DeepJsonArrays();
+    const std::string deepEntry = "[[9,1]," + DeepJsonArrays() + "]";
     struct {
         const char* text;
         bool array, malformed;
@@ -239,6 +242,9 @@ TEST_F(LevelUpTable, AStepKeepsTheItemListItWasLoadedWithUntilItsTextChanges) {
         {"[[\"a\",2],[3,4]]", true, true, {{3, 4}}, 2},
         {"五个", false, false, {}, 0},
         {"[[1007,5],[2001]]", true, false, {{1007, 5}}, 1},
+        {"[[3000000000,1],[[3],4],[5,6]]", true, true, {{5, 6}}, 3},
+        {deep.c_str(), false, false, {}, 0},
+        {deepEntry.c_str(), false, false, {}, 0},
     };
     for (const auto& c : cases) {
         step->strItems = c.text;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "DeepJson.h"
 #include "EntityKit.h"
 #include "Logic/zone/FloodZone.h"
 #include "Message/CPublicDispatcher.h"
@@ -186,12 +187,18 @@ TEST_F(FloodZoneTest, ATargetThatIsNoPlayerIsLeftAlone) {
 
 TEST_F(FloodZoneTest, AnUnreadableTextRaisesZerosAndTakesTheMarksOff) {
     MarkedPlayer* a = Player(0x100);
-    Send(MsgId::kZoneText, Text(4012, 1, Targets("100", "")));
-    Send(MsgId::kZoneText, Text(4012, 1, "{not json"));
-    ASSERT_EQ(m_events.seen.size(), 2u);
-    EXPECT_EQ(m_events.seen[1].llTarget1, 0u);
-    EXPECT_EQ(m_events.seen[1].nGroupMark, 0);
-    EXPECT_FALSE(a->marked);
+    const std::string texts[] = {"{not json", DeepJsonArrays(), DeepJsonMember("target_1"),
+                                 "{\"target_1\":[\"100\"],\"groupmark\":3000000000}"};
+    for (const std::string& text : texts) {
+        m_events.seen.clear();
+        Send(MsgId::kZoneText, Text(4012, 1, Targets("100", "")));
+        ASSERT_TRUE(a->marked) << text;
+        Send(MsgId::kZoneText, Text(4012, 1, text));
+        ASSERT_EQ(m_events.seen.size(), 2u) << text;
+        EXPECT_EQ(m_events.seen[1].llTarget1, 0u) << text;
+        EXPECT_EQ(m_events.seen[1].nGroupMark, 0) << text;
+        EXPECT_FALSE(a->marked) << text;
+    }
 }
 
 TEST_F(FloodZoneTest, TheBattleEndKeepsExperienceResultAndGroup) {
@@ -204,6 +211,10 @@ TEST_F(FloodZoneTest, TheBattleEndKeepsExperienceResultAndGroup) {
     Send(MsgId::kZoneText, Text(4008, 2, "{\"exp\":9}"));
     Send(MsgId::kZoneText, Text(4012, 3, "{\"exp\":9}"));
     EXPECT_EQ(m_zone.GetFloodZoneExp(), -5);
+    // An unreadable end reads as zeros, as it always did.
+    Send(MsgId::kZoneText, Text(4012, 2, DeepJsonMember("exp")));
+    EXPECT_EQ(m_zone.GetFloodZoneExp(), 0);
+    EXPECT_EQ(m_zone.GetGroupmark(), 0);
 }
 
 TEST_F(FloodZoneTest, TheClosedRewardWindowOfThisZoneAsksToLeave) {

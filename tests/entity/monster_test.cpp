@@ -13,6 +13,7 @@
 #include "Activity/BeBeatBackActivity.h"
 #include "Activity/FeignDeathActivity.h"
 #include "Activity/MonsterDisappear.h"
+#include "DeepJson.h"
 #include "MonsterFixture.h"
 #include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
@@ -128,6 +129,8 @@ TEST_F(MonsterTest, ACutRowIsRefused) {
 }
 
 TEST_F(MonsterTest, TheSkillListTakesOnlyAnArrayOfObjects) {
+    const std::string deep = DeepJsonArrays();
+    const std::string deepTrigger = "[" + DeepJsonMember("触发") + "]";
     const struct {
         const char* text;
         CMonster::StringList list;
@@ -142,6 +145,8 @@ TEST_F(MonsterTest, TheSkillListTakesOnlyAnArrayOfObjects) {
         {"[{\"触发\":\"a\"}, \"b\"]", {"kept"}},
         {"\"text\"", {"kept"}},
         {"// a comment only\n[{\"触发\":\"c\"}]", {"kept", "c"}},
+        {deep.c_str(), {"kept"}},
+        {deepTrigger.c_str(), {"kept"}},
     };
     for (const auto& c : cases) {
         TestMonster m;

@@ -2,6 +2,7 @@
 // five filters, the event texts as they are decoded, the request limit, the time stamp's
 // text, and the members' contributions under each sort column.
 
+#include "DeepJson.h"
 #include "GuildNewsKit.h"
 #include "../hud/DemoAssets.h"
 #include "Engine/NinePatch.h"
@@ -124,6 +125,8 @@ TEST_F(GuildNewsTabTest, EachFilterShowsTheEventsOfItsKeywords)
 
 TEST_F(GuildNewsTabTest, EventTextsAreDecodedOrShownAsTheyArrived)
 {
+    const std::string deep = DeepJsonArrays();
+    const std::string deepMember = DeepJsonMember("t");
     const struct {
         const char* content;
         const char* shown;
@@ -143,6 +146,8 @@ TEST_F(GuildNewsTabTest, EventTextsAreDecodedOrShownAsTheyArrived)
         {"{\"t\":\"{@}击败{@}\",\"ps\":[{\"name\":\"甲\"},{\"name\":\"乙\"}]}", "[甲]击败[甲]"},
         {"{\"t\":\"x{@}y{@}\",\"ps\":[{\"name\":\"{@}\"}]}", "x[{@}]y[{@}]"},
         {"{\"t\":\"%s%n{@}\",\"ps\":[{\"name\":\"%d\"}]}", "%s%n[%d]"},
+        {deep.c_str(), deep.c_str()},
+        {deepMember.c_str(), deepMember.c_str()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);

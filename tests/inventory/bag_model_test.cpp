@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BagKit.h"
+#include "DeepJson.h"
 
 namespace {
 
@@ -159,10 +160,13 @@ TEST_F(BagModel, TheEdgeCasesOfTheQueries)
              t.Put(5, kHerb, 5, 1, true, t.Now() - 1, "{\"PLAYER_NAME\":\"王五\"}");
              t.Put(6, kHerb, 6, 1, false, 0, "{\"PLAYER_NAME\":\"王五\"}");
              t.Put(7, kHerb, 7, 1, true, 0, "{\"PLAYER_NAME\" : \"王五\", \"X\": 1}");
+             // A text nested past the reader's limit names nobody either.
+             t.Put(8, kHerb, 8, 1, true, 0, DeepJsonMember("PLAYER_NAME"));
              EXPECT_EQ(t.m_bag->GetItemInstId(kHerb, "王五", true), 7u);
              EXPECT_EQ(t.m_bag->GetItemInstId(kHerb, "王五", false), 6u);
              EXPECT_EQ(t.m_bag->GetItemInstId(kHerb, "李四", true), 1u);
              EXPECT_EQ(t.m_bag->GetItemInstId(kHerb, "王", true), 0u);
+             EXPECT_EQ(t.m_bag->GetItemInstId(kHerb, "[[", true), 0u);
              // Cells whose text names nobody match the empty name.
              EXPECT_EQ(t.m_bag->GetItemInstId(kHerb, "", true), 2u);
          }},

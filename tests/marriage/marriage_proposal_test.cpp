@@ -2,6 +2,7 @@
 // the ring shop and its confirmation, the propose request at the loopback server, and the
 // target's queue of received proposals with its answers.
 
+#include "DeepJson.h"
 #include "MarriageKit.h"
 #include "LogLines.h"
 
@@ -372,9 +373,12 @@ TEST_P(MarriageRingPrices, AreReadInOrderSkippingShortEntries)
     }
 }
 
+// A patched constant nested past the reader's limit is no list.
+const std::string kDeepPrices = "[[18166, 1000, 0]," + DeepJsonArrays() + "]";
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, MarriageRingPrices,
-    ::testing::Values(PriceText{nullptr, {}}, PriceText{"not json", {}},
+    ::testing::Values(PriceText{nullptr, {}}, PriceText{"not json", {}}, PriceText{kDeepPrices.c_str(), {}},
                       PriceText{"{\"18166\": [18166, 1, 2]}", {}},
                       PriceText{"[[18166, 1000, 0], [18167, 5], [], 7, [18168, 0, 40, 99], [18166, 1, 1], [18169, 12.9, 0]]",
                                 {{18166, 1000, 0}, {18168, 0, 40}, {18166, 1, 1}, {18169, 12, 0}}}));

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "DeepJson.h"
 #include "PetTipsKit.h"
 
 namespace pettipstest {
@@ -140,6 +141,7 @@ TEST_F(RingTip, TheMarriageRecordIsReadOnlyFromStringsOfAnObject) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const std::string label = "神仙眷侣：";
     const std::string keep = "<layout>";
+    const std::string deep = R"({"time":"1420070400","player_a":"a","player_b":)" + DeepJsonArrays() + "}";
     const struct {
         const char* parameters;
         std::string a, b, date;  // keep: the layout's text
@@ -155,6 +157,7 @@ TEST_F(RingTip, TheMarriageRecordIsReadOnlyFromStringsOfAnObject) {
         {"[1,2,3]", "", "", keep},
         {"not json", "", "", keep},
         {"{\"time\":", "", "", keep},
+        {deep.c_str(), "", "", keep},
     };
     for (const auto& c : cases) {
         std::unique_ptr<Dax::CItem> ring = Item(kRing, c.parameters);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DeepJson.h"
 #include "PostedMessages.h"
 #include "Engine/Files.h"
 #include "Engine/Node.h"
@@ -249,6 +250,8 @@ TEST_F(ActivityEntriesTest, TheLastCountryWarEntryGivesTheDefaultWarTime) {
                                       fixtures::ActivityEntry("2", "Other activity", start, 60),
                                       fixtures::ActivityEntry("3", "Kingdom war", start, 30),
                                       "{\"type\":\"3\",\"name\":",
+                                      DeepJsonArrays(),
+                                      DeepJsonMember("type"),
                                   })));
     EXPECT_EQ("Kingdom war:2014-05-06 20:00-20:30", m_world->GetDefaultWarTime());
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Config/JiaoChangeDataMgr.h"
+#include "DeepJson.h"
 #include "DrillKit.h"
 #include "Engine/Director.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -303,12 +304,16 @@ TEST_F(DrillZone, BadInputChangesNothingAndRaisesNothing)
         bad.push_back({MsgId::kZoneText, fixtures::ZoneTypeCut(result, n)});
     for (size_t n = 1; n < ranking.size(); ++n)
         bad.push_back({MsgId::kDrillGroundRanking, fixtures::ZoneTypeCut(ranking, n)});
-    for (const char* text : {"[1,2]", "5", "\"x\"", "{\"actiontype\":2", "", "null"}) {
+    for (const std::string& text : {std::string("[1,2]"), std::string("5"), std::string("\"x\""),
+                                    std::string("{\"actiontype\":2"), std::string(), std::string("null"),
+                                    DeepJsonArrays(), DeepJsonMember("actiontype")}) {
         bad.push_back({MsgId::kZoneText, ZoneTextMessage(kTextKind, 1, text)});
         bad.push_back({MsgId::kZoneText, ZoneTextMessage(kTextKind, 5, text)});
         bad.push_back({MsgId::kZoneText, ZoneTextMessage(kTextKind, 4, text)});
     }
-    for (const char* text : {"{\"jifen\":1}", "[{\"jifen\":1},2]", "[[1]]", "7", "[{\"jifen\":1}", "[null]"})
+    for (const std::string& text : {std::string("{\"jifen\":1}"), std::string("[{\"jifen\":1},2]"),
+                                    std::string("[[1]]"), std::string("7"), std::string("[{\"jifen\":1}"),
+                                    std::string("[null]"), DeepJsonArrays(), "[{\"jifen\":1}," + DeepJsonArrays() + "]"})
         bad.push_back({MsgId::kDrillGroundRanking, fixtures::DrillRankingMessage(text)});
     // A length beyond the payload.
     bad.push_back({MsgId::kZoneText, fixtures::ByteWriter().I32(kTextKind).I32(1).I32(1000).I8('{').bytes()});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DeepJson.h"
 #include "PlumKit.h"
 
 namespace {
@@ -179,8 +180,10 @@ TEST_F(PlumZone, KeysOfAnotherKindCountAsMissingAndATextThatIsNoObjectChangesNot
     Dax::CMeihuaUI* hud = static_cast<Dax::CMeihuaUI*>(const_cast<void*>(Hub().FindPanel("m_pMeihuaUI")));
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->GetRemainTime(), 30);
-    const char* const unchanged[] = {"not json", "{\"hitnum\":", "[1,2,3]", "12", "\"text\"", "null", ""};
-    for (const char* text : unchanged) {
+    const std::string unchanged[] = {"not json", "{\"hitnum\":", "[1,2,3]",        "12",
+                                     "\"text\"",   "null",          "",               DeepJsonArrays(),
+                                     DeepJsonMember("hitnum")};
+    for (const std::string& text : unchanged) {
         ASSERT_NO_FATAL_FAILURE(Info(text)) << text;
         EXPECT_EQ(HudText("StaticText1"), "p45") << text;
         EXPECT_EQ(HudText("StaticText3"), "v500") << text;

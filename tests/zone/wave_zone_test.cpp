@@ -13,6 +13,7 @@
 #include "Eneity/Role/Role.h"
 #include "Utility/Utility.h"
 #include "WaveZoneKit.h"
+#include "DeepJson.h"
 #include "fixtures/ZoneRecords.h"
 
 namespace {
@@ -252,6 +253,10 @@ TEST_F(WaveZone, StringsTheHudDoesNotTakeChangeNothing)
         {"an array", WaveZoneTextMessage("[{\"zonemodelid\":3001,\"type\":0,\"progress\":90}]")},
         {"a number", WaveZoneTextMessage("3001")},
         {"a string", WaveZoneTextMessage("\"3001\"")},
+        {"nested too deep", WaveZoneTextMessage(DeepJsonArrays())},
+        {"a member nested too deep", WaveZoneTextMessage(DeepJsonMember("zonemodelid"))},
+        {"the zone model beyond the int range",
+         WaveZoneTextMessage("{\"zonemodelid\":4294970297,\"type\":2,\"time\":\"30\"}")},
         {"cut in the kind", fixtures::ZoneTypeCut(whole, 3)},
         {"cut before the text", fixtures::ZoneTypeCut(whole, 8)},
         {"cut in the length", fixtures::ZoneTypeCut(whole, 10)},

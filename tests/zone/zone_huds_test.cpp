@@ -13,6 +13,7 @@
 #include "fixtures/MapPanelTables.h"
 #include "fixtures/MonsterRecords.h"
 #include "ZoneWindowKit.h"
+#include "DeepJson.h"
 
 namespace {
 
@@ -108,6 +109,14 @@ TEST_F(ZoneHuds, TheSwordFormationHudShowsTheProgressOfTheRun)
     ASSERT_NO_FATAL_FAILURE(ZoneText(4010, 1, "not json"));
     EXPECT_EQ(Text(form, "static_txt_fbjdbfb"), "0%");
     EXPECT_EQ(Text(form, "static_txt_sybcsz"), "0");
+    // So does a text nested deeper than the reader's limit, or figures of another kind.
+    for (const std::string& text : {DeepJsonArrays(), DeepJsonMember("kill"),
+                                    std::string("{\"kill\":\"37\",\"max\":[120],\"loop\":3000000000}")}) {
+        ASSERT_NO_FATAL_FAILURE(ZoneText(4010, 1, Progress(37, 120, 2)));
+        ASSERT_NO_FATAL_FAILURE(ZoneText(4010, 1, text));
+        EXPECT_EQ(Text(form, "static_txt_fbjdbfb"), "0%");
+        EXPECT_EQ(Text(form, "static_txt_sybcsz"), "0");
+    }
 }
 
 TEST_F(ZoneHuds, TheSwordFormationHudFollowsTheFirstMonsterOfItsTemplate)
@@ -213,6 +222,9 @@ TEST_F(ZoneHuds, TheEightTrigramHudShowsLayersAndCountsTheHourDown)
     // Other zone models and texts that are no JSON change nothing.
     ASSERT_NO_FATAL_FAILURE(ZoneText(4008, 0, Layers(5, 100, 3003)));
     ASSERT_NO_FATAL_FAILURE(ZoneText(4008, 0, "{broken"));
+    ASSERT_NO_FATAL_FAILURE(ZoneText(4008, 0, DeepJsonArrays()));
+    ASSERT_NO_FATAL_FAILURE(ZoneText(4008, 0, DeepJsonMember("zonemodelid")));
+    ASSERT_NO_FATAL_FAILURE(ZoneText(4008, 0, "{\"zonemodelid\":[3002],\"layers\":5}"));
     EXPECT_EQ(Text(form, "static_txt2"), "30%");
 
     // Eight layers: later texts no longer move the progress or the clock.

@@ -18,6 +18,7 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/xml/CXmlParser.h"
 #include "ShowObject/Notice/NoticeReader.h"
 #include "Utility/PanelJournal.h"
@@ -115,11 +116,8 @@ bool IsJsonNotice(const std::string& text)
 // The document's object, or null when the text does not parse to one.
 Json::Value ParseObject(const std::string& text)
 {
-    Json::CharReaderBuilder builder;
     Json::Value root;
-    std::string errors;
-    std::istringstream stream(text);
-    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject())
+    if (!ParseJsonText(text, root) || !root.isObject())
         return Json::Value();
     return root;
 }

@@ -21,6 +21,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/Map/DMapInfo.h"
 #include "SDK/core/CLoging.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/gui/CLinkText.h"
 #include "SDK/gui/CMarquee.h"
 #include "SDK/gui/CScrollWidget.h"
@@ -70,12 +71,8 @@ bool IsJsonNotice(const std::string& text)
 // Parses without throwing; anything but an object counts as nothing.
 bool ParseObject(const std::string& text, Json::Value& root)
 {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
     root = Json::Value();
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
+    if (!ParseJsonText(text, root) || !root.isObject()) {
         root = Json::Value();
         return false;
     }

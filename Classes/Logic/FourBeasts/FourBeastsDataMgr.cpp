@@ -10,6 +10,7 @@
 #include "Eneity/Role/Role.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
+#include "SDK/core/JsonText.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -71,12 +72,8 @@ void CFourBeastsDataMgr::GetBreakItemsByID(const std::string& key, std::vector<S
 
 void CFourBeastsDataMgr::ParseNeedItems(const std::string& text, std::vector<SItemCmd>& out) {
     out.clear();
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
     Json::Value root;
-    std::string errors;
-    std::istringstream stream(text);
-    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isArray()) return;
+    if (!ParseJsonText(text, root) || !root.isArray()) return;
     CBackPackage* bag = CBackPackage::GetInstance();
     for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
         const Json::Value& pair = root[i];

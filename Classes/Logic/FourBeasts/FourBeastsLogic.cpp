@@ -34,6 +34,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CProgressUI.h"
@@ -180,12 +181,8 @@ bool FileExists(const char* path)
 // A JSON value of the shapes the tables use; null for text that does not parse.
 Json::Value ParseJson(const std::string& text)
 {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
     Json::Value root;
-    std::string errors;
-    std::istringstream stream(text);
-    if (!Json::parseFromStream(builder, stream, &root, &errors))
+    if (!ParseJsonText(text, root))
         return Json::Value();
     return root;
 }

@@ -19,6 +19,7 @@
 #include "OS/Clock.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "Utility/SendMsg.h"
@@ -265,11 +266,8 @@ std::string CGuildNews::Jiejson(const std::string& content)
 {
     if (content.empty())
         return content;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    if (!reader->parse(content.data(), content.data() + content.size(), &root, &errors) || !root.isObject())
+    if (!ParseJsonText(content, root) || !root.isObject())
         return content;
     // A member of the wrong kind is garbled content, shown as it came; a missing one is empty.
     const Json::Value& t = root["t"];

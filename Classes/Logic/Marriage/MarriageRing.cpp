@@ -19,6 +19,7 @@
 #include "Logic/Tips/TipsMgr.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLog.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CScrollWidget.h"
@@ -107,11 +108,8 @@ void CMarriageLogic::ReadRingPriceList()
     GlobalData* row = constants ? constants->GetGlobalData(kPriceConstant) : nullptr;
     if (!row)
         return;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    if (!reader->parse(row->text.data(), row->text.data() + row->text.size(), &root, &errors) || !root.isArray())
+    if (!ParseJsonText(row->text, root) || !root.isArray())
         return;
     for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
         const Json::Value& entry = root[i];

@@ -16,6 +16,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
+#include "SDK/core/JsonText.h"
 #include "Utility/CGlobalData.h"
 #include "Utility/SendMsg.h"
 #include "Utility/IntRange.h"
@@ -68,11 +69,8 @@ CItem* CloneItem(CItem& item) {
 // "PLAYER_NAME" of a parameter text; empty unless the text is an object whose member
 // is a string.
 std::string PlayerNameOf(const std::string& parameters) {
-    Json::CharReaderBuilder builder;
     Json::Value root;
-    std::string errors;
-    std::istringstream stream(parameters);
-    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject()) return std::string();
+    if (!ParseJsonText(parameters, root) || !root.isObject()) return std::string();
     const Json::Value& name = root["PLAYER_NAME"];
     return name.isString() ? name.asString() : std::string();
 }

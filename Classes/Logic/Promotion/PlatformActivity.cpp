@@ -24,6 +24,7 @@
 #include "SDK/core/Assert.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticText.h"
@@ -263,11 +264,8 @@ void CPlatformActivity::ParseInfoRet(const std::string& text)
         Report("请求Key失败！");
         return;
     }
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
+    if (!ParseJsonText(text, root)) {
         ReportNoFileInfo("Json解析失败：%s", text.c_str());
         Sarnik::CLog::Log(kLog, "Json解析失败：%s", text.c_str());
         return;

@@ -12,6 +12,7 @@
 #include "Logic/Package/CItemUse.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticText.h"
@@ -41,18 +42,11 @@ CNingDanTips::~CNingDanTips() { CloseTips(); }
 
 std::string CNingDanTips::PlayerNameOf(const std::string& parameters) {
     // The parameters come from the server: whatever they hold, the name is just empty.
-    try {
-        Json::CharReaderBuilder builder;
-        Json::Value root;
-        std::string errors;
-        std::istringstream stream(parameters);
-        if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject())
-            return std::string();
-        const Json::Value name = root.get("PLAYER_NAME", Json::Value());
-        return name.isString() ? name.asString() : std::string();
-    } catch (const std::exception&) {
+    Json::Value root;
+    if (!ParseJsonText(parameters, root) || !root.isObject())
         return std::string();
-    }
+    const Json::Value name = root.get("PLAYER_NAME", Json::Value());
+    return name.isString() ? name.asString() : std::string();
 }
 
 bool CNingDanTips::ShowTips(CItem* item, int from, const engine::Vec2& point, int value) {

@@ -18,6 +18,7 @@
 #include "Engine/TextureCache.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Tips/SkillKeyTips.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CScrollWidget.h"
@@ -68,23 +69,16 @@ bool PositiveTime(const std::string& text, std::time_t& out) {
 
 SRingMarriage ParseRingMarriage(const std::string& parameters) {
     SRingMarriage marriage;
-    try {
-        Json::CharReaderBuilder builder;
-        Json::Value root;
-        std::string errors;
-        std::istringstream stream(parameters);
-        if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject() || root.size() <= 2)
-            return marriage;
-        marriage.record = true;
-        const Json::Value& time = root["time"];
-        const Json::Value& a = root["player_a"];
-        const Json::Value& b = root["player_b"];
-        if (time.isString()) marriage.time = time.asString();
-        if (a.isString()) marriage.playerA = a.asString();
-        if (b.isString()) marriage.playerB = b.asString();
-    } catch (const std::exception&) {
-        marriage = SRingMarriage();
-    }
+    Json::Value root;
+    if (!ParseJsonText(parameters, root) || !root.isObject() || root.size() <= 2)
+        return marriage;
+    marriage.record = true;
+    const Json::Value& time = root["time"];
+    const Json::Value& a = root["player_a"];
+    const Json::Value& b = root["player_b"];
+    if (time.isString()) marriage.time = time.asString();
+    if (a.isString()) marriage.playerA = a.asString();
+    if (b.isString()) marriage.playerB = b.asString();
     return marriage;
 }
 

@@ -10,6 +10,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/gui/CStaticText.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
@@ -126,11 +127,8 @@ void CDaxFengGuYunUI::DataUpdate(CDataParse& parser)
 
 void CDaxFengGuYunUI::_Apply(const std::string& json)
 {
-    Json::CharReaderBuilder builder;
     Json::Value root;
-    std::string errors;
-    std::istringstream stream(json);
-    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject())
+    if (!ParseJsonText(json, root) || !root.isObject())
         return;
     if (IntOf(root, "zonemodelid") != kZoneModel)
         return;

@@ -13,6 +13,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
+#include "SDK/core/JsonText.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -24,11 +25,8 @@ const int kBattleEnd = 2;
 
 // A JSON object, or null for a text that does not parse to one.
 Json::Value ParseObject(const std::string& text) {
-    Json::CharReaderBuilder builder;
     Json::Value root;
-    std::string errors;
-    std::istringstream stream(text);
-    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject()) return Json::Value();
+    if (!ParseJsonText(text, root) || !root.isObject()) return Json::Value();
     return root;
 }
 

@@ -20,6 +20,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWindowHolder.h"
 #include "SDK/gui/CWidgetForm.h"
@@ -48,10 +49,7 @@ const char* const kTimeDelKeys[2] = {"timedel0", "timedel1"};
 // Null for a text that is not a JSON object: such a message changes nothing.
 bool ParseJson(const std::string& text, Json::Value& root)
 {
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream stream(text);
-    return Json::parseFromStream(builder, stream, &root, &errors);
+    return ParseJsonText(text, root);
 }
 
 // A missing key or one of another kind reads 0; JsonCpp's as… would throw on it.

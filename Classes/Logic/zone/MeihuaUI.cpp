@@ -14,6 +14,7 @@
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/gui/CStaticText.h"
 
 namespace Dax {
@@ -125,8 +126,7 @@ void CMeihuaUI::ShowInfo(CMeihuaZoneInfo& event)
 void CMeihuaUI::UpdateInfo(const std::string& text)
 {
     Json::Value root;
-    Json::Reader reader;
-    if (!reader.parse(text, root, true) || !root.isObject())
+    if (!ParseJsonText(text, root) || !root.isObject())
         return;
     m_nRemainTime = IntOr0(root, "remaintime");
     m_nZoneTime = IntOr0(root, "zonetime");

@@ -10,6 +10,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
+#include "SDK/core/JsonText.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -60,11 +61,9 @@ int CSwordPositional::MsgProc(unsigned int id, const void* payload, unsigned int
     }
     if (kind != kTextKind || sub != 1)
         return 0;
+    // A text that does not parse still reports, with what was read of it.
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    ParseJsonText(text, root);
     CsxjzInfo event;
     event.nKill = Member(root, "kill");
     event.nLoop = Member(root, "loop");

@@ -12,6 +12,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/gui/CStaticText.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
@@ -128,10 +129,7 @@ void CXianTianBaGuaUI::DataUpdate(CDataParse& parser)
     if (!ReadScript(parser, kind, text) || text.empty() || kind != kTextKind)
         return;
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors))
+    if (!ParseJsonText(text, root))
         root = Json::Value();
     if (Member(root, "zonemodelid") != kZoneModel)
         return;

@@ -13,6 +13,7 @@
 #include "OS/Clock.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
+#include "SDK/core/JsonText.h"
 #include "SDK/font/CFontManager.h"
 #include "SDK/gui/CMarquee.h"
 #include "SDK/gui/CStaticImage.h"
@@ -264,16 +265,8 @@ std::string& CGameNotice::SwitchAtNumber(std::string& text, const std::string& m
 std::string CGameNotice::ExpandJsonText(const std::string& text)
 {
     Json::Value root;
-    try {
-        Json::CharReaderBuilder builder;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        std::string errors;
-        if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors))
-            root = Json::Value();
-    } catch (const std::exception&) {
-        // The reader throws on nesting deeper than its limit.
+    if (!ParseJsonText(text, root))
         root = Json::Value();
-    }
     if (!root.isObject()) {
         Sarnik::CLog::Log(kLogFile, "%s", "notice text is not a JSON object: shown empty");
         return std::string();

@@ -99,6 +99,12 @@ protected:
                   [](Dax::CWidgetForm* a, Dax::CWidgetForm* b) { return a->getPositionY() > b->getPositionY(); });
         return rows;
     }
+    // The row at list position pos, or null when the list is shorter.
+    Dax::CWidgetForm* Row(size_t pos) const
+    {
+        const std::vector<Dax::CWidgetForm*> rows = Rows();
+        return pos < rows.size() ? rows[pos] : nullptr;
+    }
     // A tap inside the list reaches its row from the scroll area's scheduler a tenth of a
     // second later; the tests call the button's listener as it would.
     bool TapInList(Dax::CButton* button)
@@ -146,6 +152,7 @@ TEST_F(RewardListTabTest, TwelveGiftsStandFromTheTopAndTheLastRowsIconsShowItsRe
     EXPECT_EQ(Text(built[11], "static_txt_czshl_list_01"), "充值1011元");
     ASSERT_NE(Claim(built[0], 0), nullptr);
     EXPECT_EQ(Claim(built[0], 0)->GetText(), "领取");
+    ASSERT_NE(Claim(built[11], 11), nullptr);
     EXPECT_EQ(Claim(built[11], 11)->GetText(), "领取");
     Dax::CWidgetForm* container = m_tab->GetScroll()->GetContainer();
     EXPECT_FLOAT_EQ(container->getContentSize().height, PixelToPhysical(75.f) * 12);
@@ -319,15 +326,17 @@ TEST_F(RewardListTabTest, AClaimedGiftTakesItsNewStateFromTheNextList)
     List({Gift(1001, "1001,1", 1, 1), Gift(1002, "1002,1", 1, 1)});
     m_list->MessageProc(523, nullptr, 0);  // no hub window: the tab stands alone
     Open<CRechargeSendGifts>();
-    ASSERT_TRUE(TapInList(Claim(Rows()[1], 1)));
+    ASSERT_TRUE(TapInList(Claim(Row(1), 1)));
     ASSERT_EQ(m_sent.size(), 1u);
     EXPECT_EQ(m_sent[0], Ints({138201, 1002, 10001, 0}));
     // The hub refreshes only the tab it holds; this one is refreshed as the hub would.
     List({Gift(1001, "1001,1", 1, 1), Gift(1002, "1002,1", 0, 0)});
     m_tab->UpDateUIData();
     ASSERT_EQ(Rows().size(), 2u);
-    EXPECT_TRUE(Claim(Rows()[0], 0)->GetIsEnable());
-    EXPECT_FALSE(Claim(Rows()[1], 1)->GetIsEnable());
+    ASSERT_NE(Claim(Row(0), 0), nullptr);
+    ASSERT_NE(Claim(Row(1), 1), nullptr);
+    EXPECT_TRUE(Claim(Row(0), 0)->GetIsEnable());
+    EXPECT_FALSE(Claim(Row(1), 1)->GetIsEnable());
     List({Gift(1001, "1001,1", 1, 1)});
     m_tab->UpDateUIData();
     EXPECT_EQ(Rows().size(), 1u);
@@ -456,6 +465,7 @@ TEST_F(RewardListTabTest, TheMountDayTab)
     ASSERT_EQ(rows.size(), 1u) << "only the advancement day's records";
     ASSERT_NE(Claim(rows[0], 0), nullptr);
     EXPECT_EQ(Claim(rows[0], 0)->GetText(), "领坐骑礼");
+    ASSERT_NE(Child<Dax::CStaticImage>(rows[0], "currency_item_lock1"), nullptr);
     EXPECT_FALSE(Child<Dax::CStaticImage>(rows[0], "currency_item_lock1")->isVisible()) << "no bound mark";
     EXPECT_EQ(Child<Dax::CStaticText>(rows[0], "static_txt_ts"), nullptr);
     ASSERT_TRUE(TapInList(Claim(rows[0], 0)));
@@ -465,7 +475,8 @@ TEST_F(RewardListTabTest, TheMountDayTab)
     day.state = 2;
     List({day});
     m_tab->UpDateUIData();
-    EXPECT_FALSE(Claim(Rows()[0], 0)->GetIsEnable());
+    ASSERT_NE(Claim(Row(0), 0), nullptr);
+    EXPECT_FALSE(Claim(Row(0), 0)->GetIsEnable());
 
     // Without an advancement-day record, or without its widgets, no window.
     List({Gift(1001, "1001,1", 1)});

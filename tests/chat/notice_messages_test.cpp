@@ -111,6 +111,7 @@ TEST_F(NoticeMessagesTest, EachLayoutIsReadAndItsMarksFilledInOrder)
         ASSERT_TRUE(FromServer(c.notice));
         ASSERT_NE(NewestTip(), nullptr);
         EXPECT_EQ(c.tip, NewestTip()->strText);
+        ASSERT_NE(IconOf(NewestTip()), nullptr);
         EXPECT_EQ(c.icon, IconOf(NewestTip())->GetStrImage());
     }
 }

@@ -50,8 +50,9 @@ protected:
     std::vector<std::string> RowNames() const
     {
         std::vector<std::string> names;
-        for (Dax::CWidgetForm* row : Lines()->GetRows())
-            names.push_back(row->GetName());
+        if (Lines())
+            for (Dax::CWidgetForm* row : Lines()->GetRows())
+                names.push_back(row ? row->GetName() : "<none>");
         return names;
     }
 
@@ -174,6 +175,7 @@ TEST_F(LineMap, ThreeLinesHangBelowTheClusterTopDownEachShiftedUpByTwiceItsPlace
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(OpenList(LineList(3)));
     CLineBtnUI* lines = Lines();
+    ASSERT_NE(lines, nullptr);
     ASSERT_NE(lines->GetListForm(), nullptr);
     EXPECT_EQ(lines->GetLineCount(), 3);
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"one", "two", "three"}));
@@ -186,6 +188,7 @@ TEST_F(LineMap, ThreeLinesHangBelowTheClusterTopDownEachShiftedUpByTwiceItsPlace
     EXPECT_FLOAT_EQ(list->getPositionX(), uiw::kClusterX + 7.f);
     EXPECT_FLOAT_EQ(list->getPositionY(), uiw::kClusterY - 3 * h + 7.f);
     const float cursor[] = {3 * h, 2 * h, h};
+    ASSERT_EQ(lines->GetRows().size(), 3u);
     for (int i = 0; i < 3; ++i) {
         Dax::CWidgetForm* row = lines->GetRows()[i];
         EXPECT_EQ(row->getParent(), list);
@@ -218,6 +221,8 @@ TEST_F(LineMap, ARowTapSendsItsLineClosesTheListAndRaisesTheChangeOnlyForAnother
         ASSERT_NO_FATAL_FAILURE(OpenList(LineList(3)));
         const size_t before = AtServer(101212).size();
         ListenOperators();
+        ASSERT_NE(Lines(), nullptr);
+        ASSERT_GE(Lines()->GetRows().size(), 2u);
         ASSERT_TRUE(Tap(Lines()->GetRows()[1]));
         m_ops.listeners.Clear();
         ASSERT_TRUE(UntilHandled(136));

@@ -136,8 +136,10 @@ protected:
                     bool fullAppend = false, int appendLevel = 0)
     {
         Dax::CItem* item = Make(templateId, instanceId, count, bound, fullAppend, appendLevel);
-        if (item) {
-            EXPECT_TRUE(Bag().AddItem(cell, item)) << "cell " << cell;
+        // A refused item is deleted by the bag: hand back none rather than a dangling one.
+        if (item && !Bag().AddItem(cell, item)) {
+            ADD_FAILURE() << "cell " << cell;
+            return nullptr;
         }
         return item;
     }

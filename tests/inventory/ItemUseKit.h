@@ -218,8 +218,10 @@ protected:
         item->SetItemInstanceID(instanceId);
         item->SetItemCurrentNum(count);
         item->SetIsBind(bound ? 1 : 0);
-        EXPECT_TRUE(Bag().AddItem(cell, item)) << "cell " << cell;
-        return item;
+        // A refused item is deleted by the bag: hand back none rather than a dangling one.
+        const bool added = Bag().AddItem(cell, item);
+        EXPECT_TRUE(added) << "cell " << cell;
+        return added ? item : nullptr;
     }
 
     // From here on, what reaches the main queue and the server is the test's.

@@ -85,7 +85,7 @@ TEST_F(NewRoleWindowTest, JoinChecksTheNameLengthInBytes)
         {"一二三四五六", 106621003},
         {"一二三四五六七", 106621002},
     };
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     for (const Case& c : cases) {
         m_sent.clear();
         Join()->SetIsEnable(true);
@@ -111,7 +111,7 @@ TEST_F(NewRoleWindowTest, RequestCarriesTheSelectedBoxGenderAndAStatisticsRecord
         m_sent.clear();
         m_stats.clear();
         m_ui->CloseCreUI();
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
         const bool woman = Group()->GetSelectedButton() == "womenCheckbox";
         ASSERT_TRUE(woman || Group()->GetSelectedButton() == "manCheckbox");
         EXPECT_EQ(NameBox()->GetText(), woman ? "赵月" : "赵云");
@@ -129,7 +129,7 @@ TEST_F(NewRoleWindowTest, RequestCarriesTheSelectedBoxGenderAndAStatisticsRecord
 TEST_F(NewRoleWindowTest, DrawsWithinOneSecondGiveTheSameName)
 {
     Lists({"赵", "钱", "孙", "李", "周", "吴"}, {"云", "风", "山", "河", "石"}, {"月", "花", "雪", "霜", "露"});
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Dax::CButton* roll = Find<Dax::CButton>("rollnameBtn");
     ASSERT_TRUE(Tap(roll));
     const std::string first = NameBox()->GetText();
@@ -140,7 +140,7 @@ TEST_F(NewRoleWindowTest, DrawsWithinOneSecondGiveTheSameName)
 
 TEST_F(NewRoleWindowTest, SwitchingGenderDrawsANameOfThatGenderOnlyOnAChange)
 {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Dax::CCheckbox* man = Find<Dax::CCheckbox>("manCheckbox");
     Dax::CCheckbox* woman = Find<Dax::CCheckbox>("womenCheckbox");
     ASSERT_TRUE(man && woman);
@@ -160,7 +160,7 @@ TEST_F(NewRoleWindowTest, SwitchingGenderDrawsANameOfThatGenderOnlyOnAChange)
 TEST_F(NewRoleWindowTest, DrawnNameIsHeldTo21BytesAtAWholeCharacter)
 {
     Lists({"欧阳上官"}, {"长长长长长"}, {"长长长长长"});
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     // 12 + 15 bytes drawn: cut to seven characters (21 bytes).
     EXPECT_EQ(NameBox()->GetText(), "欧阳上官长长长");
     Lists({"ab"}, {"长长长长长长长"}, {"长长长长长长长"});
@@ -177,7 +177,7 @@ TEST_F(NewRoleWindowTest, EmptyListsGiveAnEmptyName)
     for (const Case& c : cases) {
         Lists(c.family, c.men, c.women);
         m_ui->CloseCreUI();
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
         EXPECT_EQ(NameBox()->GetText(), "");
         ASSERT_TRUE(Tap(Join()));
         EXPECT_EQ(Status()->GetText(), Text(106621001));
@@ -187,7 +187,7 @@ TEST_F(NewRoleWindowTest, EmptyListsGiveAnEmptyName)
 
 TEST_F(NewRoleWindowTest, TypingHidesTheStatusAndARefusalReenablesTheButtons)
 {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     NameBox()->SetText("a");
     ASSERT_TRUE(Tap(Join()));
     EXPECT_TRUE(Status()->isVisible());
@@ -208,7 +208,7 @@ TEST_F(NewRoleWindowTest, TypingHidesTheStatusAndARefusalReenablesTheButtons)
 
 TEST_F(NewRoleWindowTest, ReturnPostsBackToTheServerSelection)
 {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_TRUE(Tap(Return()));
     EXPECT_EQ(PostedIds(), (std::vector<unsigned>{302}));
     ASSERT_EQ(m_stats.size(), 1u);

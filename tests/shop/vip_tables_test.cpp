@@ -28,6 +28,9 @@ protected:
     {
         ConfigFixture::SetUp();
         CLoging::Inst().SetRootPath(m_dir);
+        // One a started world made stays for the process: take it down, not over, else the
+        // replaced one is lost.
+        CVipAuthorityDataMgr::DestroyInstance();
         new CVipAuthorityDataMgr();
     }
     void TearDown() override

@@ -45,6 +45,9 @@ protected:
     void SetUp() override
     {
         TaskTables::SetUp();
+        // One a started world made stays for the process: take it down, not over, else the
+        // replaced one is lost.
+        CVipAuthorityDataMgr::DestroyInstance();
         new CVipAuthorityDataMgr();
     }
     void TearDown() override

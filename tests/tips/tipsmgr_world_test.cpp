@@ -3,6 +3,8 @@
 // tip, the touch still reaching what lies below), client message 19, the singleton rules.
 #include "TipsMgrKit.h"
 
+#include <memory>
+
 namespace tipstest {
 namespace {
 
@@ -167,6 +169,9 @@ TEST_F(TipsMgrWorld, OneManagerIsRegisteredAndItsEndClosesEveryTip)
     ASSERT_NO_FATAL_FAILURE(Enter());
     Dax::CTipsMgr* world = Dax::CTipsMgr::GetInstance();
     ASSERT_NE(world, nullptr);
+    // Once the second one goes the world cannot find its own: the test deletes it, on
+    // every way out of the block below too.
+    std::unique_ptr<Dax::CTipsMgr> orphan(world);
     engine::Alert::clearHistory();
     auto boxes = [](const char* function) {
         size_t n = 0;
@@ -189,7 +194,7 @@ TEST_F(TipsMgrWorld, OneManagerIsRegisteredAndItsEndClosesEveryTip)
     EXPECT_EQ(boxes("GetInstance"), 1u);
     // The world's own, no longer registered, reports as it goes (the world would not
     // find it to delete it).
-    delete world;
+    orphan.reset();
     EXPECT_EQ(boxes("~CTipsMgr"), 1u);
     // Nothing of the gone manager's tip stays registered.
     for (engine::Node* child : Windows()->getChildren()) {

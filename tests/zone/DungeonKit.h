@@ -204,6 +204,19 @@ protected:
             return "<none>";
         return panel->GetEntries()[index].pStatus->GetText();
     }
+    // The entry's form and its status colour; null and black when the list is shorter.
+    Dax::CWidgetForm* EntryForm(size_t index)
+    {
+        Dax::CKillBoss* panel = Panel();
+        return panel && index < panel->GetEntries().size() ? panel->GetEntries()[index].pForm : nullptr;
+    }
+    engine::Color3B StatusColour(size_t index)
+    {
+        Dax::CKillBoss* panel = Panel();
+        if (!panel || index >= panel->GetEntries().size())
+            return engine::Color3B(0, 0, 0);
+        return panel->GetEntries()[index].pStatus->GetColor();
+    }
     static std::string TextIn(Dax::CWidgetForm* form, const char* name)
     {
         Dax::CStaticText* t = form ? dynamic_cast<Dax::CStaticText*>(form->GetChild(name)) : nullptr;

@@ -6,6 +6,8 @@
 
 #include "ClassicBattleKit.h"
 
+#include <climits>
+
 #include "Config/CItem.h"
 #include "Engine/Sprite.h"
 #include "Logic/Package/CItemIconBox.h"
@@ -211,6 +213,30 @@ TEST_F(ClassicMain, AWaitingSandFieldRequestTurnsTheChallengeIntoTheCancelQuesti
     ASSERT_TRUE(Handled(MsgId::kClassicBattleConfirm));
     Frames(1, 0.f);
     EXPECT_NE(Window(kConfirm), nullptr);
+}
+
+// The passed count is the server's number: the layers left are 8 minus it for every value,
+// held to the int range at the far ends.
+TEST_F(ClassicMain, TheLayersLeftFollowAnyPassedCountTheServerSends)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    const struct {
+        int passed;
+        int left;
+    } cases[] = {
+        {0, 8},
+        {-1, 9},
+        {INT_MAX, 8 - INT_MAX},
+        {INT_MIN + 9, INT_MAX},
+        {INT_MIN + 8, INT_MAX},
+        {INT_MIN, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.passed);
+        ASSERT_NO_FATAL_FAILURE(Info(c.passed, Layers(8)));
+        ASSERT_EQ(Battle()->GetCurLayer(), c.passed);
+        EXPECT_EQ(Battle()->GetCanChallengeCount(), c.left);
+    }
 }
 
 TEST_F(ClassicMain, WithEveryLayerPassedTheChallengeLeadsNowhere)

@@ -201,6 +201,7 @@ TEST_F(ZoneCards, NoTapPicksTheDrawnCardOnTheEleventhTickAndTheAnswerTurnsIt)
     Dax::CTouchImage* card = Card(form, 3);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(Within(3.f, [&] { return card->GetStrImage() == "zone_icon_bg_d.png"; })) << "the flip ends";
+    ASSERT_NE(Card(form, 1), nullptr);
     EXPECT_EQ(Card(form, 1)->GetStrImage(), "zone_icon_bg_u.png") << "the others stay face down";
     EXPECT_TRUE(Cells(form, kAnswer).empty());
     Server(MsgId::kZoneChosenReward, fixtures::ZoneChosenRewardMessage([] {
@@ -229,6 +230,7 @@ TEST_F(ZoneCards, AnAnswerAfterTheFlipShowsAtOnceAndTheCloseStillCountsFromTheFl
     Tap(Card(form, 2));
     Frames(1);
     Dax::CTouchImage* card = Card(form, 2);
+    ASSERT_NE(card, nullptr);
     ASSERT_TRUE(Within(3.f, [&] { return card->GetStrImage() == "zone_icon_bg_d.png"; }));
     TakeHandled();
     Seconds(3);
@@ -258,6 +260,7 @@ TEST_F(ZoneCards, OnlyTheFirstPickCountsAndItsLastByteIsTheZonesType)
         Frames(1);
         Tap(Card(form, 4));
         Frames(1);
+        ASSERT_NE(Card(form, 4), nullptr);
         EXPECT_EQ(Card(form, 4)->GetStrImage(), "zone_icon_bg_u.png");
         Seconds(12);  // past the automatic pick; the window closes itself meanwhile
         EXPECT_EQ(CardRequests(), std::vector<std::string>{Request(c.kind)});
@@ -377,6 +380,7 @@ TEST_F(ZoneCardsNoFlip, APickWithoutItsFlipIsSentButTheWindowWaitsForTheHub)
         Pass(1.0f);
     EXPECT_EQ(HandledCount(MsgId::kZoneRewardCardsClose), 0u) << "no flip ends, so nothing closes";
     EXPECT_EQ(Window(kCards), form);
+    ASSERT_NE(Child<Dax::CTouchImage>(form, "zone_icon_bg_u2"), nullptr);
     EXPECT_EQ(Child<Dax::CTouchImage>(form, "zone_icon_bg_u2")->GetStrImage(), "zone_icon_bg_u.png");
 }
 

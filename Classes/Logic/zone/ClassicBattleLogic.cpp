@@ -1,5 +1,7 @@
 #include "Logic/zone/ClassicBattleLogic.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "Config/CItem.h"
@@ -297,6 +299,13 @@ std::string CClassicBattleLogic::CountDownText(float seconds)
     // A countdown past zero stays at zero rather than showing negative parts.
     const long long s = seconds > 0.0f ? static_cast<long long>(seconds) : 0;
     return CutUTF8(FormatUIText(UIText(kCountDown), {s / 60, s % 60}), kTextBytes);
+}
+
+int CClassicBattleLogic::GetCanChallengeCount() const
+{
+    // The passed count is the server's: worked in 64 bits so no value of it overflows.
+    const long long left = static_cast<long long>(kLayers) - m_nCurLayer;
+    return static_cast<int>(std::min<long long>(std::max<long long>(left, INT_MIN), INT_MAX));
 }
 
 int CClassicBattleLogic::GetCurSelBattleState(int index) const

@@ -85,7 +85,7 @@ public:
     void Update(float dt);
 
     // Layers still to challenge: 8 minus the layers passed.
-    int GetCanChallengeCount() const { return kLayers - m_nCurLayer; }
+    int GetCanChallengeCount() const;
     int GetCurLayer() const { return m_nCurLayer; }
     int GetProcessLayer() const { return m_nProcessLayer; }
     float GetExitCountDown() const { return m_fExitCountDown; }

@@ -98,9 +98,10 @@ bool CBulletActivity::DoActivity(float dt) {
     m_pBullet->SetRotation(CBullet::AimAngle(dx, dy));
     m_pBullet->SetPixel(x, y);
     const float tile = static_cast<float>(GameMap::GetTilePixel());
-    // A flight past the map's top or left edge stays on tile 0 rather than wrapping.
-    m_pBullet->SetTile(static_cast<unsigned short>(std::max(0.f, x / tile)),
-                       static_cast<unsigned short>(std::max(0.f, y / tile)), false);
+    // A flight past the map's edges (a last frame with a sliver of time left flings it far)
+    // stays on the first or last tile rather than wrapping.
+    m_pBullet->SetTile(static_cast<unsigned short>(std::min(65535.f, std::max(0.f, x / tile))),
+                       static_cast<unsigned short>(std::min(65535.f, std::max(0.f, y / tile))), false);
     return true;
 }
 

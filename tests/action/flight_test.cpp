@@ -165,3 +165,19 @@ TEST_F(FlightTest, ATargetThatLeavesLeavesTheCourseAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame that leaves a sliver of flight time flings the projectile far past its aim point
+// (the step is the distance over the time left); its tile stays on the last tile a map can
+// name instead of wrapping round.
+TEST_F(FlightTest, AnOvershootPastTheLastTileStaysOnTheLastTile) {
+    CBullet* bullet = Launch(kAimX - 200.f, kAimY, 0.5f);
+    m_registry->Update(0.1f);  // the start
+    m_registry->Update(0.49999f);
+    ASSERT_GT(bullet->GetPixelX(), 65536.f * 25.f) << "the overshoot this case needs";
+    EXPECT_EQ(bullet->GetTileX(), 65535);
+    EXPECT_EQ(bullet->GetTileY(), static_cast<int>(kAimY / 25.f));
+}
+
+}  // namespace

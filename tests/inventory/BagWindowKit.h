@@ -137,7 +137,11 @@ protected:
         item->SetItemInstanceID(instance);
         item->SetItemCurrentNum(count);
         item->SetIsBind(bound ? 1 : 0);
-        EXPECT_TRUE(Bag().AddItem(cell, item)) << "cell " << cell;
+        // A refused item is freed by the bag: handing it back would leave the test a dangling one.
+        if (!Bag().AddItem(cell, item)) {
+            ADD_FAILURE() << "cell " << cell << " refused the item";
+            return nullptr;
+        }
         return item;
     }
     // Requests since the mark, by id.

@@ -136,8 +136,10 @@ protected:
                     bool fullAppend = false, int appendLevel = 0)
     {
         Dax::CItem* item = Make(templateId, instanceId, count, bound, fullAppend, appendLevel);
-        if (item) {
-            EXPECT_TRUE(Bag().AddItem(cell, item)) << "cell " << cell;
+        // A refused item is freed by the bag: handing it back would leave the test a dangling one.
+        if (item && !Bag().AddItem(cell, item)) {
+            ADD_FAILURE() << "cell " << cell << " refused the item";
+            return nullptr;
         }
         return item;
     }

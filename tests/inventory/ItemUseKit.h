@@ -218,7 +218,11 @@ protected:
         item->SetItemInstanceID(instanceId);
         item->SetItemCurrentNum(count);
         item->SetIsBind(bound ? 1 : 0);
-        EXPECT_TRUE(Bag().AddItem(cell, item)) << "cell " << cell;
+        // A refused item is freed by the bag: handing it back would leave the test a dangling one.
+        if (!Bag().AddItem(cell, item)) {
+            ADD_FAILURE() << "cell " << cell << " refused the item";
+            return nullptr;
+        }
         return item;
     }
 

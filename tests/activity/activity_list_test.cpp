@@ -253,7 +253,8 @@ TEST_F(ActivityListTest, SelectorsTakeTheirRecordsInListOrder)
     EXPECT_EQ(Ids(out), (std::vector<int>{8001}));
     out = {nullptr};
     m_list->GetDiscountActiveData(out);
-    EXPECT_EQ(out.size(), 2u) << "appended, not cleared";
+    ASSERT_EQ(out.size(), 2u) << "appended, not cleared";
+    ASSERT_NE(out[1], nullptr);
     EXPECT_EQ(out[1]->id, 77);
     ASSERT_NE(m_list->GetHolidayActiveData(), nullptr);
     EXPECT_EQ(m_list->GetHolidayActiveData()->id, 78);

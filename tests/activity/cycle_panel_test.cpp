@@ -98,6 +98,7 @@ TEST_F(CyclePanelTest, ItIsBuiltOnlyWithItsLayoutAndToggles)
     Send(10098);
     ASSERT_NE(Panel(), nullptr) << "the next 10098 tries anew";
     EXPECT_EQ(Requests(), std::vector<unsigned int>({138202}));
+    ASSERT_NE(Child<Dax::CStaticText>(Form(), "static_txt1"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>(Form(), "static_txt1")->GetText(), "精彩活动");
     EXPECT_EQ(Windows(), 1u);
     Send(10098);
@@ -117,6 +118,7 @@ TEST_F(CyclePanelTest, EightMainTypesAtMostAndTheEmptyListNotice)
 {
     Send(10098);
     ASSERT_NE(Panel(), nullptr);
+    ASSERT_NE(Tab(1), nullptr);
     EXPECT_FALSE(Tab(1)->GetText() == "类51") << "nothing before the first list";
     std::vector<ActivityRow> rows;
     for (int main = 59; main >= 51; --main)
@@ -124,24 +126,30 @@ TEST_F(CyclePanelTest, EightMainTypesAtMostAndTheEmptyListNotice)
     rows.push_back(Cycle(900, 51, 7));
     List(rows);
     for (int n = 1; n <= 8; ++n) {
+        ASSERT_NE(Tab(n), nullptr);
         EXPECT_TRUE(Tab(n)->isVisible()) << n;
         EXPECT_EQ(Tab(n)->getKey(), 50 + n) << "ascending main types";
         EXPECT_EQ(Tab(n)->GetText(), "类" + std::to_string(50 + n));
     }
     EXPECT_EQ(Panel()->GetCurMainType(), 51) << "the first tab is selected at load";
     EXPECT_EQ(Panel()->GetCurGroup(), 2) << "its top label is the lowest group";
+    ASSERT_NE(Child<Dax::CStaticText>(Form(), "static_txt2"), nullptr);
     EXPECT_FALSE(Child<Dax::CStaticText>(Form(), "static_txt2")->isVisible());
 
     List({Activity(5000, 10005, 1)});
     Dax::CStaticText* notice = Child<Dax::CStaticText>(Form(), "static_txt2");
+    ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->GetText(), "暂无活动");
+    ASSERT_NE(Tab(8), nullptr);
     EXPECT_TRUE(Tab(8)->isVisible()) << "the tabs of the last list stay";
     EXPECT_EQ(Rows().size(), 2u);
 
     List({Cycle(1051, 51, 2)});
     EXPECT_FALSE(notice->isVisible());
+    ASSERT_NE(Tab(1), nullptr);
     EXPECT_TRUE(Tab(1)->isVisible());
+    ASSERT_NE(Tab(2), nullptr);
     EXPECT_FALSE(Tab(2)->isVisible());
     EXPECT_EQ(Tab(2)->GetText(), "");
     EXPECT_EQ(Tab(2)->getKey(), 0);
@@ -150,6 +158,7 @@ TEST_F(CyclePanelTest, EightMainTypesAtMostAndTheEmptyListNotice)
 TEST_F(CyclePanelTest, LabelsStackFromTheHighestGroupWithTheirMarks)
 {
     Send(10098);
+    ASSERT_NE(Panel(), nullptr);
     List({Cycle(10, 51, 3, 0), Cycle(11, 51, 3, 0, 1), Cycle(20, 51, 5, 0), Cycle(21, 51, 5, 1), Cycle(30, 51, 9, 2),
           Cycle(31, 51, 9, 3)});
     const std::vector<Dax::CWidgetForm*> rows = Rows();
@@ -169,13 +178,16 @@ TEST_F(CyclePanelTest, LabelsStackFromTheHighestGroupWithTheirMarks)
         EXPECT_EQ(Label(rows[i])->GetText(), "组" + std::to_string(c.group));
         EXPECT_FLOAT_EQ(rows[i]->getPositionY(), y) << "group " << c.group;
         y += rows[i]->getContentSize().height;
+        ASSERT_NE(Child<Dax::CStaticImage>(rows[i], "loop_tuijian1"), nullptr);
         EXPECT_EQ(Child<Dax::CStaticImage>(rows[i], "loop_tuijian1")->isVisible(), c.recommended) << c.group;
         Dax::CStaticImage* reach = Child<Dax::CStaticImage>(rows[i], "loop_yidacheng1");
+        ASSERT_NE(reach, nullptr);
         EXPECT_EQ(reach->isVisible(), c.reached) << c.group;
         if (c.reached) {
             EXPECT_EQ(reach->GetStrImage(), c.image) << c.group;
         }
     }
+    ASSERT_NE(Column(), nullptr);
     EXPECT_FLOAT_EQ(Column()->getContentSize().height, y);
     EXPECT_EQ(Panel()->GetCurGroup(), 3) << "group 3, at the top, is selected first";
     ASSERT_NE(Panel()->GetSelectEffect(), nullptr);
@@ -186,10 +198,12 @@ TEST_F(CyclePanelTest, LabelsStackFromTheHighestGroupWithTheirMarks)
 TEST_F(CyclePanelTest, TheSelectionSurvivesNewListsAndResetsWhereItMust)
 {
     Send(10098);
+    ASSERT_NE(Panel(), nullptr);
     const std::vector<ActivityRow> both = {Cycle(10, 51, 3), Cycle(20, 51, 5), Cycle(30, 52, 5), Cycle(40, 52, 8)};
     List(both);
     Panel()->OnLableClicked(LabelOf(5));
     EXPECT_EQ(Panel()->GetCurGroup(), 5);
+    ASSERT_NE(Panel()->GetSelectEffect(), nullptr);
     EXPECT_EQ(Panel()->GetSelectEffect()->getParent(), LabelOf(5));
     Panel()->OnScorllEnd(0.f, -40.f);
     Panel()->OnLableClicked(LabelOf(5));
@@ -198,6 +212,7 @@ TEST_F(CyclePanelTest, TheSelectionSurvivesNewListsAndResetsWhereItMust)
     List(both);
     EXPECT_EQ(Panel()->GetCurMainType(), 51);
     EXPECT_EQ(Panel()->GetCurGroup(), 5) << "the same label after a new list";
+    ASSERT_NE(Panel()->GetSelectEffect(), nullptr);
     EXPECT_EQ(Panel()->GetSelectEffect()->getParent(), LabelOf(5));
     EXPECT_FLOAT_EQ(Panel()->GetScrollOffset().y, -40.f) << "and the list keeps its place";
 
@@ -230,7 +245,9 @@ TEST_F(CyclePanelTest, TheSelectionSurvivesNewListsAndResetsWhereItMust)
 TEST_F(CyclePanelTest, TheTimeLeftCountsDownInMinutes)
 {
     Send(10098);
+    ASSERT_NE(Panel(), nullptr);
     Dax::CStaticText* text = Child<Dax::CStaticText>(Form(), "static_txt1");
+    ASSERT_NE(text, nullptr);
     // The second's accumulator outlives panels: one tick leaves it at zero.
     Panel()->InitActivityTime(text, 5);
     Panel()->OnUpdate(1.1f);

@@ -67,12 +67,15 @@ TEST_F(FirstKingTest, FourRewardsAndAClaim)
     ASSERT_NE(Tab(), nullptr);
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(Count(n), std::to_string(n));
+    ASSERT_NE(Get(), nullptr);
     EXPECT_EQ(Get()->GetText(), "领取");
+    ASSERT_NE(Child<Dax::CStaticText>(Tab(), "static_txt_liji"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>(Tab(), "static_txt_liji")->GetText(), "立即");
     ASSERT_TRUE(Get()->GetIsEnable());
     ASSERT_TRUE(Tap(Get()));
     ASSERT_EQ(m_sent.size(), 1u);
     EXPECT_EQ(m_sent[0], Ints({138201, 5000, 10005, 0}));
+    ASSERT_NE(Get(), nullptr);
     EXPECT_FALSE(Get()->GetIsEnable());
     EXPECT_EQ(m_tab->GetSlotItem(2), dynamic_cast<Dax::CItem*>(m_templates->GetTempletObj(Dax::ECT_ITEM, 2002)));
     m_tab->OpenUI(m_parent);
@@ -83,16 +86,19 @@ TEST_F(FirstKingTest, AClaimNeedsStateOneAndAnAmount)
 {
     King("1001,1;1002,2;2002,3;1001,4", 1, 0);
     Open();
+    ASSERT_NE(Get(), nullptr);
     EXPECT_TRUE(Get()->GetIsEnable()) << "enabled, yet";
     m_tab->OnBtnClicked(Get());
     EXPECT_TRUE(m_sent.empty()) << "amount 0 sends nothing";
     King("1001,1;1002,2;2002,3;1001,4", 2, 1);
     m_tab->UpDateUIData();
+    ASSERT_NE(Get(), nullptr);
     EXPECT_FALSE(Get()->GetIsEnable());
     m_tab->OnBtnClicked(Get());
     EXPECT_TRUE(m_sent.empty());
     m_list->DealActivityInfo(fixtures::ActivityList({}).data(), 2);
     m_tab->UpDateUIData();
+    ASSERT_NE(Get(), nullptr);
     EXPECT_FALSE(Get()->GetIsEnable()) << "without a record the button stays";
 }
 
@@ -119,6 +125,7 @@ TEST_F(FirstKingTest, RewardCountsOtherThanFour)
                 << c.reward << ", slot " << n;
             EXPECT_EQ(m_tab->GetSlotItem(n - 1) != nullptr, c.filled[n - 1]) << c.reward << ", slot " << n;
         }
+        ASSERT_NE(Get(), nullptr);
         EXPECT_EQ(Get()->GetIsEnable(), c.enabled) << c.reward << ": the layout's state unless a slot was filled";
         m_tab.reset();
     }

@@ -201,6 +201,7 @@ TEST_F(HolidaySaleWorld, TheHolidayButtonOpensThePanelWhoseClaimTakesBothAway)
     ASSERT_TRUE(WaitAtServer(138202, 2));
     EXPECT_EQ(entry->GetEffect(), nullptr);
     Dax::CWidgetForm* panel = Window("firstrecharge");
+    ASSERT_NE(Child<Dax::CStaticText>(panel, "static_txt1"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>(panel, "static_txt1")->GetText(), "layout:static_txt1")
         << "nothing is filled before the answer";
     ASSERT_NO_FATAL_FAILURE(ServerList({holiday}, 1));

@@ -65,6 +65,7 @@ TEST_F(HuntTask, AFreeThrowsCellAddsTwoUpToTwelve) {
         EXPECT_EQ(News().front()->strPicture, "dgxb_min_1002.png");
         EXPECT_EQ(News().front()->cColor[1], 97);
         EXPECT_EQ(TextOf("static_jinri_cisu"), "t103920011" + std::to_string(c.throwsAfter));
+        ASSERT_NE(Child<Dax::CStaticText>("static_zhengjiacisu"), nullptr);
         EXPECT_EQ(Child<Dax::CStaticText>("static_zhengjiacisu")->isVisible(), c.countdownShown);
     }
     ShowNews();
@@ -139,8 +140,11 @@ TEST_F(HuntTask, TheTaskFormFollowsTheHuntTaskAndTheNewsRecordsItsEnd) {
     ASSERT_NO_FATAL_FAILURE(OpenWith(12));
     ASSERT_NO_FATAL_FAILURE(GiveHuntTask(kTask, 1));
     AddTask(kTask);
+    ASSERT_NE(Child<Dax::CWidgetForm>("form_renwu"), nullptr);
     EXPECT_TRUE(Child<Dax::CWidgetForm>("form_renwu")->isVisible()) << "task mode";
+    ASSERT_NE(Child<Dax::CWidgetForm>("form_saizi"), nullptr);
     EXPECT_FALSE(Child<Dax::CWidgetForm>("form_saizi")->isVisible());
+    ASSERT_NE(Child<Dax::CStaticImage>("dgxb_font_rwjxz"), nullptr);
     EXPECT_TRUE(Child<Dax::CStaticImage>("dgxb_font_rwjxz")->isVisible());
     EXPECT_EQ(Board()->GetCurrentTask(), kTask);
     EXPECT_EQ(TextOf("static_mbgw_mc"), "石像");
@@ -172,6 +176,7 @@ TEST_F(HuntTask, TheTaskFormFollowsTheHuntTaskAndTheNewsRecordsItsEnd) {
 
     CEpalaceHuntTaskFinishRes done;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(done);
+    ASSERT_NE(Child<Dax::CWidgetForm>("form_saizi"), nullptr);
     EXPECT_TRUE(Child<Dax::CWidgetForm>("form_saizi")->isVisible()) << "dice mode";
     EXPECT_EQ(Board()->GetCurrentTask(), -1);
     EXPECT_EQ(Newest(), "t1039200121.0Wt1039200032.5Wt103920004300t103920001");
@@ -183,9 +188,12 @@ TEST_F(HuntTask, AGoldCellInTaskModeReturnsToTheDieAndKeepsTheTask) {
     ASSERT_NO_FATAL_FAILURE(OpenWith(12));
     ASSERT_NO_FATAL_FAILURE(GiveHuntTask(kTask, 1));
     AddTask(kTask);
+    ASSERT_NE(Child<Dax::CWidgetForm>("form_renwu"), nullptr);
     ASSERT_TRUE(Child<Dax::CWidgetForm>("form_renwu")->isVisible());
     ASSERT_NO_FATAL_FAILURE(Reward(1003, {{0, -2, 1}}));
+    ASSERT_NE(Child<Dax::CWidgetForm>("form_saizi"), nullptr);
     EXPECT_TRUE(Child<Dax::CWidgetForm>("form_saizi")->isVisible());
+    ASSERT_NE(Child<Dax::CWidgetForm>("form_renwu"), nullptr);
     EXPECT_FALSE(Child<Dax::CWidgetForm>("form_renwu")->isVisible());
     EXPECT_EQ(Board()->GetCurrentTask(), kTask);
 }
@@ -254,10 +262,14 @@ TEST_F(HuntTaskOpen, ABoardThatNamesATaskOpensOnItsForm) {
     b.task = kSmallTask;
     ASSERT_NO_FATAL_FAILURE(Open(b));
     ASSERT_NE(Board(), nullptr);
+    ASSERT_NE(Board(), nullptr);
     ASSERT_TRUE(Board()->IsBuilt());
+    ASSERT_NE(Child<Dax::CWidgetForm>("form_renwu"), nullptr);
     EXPECT_TRUE(Child<Dax::CWidgetForm>("form_renwu")->isVisible());
+    ASSERT_NE(Child<Dax::CWidgetForm>("form_shuoming"), nullptr);
     EXPECT_FALSE(Child<Dax::CWidgetForm>("form_shuoming")->isVisible());
     EXPECT_EQ(TextOf("static_mbgs_jisu"), "(4/4)");
+    ASSERT_NE(Child<Dax::CButton>("btn_renwu"), nullptr);
     EXPECT_EQ(Child<Dax::CButton>("btn_renwu")->getKey(), 0) << "reached: hand in";
     EXPECT_EQ(TextOf("static_jy_sz"), "10000");
     EXPECT_EQ(TextOf("static_zq_sz"), "2W");
@@ -266,10 +278,12 @@ TEST_F(HuntTaskOpen, ABoardThatNamesATaskOpensOnItsForm) {
     CVipChangeEvt vip;
     vip.nFlag = 1;
     Hero()->DispatchEvent(vip);
+    ASSERT_NE(Child<Dax::CButton>("xunlu"), nullptr);
     EXPECT_EQ(Child<Dax::CButton>("xunlu")->GetStrImage(), "currency_btn_vipchuansong_d.png");
     EXPECT_EQ(Child<Dax::CButton>("xunlu")->GetTouchImg(), "currency_btn_vipchuansong_u.png");
     vip.nFlag = 0;
     Hero()->DispatchEvent(vip);
+    ASSERT_NE(Child<Dax::CButton>("xunlu"), nullptr);
     EXPECT_EQ(Child<Dax::CButton>("xunlu")->GetStrImage(), "dgxb_btn_xunlu_d.png");
     EXPECT_EQ(Child<Dax::CButton>("xunlu")->GetTouchImg(), "dgxb_btn_xunlu_u.png");
 }
@@ -280,6 +294,7 @@ TEST_F(HuntTaskOpen, TheFindPathButtonWalksTheHeroOrFliesAVipOneToTheMonster) {
     loopback::HuntBoard b;
     b.task = kTask;
     ASSERT_NO_FATAL_FAILURE(Open(b));
+    ASSERT_NE(Board(), nullptr);
     ASSERT_TRUE(Board()->IsBuilt());
     Dax::CButton* findPath = Child<Dax::CButton>("xunlu");
     ASSERT_NE(findPath, nullptr);
@@ -326,6 +341,7 @@ TEST_F(HuntTaskOpen, AnAddedTaskRemindsOfItsMonster) {
             texts.push_back(h.payload);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find("去猎杀石像于石像"), std::string::npos) << "the second piece, the name twice";
+    ASSERT_NE(Child<Dax::CWidgetForm>("form_renwu"), nullptr);
     EXPECT_FALSE(Child<Dax::CWidgetForm>("form_renwu")->isVisible()) << "the form waits 1.5 s";
 }
 
@@ -341,10 +357,12 @@ protected:
 TEST_F(HuntHint, ALowHeroWithThrowsSeesTheDieHinted) {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(OpenWith(3));
+    ASSERT_NE(Child<Dax::CIcon>("icon_touzi"), nullptr);
     EXPECT_NE(Child<Dax::CIcon>("icon_touzi")->GetHintEffect(), nullptr);
     Post(308);
     Frames(2);
     ASSERT_NO_FATAL_FAILURE(OpenWith(0));
+    ASSERT_NE(Child<Dax::CIcon>("icon_touzi"), nullptr);
     EXPECT_EQ(Child<Dax::CIcon>("icon_touzi")->GetHintEffect(), nullptr) << "no throws, no hint";
 }
 

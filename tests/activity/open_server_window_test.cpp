@@ -113,10 +113,13 @@ TEST_F(OpenServerWindowTest, WithOnlyTabsTwoAndFiveTheyStandSideBySideAndTabTwoO
     }
     EXPECT_EQ(Box(7), nullptr);
     EXPECT_EQ(Box(0), nullptr);
+    ASSERT_NE(Child<Dax::CStaticText>(Window(), "static_txt_bt"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>(Window(), "static_txt_bt")->GetText(), "开服活动");
     // Tab 1 stands at the radio group's origin in the layout.
+    ASSERT_NE(Box(2), nullptr);
     EXPECT_FLOAT_EQ(Box(2)->getPositionX(), 0.f);
     EXPECT_FLOAT_EQ(Box(2)->getPositionY(), 0.f);
+    ASSERT_NE(Box(5), nullptr);
     EXPECT_FLOAT_EQ(Box(5)->getPositionX(), Box(2)->getContentSize().width + PixelToPhysical(31.f));
     EXPECT_FLOAT_EQ(Box(5)->getPositionY(), 0.f);
 
@@ -155,10 +158,13 @@ TEST_F(OpenServerWindowTest, WithNoTabTheFrameOpensEmptyAndStillAsksForTheList)
     Toggle();
     ASSERT_NE(Window(), nullptr);
     for (int tab = 1; tab <= 6; ++tab) {
+        ASSERT_NE(Box(tab), nullptr);
         EXPECT_FALSE(Box(tab)->isVisible()) << tab;
+        ASSERT_NE(Mark(tab), nullptr);
         EXPECT_FALSE(Mark(tab)->isVisible()) << tab;
     }
     EXPECT_EQ(m_list->GetOpenTab(), 0);
+    ASSERT_NE(Content(), nullptr);
     EXPECT_TRUE(Content()->getChildren().empty());
     EXPECT_EQ(ListRequests(), 1u);
     EXPECT_EQ(Noted("COpenServerMain::OpenTab"), 0);
@@ -196,25 +202,35 @@ TEST_F(OpenServerWindowTest, RecommendationMarksStandAtTheirTabsRightEdge)
     Toggle();
     ASSERT_NE(Window(), nullptr);
     Dax::CStaticImage* mark = Mark(3);
+    ASSERT_NE(mark, nullptr);
     ASSERT_TRUE(mark->isVisible());
     EXPECT_EQ(mark->getZOrder(), 10);
+    ASSERT_NE(Box(3), nullptr);
     EXPECT_FLOAT_EQ(mark->getPositionX(), Box(3)->getPositionX() + Box(3)->getContentSize().width -
                                               mark->getContentSize().width + PixelToPhysical(10.f));
     EXPECT_FLOAT_EQ(mark->getPositionY(), Group()->getPositionY() + PixelToPhysical(7.f));
+    ASSERT_NE(Box(1), nullptr);
     EXPECT_FLOAT_EQ(Box(3)->getPositionX(), Box(1)->getContentSize().width + PixelToPhysical(31.f));
+    ASSERT_NE(Mark(1), nullptr);
     EXPECT_FALSE(Mark(1)->isVisible());
+    ASSERT_NE(Mark(6), nullptr);
     EXPECT_FALSE(Mark(6)->isVisible());
 
     // A list that arrives with the window open shows the mark of a recommended record at once.
     List({Row(1001, 10001), Row(4001, 10003, 1), Row(8001, 10012, 1)});
+    ASSERT_NE(Mark(6), nullptr);
     EXPECT_TRUE(Mark(6)->isVisible());
     // And the next second lays the tabs out again: tab 3 without its recommendation.
     List({Row(1001, 10001), Row(4001, 10003), Row(8001, 10012, 1)});
+    ASSERT_NE(Mark(3), nullptr);
     EXPECT_TRUE(Mark(3)->isVisible()) << "until the next layout";
     m_list->Update(0.6f);
+    ASSERT_NE(Mark(3), nullptr);
     EXPECT_TRUE(Mark(3)->isVisible());
     m_list->Update(0.6f);
+    ASSERT_NE(Mark(3), nullptr);
     EXPECT_FALSE(Mark(3)->isVisible());
+    ASSERT_NE(Mark(6), nullptr);
     EXPECT_TRUE(Mark(6)->isVisible());
 }
 
@@ -226,6 +242,7 @@ TEST_F(OpenServerWindowTest, EachBuiltTabOpensItsOwnPanelAndOnlyOneAtATime)
     EXPECT_EQ(m_list->GetOpenTab(), 3);
     ASSERT_NE(m_list->GetTopLevelPanel()->GetForm(), nullptr);
     EXPECT_EQ(m_list->GetTopLevelPanel()->GetForm()->getParent(), Content());
+    ASSERT_NE(Content(), nullptr);
     EXPECT_EQ(Content()->getChildren().size(), 1u) << "the default tab's second opening adds nothing";
     struct Step {
         int tab;
@@ -234,7 +251,9 @@ TEST_F(OpenServerWindowTest, EachBuiltTabOpensItsOwnPanelAndOnlyOneAtATime)
     for (const Step& s : {Step{4, "form_newevent_mounts"}, Step{5, "form_newevent_kingworld"}, Step{3, "form_newevent_level"}}) {
         ASSERT_TRUE(Tap(Box(s.tab))) << s.tab;
         EXPECT_EQ(m_list->GetOpenTab(), s.tab);
+        ASSERT_NE(Content(), nullptr);
         ASSERT_EQ(Content()->getChildren().size(), 1u) << s.tab;
+        ASSERT_NE(Content(), nullptr);
         EXPECT_EQ(dynamic_cast<Dax::CWidgetForm*>(Content()->getChildren()[0])->GetName(), s.form);
     }
     EXPECT_EQ(m_list->GetHorseRankPanel(), nullptr);
@@ -247,9 +266,12 @@ TEST_F(OpenServerWindowTest, AnActivityThatGoesHidesItsTabWithinASecondWhileItsP
     Toggle();
     ASSERT_NE(m_list->GetHorseRankPanel(), nullptr);
     List({Row(5000, 10005)});
+    ASSERT_NE(Box(4), nullptr);
     EXPECT_TRUE(Box(4)->isVisible());
     m_list->Update(1.01f);
+    ASSERT_NE(Box(4), nullptr);
     EXPECT_FALSE(Box(4)->isVisible());
+    ASSERT_NE(Box(5), nullptr);
     EXPECT_FLOAT_EQ(Box(5)->getPositionX(), 0.f) << "tab 5 moves to the first place";
     EXPECT_NE(m_list->GetHorseRankPanel(), nullptr) << "the open panel stays until the tab changes";
     ASSERT_TRUE(Tap(Box(5)));
@@ -314,6 +336,7 @@ TEST_F(OpenServerWindowTest, TheRewardListAndTopVipTabsOpenOnceAndTheListsRefres
     Toggle();
     ASSERT_NE(m_list->GetRechargeSendGiftsPanel(), nullptr);
     EXPECT_EQ(m_list->GetOpenTab(), 1);
+    ASSERT_NE(Content(), nullptr);
     ASSERT_EQ(Content()->getChildren().size(), 1u) << "the default tab's second opening replaced the first window";
     EXPECT_EQ(m_list->GetRechargeSendGiftsPanel()->GetForm()->getParent(), Content());
     EXPECT_EQ(claimable(m_list->GetRechargeSendGiftsPanel(), 0), 1);
@@ -325,6 +348,7 @@ TEST_F(OpenServerWindowTest, TheRewardListAndTopVipTabsOpenOnceAndTheListsRefres
     ASSERT_NE(m_list->GetHorseUpDayPanel(), nullptr);
     EXPECT_EQ(m_list->GetRechargeSendGiftsPanel(), nullptr);
     EXPECT_EQ(m_list->GetOpenTab(), 6);
+    ASSERT_NE(Content(), nullptr);
     ASSERT_EQ(Content()->getChildren().size(), 1u);
     EXPECT_EQ(claimable(m_list->GetHorseUpDayPanel(), 0), 1);
     day.state = 2;
@@ -334,6 +358,7 @@ TEST_F(OpenServerWindowTest, TheRewardListAndTopVipTabsOpenOnceAndTheListsRefres
     ASSERT_TRUE(Tap(Box(2)));
     ASSERT_NE(m_list->GetTopVipRewardPanel(), nullptr);
     EXPECT_EQ(m_list->GetOpenTab(), 2);
+    ASSERT_NE(Content(), nullptr);
     EXPECT_EQ(Content()->getChildren().size(), 1u);
     EXPECT_EQ(m_list->GetHorseUpDayPanel(), nullptr);
 
@@ -343,6 +368,7 @@ TEST_F(OpenServerWindowTest, TheRewardListAndTopVipTabsOpenOnceAndTheListsRefres
     ReportText();  // the report file starts again after this
     Toggle();
     ASSERT_NE(m_list->GetTopVipRewardPanel(), nullptr);
+    ASSERT_NE(Content(), nullptr);
     EXPECT_EQ(Content()->getChildren().size(), 1u);
     const std::string report = ReportText();
     size_t lines = 0;

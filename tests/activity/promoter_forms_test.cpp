@@ -24,7 +24,9 @@ protected:
     {
         ASSERT_EQ(Data(), 1);
         ASSERT_EQ(Tiers(1, {Tier(31, 9, canGet, 1, true)}), 1);
-        Promo().OnGetRewardClicked(Claim(Rows()[0]));
+        const std::vector<Dax::CWidgetForm*> rows = Rows();
+        ASSERT_FALSE(rows.empty());
+        Promo().OnGetRewardClicked(Claim(rows[0]));
         ASSERT_EQ(Deliver(), std::vector<unsigned int>{123});
         ASSERT_NE(Count(), nullptr);
         TakeSent();
@@ -32,6 +34,10 @@ protected:
     // The count shown and the two step buttons' states.
     std::string State()
     {
+        if (!CountBox() || !Add() || !Reduce()) {
+            ADD_FAILURE() << "the count form lacks its box or a step button";
+            return "<missing>";
+        }
         return CountBox()->GetText() + (Add()->GetIsEnable() ? " +" : " -") + (Reduce()->GetIsEnable() ? "+" : "-");
     }
 };
@@ -180,7 +186,9 @@ TEST_F(PromoterForms, AReplacedPromoterListClosesTheFormItChoseFrom)
     EXPECT_TRUE(TakeSent().empty());
 
     // A claim posted before the list was replaced finds no tier: the form closes at once.
-    Promo().OnGetRewardClicked(Claim(Rows()[0]));
+    const std::vector<Dax::CWidgetForm*> before = Rows();
+    ASSERT_FALSE(before.empty());
+    Promo().OnGetRewardClicked(Claim(before[0]));
     ASSERT_EQ(Tiers(1, {Tier(33, 9, 2, 1, true)}), 1);
     EXPECT_EQ(Deliver(), std::vector<unsigned int>{123});
     EXPECT_EQ(Deliver(), std::vector<unsigned int>{124});

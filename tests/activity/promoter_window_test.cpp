@@ -89,6 +89,7 @@ TEST_F(PromoterWindow, BelowFortyTheInvitedPlayerTypesAnIdAndBinds)
     os::SetWallClockForTest([&now] { return now; });
     ASSERT_EQ(Data(), 1);
     ASSERT_EQ(Tiers(2, {Tier(11, 1, 1, 0, true)}), 1);
+    ASSERT_NE(Child<Dax::CStaticText>(View(), "static_txt4"), nullptr);
     EXPECT_FALSE(Child<Dax::CStaticText>(View(), "static_txt4")->isVisible());
     EXPECT_EQ(Label(View(), "static_txt1"), "t110010010");
     EXPECT_EQ(Label(View(), "static_txt3"), "t110010013");
@@ -128,6 +129,7 @@ TEST_F(PromoterWindow, AtFortyWithoutAnInviterTheInputStaysAsLaidOut)
 {
     ASSERT_EQ(Data(), 1);
     ASSERT_EQ(Tiers(2, {}), 1);
+    ASSERT_NE(Child<Dax::CStaticText>(View(), "static_txt4"), nullptr);
     EXPECT_TRUE(Child<Dax::CStaticText>(View(), "static_txt4")->isVisible());
     EXPECT_EQ(Label(View(), "static_txt1"), "layout static_txt1");
     EXPECT_EQ(ViewButton()->GetText(), "layout currency_btn_carmine_u1");
@@ -152,8 +154,11 @@ TEST_F(PromoterWindow, TheBoundInviterCanBeAddedAsAFriendUnlessUnknownOrListed)
         friends->SetListed(4321, 1, c.listed);
         ASSERT_EQ(Data(true, "P1", c.role), 1);
         ASSERT_EQ(Tiers(2, {}), 1);
+        ASSERT_NE(Child<Dax::CStaticText>(View(), "static_txt1"), nullptr);
         EXPECT_FALSE(Child<Dax::CStaticText>(View(), "static_txt1")->isVisible());
+        ASSERT_NE(Child<Dax::CEditbox>(View(), "static_txt2"), nullptr);
         EXPECT_FALSE(Child<Dax::CEditbox>(View(), "static_txt2")->isVisible());
+        ASSERT_NE(Child<Dax::CStaticImage>(View(), "currency_frame_93"), nullptr);
         EXPECT_FALSE(Child<Dax::CStaticImage>(View(), "currency_frame_93")->isVisible());
         EXPECT_EQ(Label(View(), "static_txt4"), "推广人P1(乔峰)");
         EXPECT_EQ(ViewButton()->GetText(), "t110010018");
@@ -189,10 +194,13 @@ TEST_F(PromoterWindow, RowsShowFourItemsTheirTextsAndTheClaimState)
     EXPECT_EQ(boxes(rows[1]), 1);
     EXPECT_EQ(Claim(rows[2])->GetText(), "领取2次");
     EXPECT_TRUE(Claim(rows[2])->GetIsEnable());
+    ASSERT_NE(Child<Dax::CStaticImage>(rows[2], "currency_icon_received1"), nullptr);
     EXPECT_FALSE(Child<Dax::CStaticImage>(rows[2], "currency_icon_received1")->isVisible());
     EXPECT_EQ(Claim(rows[1])->GetText(), "t110010008");
     EXPECT_FALSE(Claim(rows[1])->GetIsEnable());
+    ASSERT_NE(Child<Dax::CStaticImage>(rows[1], "currency_icon_received1"), nullptr);
     EXPECT_TRUE(Child<Dax::CStaticImage>(rows[1], "currency_icon_received1")->isVisible()) << "5 of 5";
+    ASSERT_NE(Child<Dax::CStaticImage>(rows[0], "currency_icon_received1"), nullptr);
     EXPECT_FALSE(Child<Dax::CStaticImage>(rows[0], "currency_icon_received1")->isVisible()) << "4 of 5";
     EXPECT_EQ(Claim(rows[0])->getTag(), 10);
     EXPECT_EQ(Claim(rows[2])->getTag(), 12);

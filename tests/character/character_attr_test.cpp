@@ -36,6 +36,7 @@ TEST_F(CharacterAttr, LabelsValuesAndAnExperienceAboveThirtyTwoBits)
     EXPECT_EQ(Text("static_txt26"), std::to_string(Hero()->GetMoveSpeed()));
     EXPECT_EQ(Text("static_txt27"), "t100210030");
     EXPECT_EQ(Text("static_txt35"), "t100210026");
+    ASSERT_NE(W<Dax::CCheckbox>("ability_btn_shuxing_u1"), nullptr);
     EXPECT_EQ(W<Dax::CCheckbox>("ability_btn_shuxing_u1")->GetText(), "t100210031");
 }
 
@@ -56,8 +57,10 @@ TEST_F(CharacterAttr, EachAttributeEventRewritesItsValueAndOnlyIts)
         values.push_back("static_txt" + std::to_string(i));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attribute);
-        for (const std::string& v : values)
+        for (const std::string& v : values) {
+            ASSERT_NE(W<Dax::CStaticText>(v), nullptr);
             W<Dax::CStaticText>(v)->SetText("stale");
+        }
         Changed(c.attribute);
         for (const std::string& v : values) {
             const bool rewritten = c.widget && v == c.widget;
@@ -96,6 +99,7 @@ TEST_F(CharacterAttr, AMissingValueWidgetFailsTheBuildBeforeTheListeners)
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Text("static_txt18"), std::to_string(Hero()->GetDefence()));
     EXPECT_EQ(Text("static_txt22"), "layout static_txt22") << "rows after the missing one are not touched";
+    ASSERT_NE(W<Dax::CStaticText>("static_txt4"), nullptr);
     W<Dax::CStaticText>("static_txt4")->SetText("stale");
     Changed(1);
     EXPECT_EQ(Text("static_txt4"), "stale") << "no attribute listener";

@@ -88,24 +88,33 @@ TEST_F(CharacterEquip, MarkersAndColoursFollowTheWornPieces)
     Open();
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Dax::GetItemColorEff(SlotIcon(1)), 4);
+    ASSERT_NE(Marker("currency_item_yellow_", 1), nullptr);
     EXPECT_TRUE(Marker("currency_item_yellow_", 1)->isVisible());
+    ASSERT_NE(Marker("currency_item_blue_", 1), nullptr);
     EXPECT_TRUE(Marker("currency_item_blue_", 1)->isVisible());
+    ASSERT_NE(Marker("currency_item_lock_", 1), nullptr);
     EXPECT_TRUE(Marker("currency_item_lock_", 1)->isVisible());
+    ASSERT_NE(Marker("currency_item_purple_", 1), nullptr);
     EXPECT_FALSE(Marker("currency_item_purple_", 1)->isVisible());
+    ASSERT_NE(Marker("currency_item_wron_", 1), nullptr);
     EXPECT_FALSE(Marker("currency_item_wron_", 1)->isVisible());
     EXPECT_NE(Marker("currency_item_blue_", 1)->getPosition().x, Marker("currency_item_yellow_", 1)->getPosition().x)
         << "beside the strengthening marker, the full-append marker keeps its place";
     // The lock marker stands on the anchor.
     EXPECT_EQ(Marker("currency_item_lock_", 1)->getPosition().x, Marker("currency_item_wron_", 1)->getPosition().x);
 
+    ASSERT_NE(Marker("currency_item_yellow_", 2), nullptr);
     EXPECT_FALSE(Marker("currency_item_yellow_", 2)->isVisible());
+    ASSERT_NE(Marker("currency_item_blue_", 2), nullptr);
     EXPECT_TRUE(Marker("currency_item_blue_", 2)->isVisible());
     EXPECT_EQ(Marker("currency_item_blue_", 2)->getPosition().x, Marker("currency_item_yellow_", 2)->getPosition().x)
         << "at level 9 the full-append marker takes the first place";
+    ASSERT_NE(Marker("currency_item_lock_", 2), nullptr);
     EXPECT_FALSE(Marker("currency_item_lock_", 2)->isVisible());
 
     EXPECT_EQ(Dax::GetItemColorEff(SlotIcon(3)), -1) << "seven appended keep what the slot had";
     EXPECT_EQ(Dax::GetItemColorEff(SlotIcon(4)), 1);
+    ASSERT_NE(SlotIcon(5), nullptr);
     EXPECT_EQ(SlotIcon(5)->GetForeImage(), nullptr) << "an empty slot shows nothing";
 
     CRoleEquipChanged off;
@@ -113,8 +122,10 @@ TEST_F(CharacterEquip, MarkersAndColoursFollowTheWornPieces)
     off.cChange = 1;
     Hero()->DispatchEvent(off);
     EXPECT_NE(Dax::GetItemColorEff(SlotIcon(1)), 4);
-    for (const char* marker : {"currency_item_yellow_", "currency_item_blue_", "currency_item_lock_"})
+    for (const char* marker : {"currency_item_yellow_", "currency_item_blue_", "currency_item_lock_"}) {
+        ASSERT_NE(Marker(marker, 1), nullptr);
         EXPECT_FALSE(Marker(marker, 1)->isVisible()) << marker;
+    }
 }
 
 TEST_F(CharacterEquip, ADoubleTapTakesOffAndAnEmptySlotSendsNothing)

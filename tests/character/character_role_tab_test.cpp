@@ -83,6 +83,7 @@ TEST_F(CharacterRoleTab, WithoutAGuildTheBannerHidesAndWithOneItShowsPictureZero
     Open();
     EXPECT_EQ(Text("static_txt_bhmc_1"), "青云门");
     EXPECT_TRUE(Shown("player_print_qizhi"));
+    ASSERT_NE(Icon("player_print_qizhi"), nullptr);
     EXPECT_NE(Icon("player_print_qizhi")->GetForeImage(), nullptr);
 
     // A renamed guild redraws on the hero's own event; another player's does nothing.
@@ -183,6 +184,7 @@ TEST_P(CharacterRealm, TheRealmIconShowsFromLevelFiftyWithTheEffectOfItsRealm)
     EXPECT_EQ(Shown("icon1_wuxuejingjie"), c.shown);
     EXPECT_EQ(Panel()->GetRealmEffect() != nullptr, c.effect);
     if (c.shown && !c.effect) {
+        ASSERT_NE(Icon("icon1_wuxuejingjie"), nullptr);
         ASSERT_NE(Icon("icon1_wuxuejingjie")->GetForeImage(), nullptr) << "the plain realm picture";
     }
 }

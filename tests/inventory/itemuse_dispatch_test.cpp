@@ -176,6 +176,7 @@ TEST_F(ItemUseDispatch, NoItemDoesNothingAndUsabilityIsTheServersToJudge)
 
     // An expired stack still goes to the server: the dispatcher does not judge it.
     Dax::CItem* old = PutItem(5, kPotion, 81, 4);
+    ASSERT_NE(old, nullptr);
     old->SetLostTime(1);
     Mark();
     Use().OnUseItem(old, nullptr);

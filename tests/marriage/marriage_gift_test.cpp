@@ -139,6 +139,7 @@ TEST_F(MarriageGift, TwelveGiftsBuildTheTopFiveRowsAndScrollingSwapsOneRow)
     EXPECT_EQ(TextOf(top, "static_txt2"), "110");
     EXPECT_EQ(TextOf(top, "static_txt3"), "11");
     EXPECT_GT(top->getPositionY(), Row(7)->getPositionY()) << "the last gifts lie on top";
+    ASSERT_NE(Scroll(), nullptr);
     EXPECT_FLOAT_EQ(Scroll()->GetContainer()->getContentSize().height, PixelToPhysical(60.f * 12));
     // The visible range moves from 7-11 to 6-10, then back.
     Logic()->UpdateGiftItem(11, 6);
@@ -187,6 +188,7 @@ TEST_F(MarriageGift, TotalsAndAnEmptyList)
         EXPECT_EQ(TextOf(panel, "static_txt7"), c.half);
         EXPECT_EQ(RowTags(), c.rows);
         // The visible range is the last five indices, reaching below 0 for a short list.
+        ASSERT_NE(Scroll(), nullptr);
         EXPECT_EQ(Scroll()->GetCurStart(), c.gifts - 5);
         EXPECT_EQ(Scroll()->GetCurEnd(), c.gifts - 1);
         EXPECT_FLOAT_EQ(Scroll()->GetContainer()->getContentSize().height, PixelToPhysical(60.f * c.gifts));

@@ -51,6 +51,7 @@ TEST_F(MarriageProposal, TheTargetsCardOpensThePanelAndProposingSendsTheDefaultR
     EXPECT_TRUE(Drawn(offer, "static_txt2", "帮会:青龙会"));
     EXPECT_TRUE(Drawn(offer, "static_txt3", "等级:45"));
     EXPECT_EQ(BoxRing(Logic()->GetReqRingBox()), 18166);
+    ASSERT_NE(Child(offer, "icon2"), nullptr);
     EXPECT_FALSE(Child(offer, "icon2")->isVisible()) << "the ring lies over its place";
     EXPECT_EQ(Logic()->GetSelRingId(), 18166);
     EXPECT_EQ(static_cast<unsigned long long>(Logic()->GetReqTargetId()), kSuitor);
@@ -138,6 +139,7 @@ TEST_F(MarriageProposal, TheOfferedRingIsWhateverItemTemplateTheTableHolds)
         Dax::CWidgetForm* received = Logic()->GetReceiveForm();
         ASSERT_NE(received, nullptr);
         EXPECT_EQ(BoxRing(Logic()->GetReceiveRingBox()), c.shown);
+        ASSERT_NE(Child(received, "icon2"), nullptr);
         EXPECT_EQ(Child(received, "icon2")->isVisible(), c.shown == 0);
         EXPECT_EQ(TextOf(received, "ask_txt"), c.ask);
         // Its skill icon answers a tap, whatever the ring.
@@ -239,12 +241,16 @@ TEST_F(MarriageProposal, ChoosingTheBestRingReplacesTheOfferedOneAndIsWhatPropos
     ASSERT_NO_FATAL_FAILURE(Server(163101, Card().Target()));
     ASSERT_NO_FATAL_FAILURE(Client(333, Int(18166)));
     TakeHandled();
+    ASSERT_FALSE(Logic()->GetRingItems().empty());
+    ASSERT_NE(Logic()->GetRingItems().front(), nullptr);
     TapInList(Child(Logic()->GetRingItems().front()->GetForm(), "currency_btn211"));
     Dax::CWidgetForm* confirm = Window("ringconfirm");
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(BoxRing(Logic()->GetRingConfirmBox()), 18171);
     EXPECT_EQ(TextOf(confirm, "static_txt4"), "9000");
+    ASSERT_NE(Child(confirm, "currency_icon_money11"), nullptr);
     EXPECT_TRUE(Child(confirm, "currency_icon_money11")->isVisible());
+    ASSERT_NE(Child(confirm, "currency_icon_yuanbao1"), nullptr);
     EXPECT_FALSE(Child(confirm, "currency_icon_yuanbao1")->isVisible());
     // A second 342 shows nothing new.
     ASSERT_NO_FATAL_FAILURE(Client(342, Int(18167)));
@@ -335,7 +341,9 @@ TEST_F(MarriageProposal, ANamelessRingsConfirmationShowsItsPriceWithoutTheIconPl
     EXPECT_EQ(TextOf(confirm, "static_txt2"), "");
     EXPECT_EQ(TextOf(confirm, "static_txt3"), "t109410089");
     EXPECT_EQ(TextOf(confirm, "static_txt4"), "9000");
+    ASSERT_NE(Child(confirm, "currency_icon_money11"), nullptr);
     EXPECT_TRUE(Child(confirm, "currency_icon_money11")->isVisible());
+    ASSERT_NE(Child(confirm, "currency_icon_yuanbao1"), nullptr);
     EXPECT_FALSE(Child(confirm, "currency_icon_yuanbao1")->isVisible());
 }
 
@@ -402,6 +410,7 @@ TEST_F(MarriageProposal, TwoQueuedProposalsComeOldestFirstAndAcceptingDropsTheRe
     EXPECT_TRUE(Drawn(received, "title_txt", "甲向您发起求婚"));
     EXPECT_EQ(TextOf(received, "ask_txt"), RingName(18168));
     EXPECT_EQ(BoxRing(Logic()->GetReceiveRingBox()), 18168);
+    ASSERT_NE(Child(received, "currency_btn_carmine_u1"), nullptr);
     EXPECT_FALSE(Child(received, "currency_btn_carmine_u1")->isVisible());
     EXPECT_NE(Window("weddingrequired"), nullptr) << "one proposal still waits";
     // Refusing answers 0 and keeps the other.

@@ -159,6 +159,7 @@ TEST_F(MarriageWedding, TheRequestPanelBooksATypeAndAsksForTheListAgain)
     Dax::CWidgetForm* request = Window("wedding_feast_re");
     ASSERT_NE(request, nullptr);
     Dax::CWidget* scroll = Child(request, "flip_area1");
+    ASSERT_NE(scroll, nullptr);
     ASSERT_FALSE(scroll->getChildren().empty());
     std::vector<Dax::CWidgetForm*> cards;
     for (engine::Node* n : scroll->getChildren().front()->getChildren())

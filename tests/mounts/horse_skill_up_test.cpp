@@ -161,16 +161,20 @@ TEST_F(HorseSkillUpTest, OpensOnItsRouteWithPricesDrawsAndSkills)
     EXPECT_EQ(Text("static_txt_biaoti"), "w100420016");
     EXPECT_EQ(Text("static_txt_sycs"), "3/10");
     EXPECT_EQ(Text("static_txt_ldgsz"), "100");
+    ASSERT_NE(Child<Dax::CStaticText>("static_txt_ldgsz"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>("static_txt_ldgsz")->GetColor().g, 255) << "money enough: green";
     EXPECT_EQ(Text("static_txt_xylzwz_3"), "金200或声望2000");
+    ASSERT_NE(Child<Dax::CStaticText>("static_txt_xylzwz_3"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>("static_txt_xylzwz_3")->GetColor().r, 255) << "gold short: red";
     // The open skills first in list order, then the shown but locked one.
     EXPECT_EQ(Panel()->GetIconNumbers(), (std::map<int, int>{{kSkillA, 4}, {kSkillB, 5}, {kSkillC, 6}}));
     EXPECT_EQ(Text("static_txt_jndj_614"), "1/6");
     EXPECT_EQ(Text("static_txt_jndj_616"), "1/6");
+    ASSERT_NE(Child<Dax::CIcon>("icon_616"), nullptr);
     engine::Node* locked = Child<Dax::CIcon>("icon_616")->getChildByTag(611);
     ASSERT_NE(locked, nullptr);
     EXPECT_EQ(locked->getColor().r, 50) << "a locked skill is greyed";
+    ASSERT_NE(Child<Dax::CIcon>("icon_614"), nullptr);
     EXPECT_EQ(Child<Dax::CIcon>("icon_614")->getChildByTag(611)->getColor().r, 255);
     EXPECT_EQ(AtServer(MsgId::kHorseInfoAsk, 1).size(), 1u);
     EXPECT_NE(std::find(m_recorder->operations.begin(), m_recorder->operations.end(), std::make_pair(1018, 1)),
@@ -183,6 +187,7 @@ TEST_F(HorseSkillUpTest, OpensOnItsRouteWithPricesDrawsAndSkills)
     ASSERT_NO_FATAL_FAILURE(ServerSendsHandled(MsgId::kHorseSkillPanelOpen, loopback::HorseSkillPanelPayload(
                                                                                  static_cast<int8_t>(200), 5000, 1)));
     EXPECT_EQ(Text("static_txt_sycs"), "200/10") << "the count is unsigned";
+    ASSERT_NE(Child<Dax::CStaticText>("static_txt_ldgsz"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>("static_txt_ldgsz")->GetColor().r, 255) << "money short: red";
 }
 
@@ -216,9 +221,12 @@ TEST_F(HorseSkillUpTest, TwoTapsWithinFourSecondsSendOneDrawAndASpinsEndFreesThe
     // A spin's end resets the guard: the next tap goes at once.
     ASSERT_NO_FATAL_FAILURE(Draw({{1, kSkillA, 50}, {1, kSkillB, 50}, {1, kSkillA, 50}}));
     EXPECT_TRUE(Panel()->IsRolling());
+    ASSERT_NE(Child<Dax::CButton>("mounts_btn_lagan_u1"), nullptr);
     EXPECT_FALSE(Child<Dax::CButton>("mounts_btn_lagan_u1")->GetIsEnable());
+    ASSERT_NE(Child<Dax::CButton>("mounts_btn_xylz_u1"), nullptr);
     EXPECT_FALSE(Child<Dax::CButton>("mounts_btn_xylz_u1")->GetIsEnable());
     ASSERT_NO_FATAL_FAILURE(SpinToEnd());
+    ASSERT_NE(Child<Dax::CButton>("mounts_btn_lagan_u1"), nullptr);
     EXPECT_TRUE(Child<Dax::CButton>("mounts_btn_lagan_u1")->GetIsEnable());
     TapButton("mounts_btn_lagan_u1");
     EXPECT_EQ(AtServer(MsgId::kHorseLuckyRod, 3).size(), 3u);
@@ -291,6 +299,7 @@ TEST_F(HorseSkillUpTest, TwoPairsAndASmallHitLabelReelsOneAndThreeWithThePairEff
     ASSERT_NO_FATAL_FAILURE(SpinToEnd());
     EXPECT_EQ(FloatingTags(), (std::vector<int>{0, 2}));
     EXPECT_EQ(Panel()->GetEffectKey(), "ui/271");
+    ASSERT_NE(Effects(), nullptr);
     EXPECT_NE(Effects()->getChildByTag(3), nullptr) << "the pair's effect";
     Frames(1);
     const std::vector<std::string> labels = LabelsIn(Effects());
@@ -302,6 +311,7 @@ TEST_F(HorseSkillUpTest, TwoPairsAndASmallHitLabelReelsOneAndThreeWithThePairEff
     // The texts float for 1.5 s, then go.
     Frames(1, 1.6f);
     EXPECT_TRUE(FloatingTags().empty());
+    ASSERT_NE(Effects(), nullptr);
     EXPECT_EQ(Effects()->getChildByTag(3), nullptr);
 }
 
@@ -362,6 +372,7 @@ TEST_F(HorseSkillUpTest, ALevelRiseIsPlayedWhenTheNextSpinEnds)
     ASSERT_NO_FATAL_FAILURE(Draw({{1, kSkillA, 50}, {1, kSkillA, 50}, {1, kSkillA, 50}}));
     ASSERT_NO_FATAL_FAILURE(SpinToEnd());
     EXPECT_EQ(Panel()->GetLevelledSkill(), 0);
+    ASSERT_NE(Effects(), nullptr);
     EXPECT_NE(Effects()->getChildByTag(4), nullptr);
     EXPECT_TRUE(Panel()->GetEffectSlot(4).bActive);
     EXPECT_NE(std::find(m_recorder->reports.begin(), m_recorder->reports.end(), "w100420023[铁蹄]w100420024"),
@@ -371,6 +382,7 @@ TEST_F(HorseSkillUpTest, ALevelRiseIsPlayedWhenTheNextSpinEnds)
     const std::vector<std::string> labels = LabelsIn(Effects());
     EXPECT_NE(std::find(labels.begin(), labels.end(), "疾驰\nw10042002250"), labels.end());
     Frames(1, 2.1f);
+    ASSERT_NE(Effects(), nullptr);
     EXPECT_EQ(Effects()->getChildByTag(4), nullptr);
 }
 
@@ -409,6 +421,7 @@ TEST_F(HorseSkillUpTest, TheCoolDownBoxAndClock)
     Dax::CWidgetForm* box = Child<Dax::CWidgetForm>("form_jnsjtck");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
+    ASSERT_NE(dynamic_cast<Dax::CStaticText*>(box->GetChild("static_txt_ts")), nullptr);
     EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(box->GetChild("static_txt_ts"))->GetText(), "w10042003830w100420039");
     Frames(1, 1.0f);
     EXPECT_EQ(Panel()->GetCdSeconds(), 3725);
@@ -457,6 +470,7 @@ TEST_F(HorseSkillUpTest, TenDrawsShowTheBoxButASpinKeepsItHidden)
     r.trainsToday = 10;
     ASSERT_NO_FATAL_FAILURE(Open(r));
     Dax::CWidgetForm* box = Child<Dax::CWidgetForm>("form_jnsjtck");
+    ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible()) << "no seconds left, but ten draws";
     ASSERT_NO_FATAL_FAILURE(Draw({{1, kSkillA, 50}, {1, kSkillA, 50}, {1, kSkillA, 50}}));
     ASSERT_NO_FATAL_FAILURE(ServerSendsHandled(MsgId::kHorseSkillCdFirst));
@@ -468,12 +482,16 @@ TEST_F(HorseSkillUpTest, TenDrawsShowTheBoxButASpinKeepsItHidden)
 TEST_F(HorseSkillUpTest, SkillsAboveFourDisableBothDrawsUntilASpinEnds)
 {
     ASSERT_NO_FATAL_FAILURE(Open(Trained(5)));
+    ASSERT_NE(Child<Dax::CButton>("mounts_btn_lagan_u1"), nullptr);
     EXPECT_FALSE(Child<Dax::CButton>("mounts_btn_lagan_u1")->GetIsEnable());
+    ASSERT_NE(Child<Dax::CButton>("mounts_btn_xylz_u1"), nullptr);
     EXPECT_FALSE(Child<Dax::CButton>("mounts_btn_xylz_u1")->GetIsEnable());
     ASSERT_NO_FATAL_FAILURE(Draw({{5, kSkillA, 50}, {5, kSkillA, 50}, {5, kSkillA, 50}}));
     ASSERT_NO_FATAL_FAILURE(SpinToEnd());
+    ASSERT_NE(Child<Dax::CButton>("mounts_btn_lagan_u1"), nullptr);
     EXPECT_TRUE(Child<Dax::CButton>("mounts_btn_lagan_u1")->GetIsEnable());
     ASSERT_NO_FATAL_FAILURE(GiveHorse(Trained(5)));
+    ASSERT_NE(Child<Dax::CButton>("mounts_btn_lagan_u1"), nullptr);
     EXPECT_FALSE(Child<Dax::CButton>("mounts_btn_lagan_u1")->GetIsEnable());
     // One skill at 4 keeps them.
     loopback::HorseRecord r = Trained(5);
@@ -481,6 +499,7 @@ TEST_F(HorseSkillUpTest, SkillsAboveFourDisableBothDrawsUntilASpinEnds)
     ASSERT_NO_FATAL_FAILURE(Draw({{5, kSkillA, 50}, {5, kSkillA, 50}, {5, kSkillA, 50}}));
     ASSERT_NO_FATAL_FAILURE(SpinToEnd());
     ASSERT_NO_FATAL_FAILURE(GiveHorse(r));
+    ASSERT_NE(Child<Dax::CButton>("mounts_btn_xylz_u1"), nullptr);
     EXPECT_TRUE(Child<Dax::CButton>("mounts_btn_xylz_u1")->GetIsEnable());
 }
 

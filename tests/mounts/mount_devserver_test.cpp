@@ -6,6 +6,7 @@
 #include "MountKit.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "Kernel/AppDelegate.h"
@@ -20,6 +21,27 @@ using namespace mounttest;
 using devserver::MountResponder;
 
 namespace {
+
+// Stdout captured for as long as it lives: an assertion that ends the test early must not
+// leave the capture on (the next test's capture would abort the program), and what it caught
+// (the failure lines among it) is printed again.
+class CapturedStdout {
+public:
+    CapturedStdout() { testing::internal::CaptureStdout(); }
+    ~CapturedStdout()
+    {
+        if (!m_taken)
+            std::fputs(testing::internal::GetCapturedStdout().c_str(), stdout);
+    }
+    std::string Take()
+    {
+        m_taken = true;
+        return testing::internal::GetCapturedStdout();
+    }
+
+private:
+    bool m_taken = false;
+};
 
 std::string Frame(uint32_t id, const std::string& payload) { return loopback::EncodeServerFrame(id, payload); }
 
@@ -213,7 +235,7 @@ TEST_F(MountDevServerTest, TheBlessReminderOpensTheAdvancementAndAnAttemptAddsBl
     EXPECT_EQ(Hero()->GetHorseID(), 0);
     EXPECT_EQ(SummaryLine(), "mount: stage 1, bless 30");
 
-    testing::internal::CaptureStdout();
+    CapturedStdout captured;
     CPresageClick click;
     click.nId = Dax::CHorseLogic::kRemindBless;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(click);
@@ -221,7 +243,9 @@ TEST_F(MountDevServerTest, TheBlessReminderOpensTheAdvancementAndAnAttemptAddsBl
     Frames(1);
     ASSERT_NE(Panel(), nullptr);
     ASSERT_NE(Window(uiw::kHorseLayerUpForm), nullptr);
+    ASSERT_NE(Panel()->GetMoneyText(), nullptr);
     EXPECT_EQ(Panel()->GetMoneyText()->GetText(), "800") << "the demo's stage-1 row";
+    ASSERT_NE(Panel()->GetMateCount(), nullptr);
     EXPECT_EQ(Panel()->GetMateCount()->GetText(), "5");
     Frames(1);
     EXPECT_FALSE(DrawnIn(Window(uiw::kHorseLayerUpForm)).empty());
@@ -238,7 +262,7 @@ TEST_F(MountDevServerTest, TheBlessReminderOpensTheAdvancementAndAnAttemptAddsBl
     Frames(1);
     EXPECT_EQ(Hero()->GetHorseAdvancedBless(), 40);
     EXPECT_EQ(m_play.record().bless, 40);
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = captured.Take();
     EXPECT_NE(printed.find("devserver: mount advancement panel 126203: opened (126104)\n"), std::string::npos);
     EXPECT_NE(printed.find("devserver: mount advancement 126204: failed, bless 40 (126105)\n"), std::string::npos);
 }
@@ -248,7 +272,7 @@ TEST_F(MountDevServerTest, TheSkillPanelOpensOnItsAskAndADrawSpinsToTheServersSk
     ASSERT_TRUE(m_game.send(m_play.EntryFrames()));
     ASSERT_TRUE(UntilHandled(MsgId::kHorseInfo));
     Frames(1);
-    testing::internal::CaptureStdout();
+    CapturedStdout captured;
     Dax::CDataBuff ask;
     ask.PushInt(static_cast<int>(MsgId::kMountStageAsk));
     SendMsgToServer(ask.GetData(), static_cast<unsigned int>(ask.GetLength()));
@@ -258,7 +282,9 @@ TEST_F(MountDevServerTest, TheSkillPanelOpensOnItsAskAndADrawSpinsToTheServersSk
     ASSERT_NE(panel, nullptr);
     Dax::CWidgetForm* form = Window(uiw::kHorseSkillUpForm);
     ASSERT_NE(form, nullptr);
+    ASSERT_NE(dynamic_cast<Dax::CStaticText*>(form->GetChild("static_txt_sycs")), nullptr);
     EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(form->GetChild("static_txt_sycs"))->GetText(), "0/10");
+    ASSERT_NE(dynamic_cast<Dax::CStaticText*>(form->GetChild("static_txt_ldgsz")), nullptr);
     EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(form->GetChild("static_txt_ldgsz"))->GetText(),
               std::to_string(MountResponder::kRodPrice));
     Tap(dynamic_cast<Dax::CButton*>(form->GetChild("mounts_btn_lagan_u1")));
@@ -268,7 +294,7 @@ TEST_F(MountDevServerTest, TheSkillPanelOpensOnItsAskAndADrawSpinsToTheServersSk
     ASSERT_TRUE(FramesUntil([panel] { return !panel->IsRolling(); }, 400));
     EXPECT_EQ(panel->GetReelResults().size(), 3u);
     EXPECT_EQ(m_play.draws(), 1);
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = captured.Take();
     EXPECT_NE(printed.find("devserver: mount lucky rod 126205: three skills drawn (126106)\n"), std::string::npos);
 }
 

@@ -144,15 +144,20 @@ TEST_F(StageUpTest, TheStageUpWindowShowsTheCostAndBlessOfTheStage)
     EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt_ts02"), "3");
     EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt_ts05"), "200");
     EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt4"), "50");
+    ASSERT_NE(In<Dax::CProgressUI>(uiw::kStageUpForm, "currency_frame_load1"), nullptr);
     EXPECT_FLOAT_EQ(In<Dax::CProgressUI>(uiw::kStageUpForm, "currency_frame_load1")->GetPercentage(), 50.f);
+    ASSERT_NE(In<Dax::CStaticText>(uiw::kStageUpForm, "static_txt_ts02"), nullptr);
     EXPECT_EQ(In<Dax::CStaticText>(uiw::kStageUpForm, "static_txt_ts02")->GetColor().r, 255) << "no material: red";
+    ASSERT_NE(In<Dax::CStaticText>(uiw::kStageUpForm, "static_txt_ts05"), nullptr);
     EXPECT_EQ(In<Dax::CStaticText>(uiw::kStageUpForm, "static_txt_ts05")->GetColor().g, 255) << "money enough";
+    ASSERT_NE(In<Dax::CButton>(uiw::kStageUpForm, "currency_btn_tz_u1"), nullptr);
     EXPECT_FALSE(In<Dax::CButton>(uiw::kStageUpForm, "currency_btn_tz_u1")->isVisible());
     EXPECT_FALSE(StageUp()->IsMaterialEnough());
     // The material in the bag turns it green.
     PutItem(1, kWeaponMaterial, 9100, 3);
     Frames(1);
     EXPECT_TRUE(StageUp()->IsMaterialEnough());
+    ASSERT_NE(In<Dax::CStaticText>(uiw::kStageUpForm, "static_txt_ts02"), nullptr);
     EXPECT_EQ(In<Dax::CStaticText>(uiw::kStageUpForm, "static_txt_ts02")->GetColor().g, 255);
     Frames(1);
     EXPECT_FALSE(DrawnIn(Window(uiw::kStageUpForm)).empty());
@@ -218,7 +223,9 @@ TEST_F(StageUpTest, AnUnansweredAutomaticRequestGoesAgainEveryHalfSecond)
     Frames(1);
     TapIn(uiw::kStageUpForm, "mounts_btn_zdjj_u1");
     EXPECT_TRUE(StageUp()->IsAutoStageUp());
+    ASSERT_NE(In<Dax::CButton>(uiw::kStageUpForm, "currency_btn_tz_u1"), nullptr);
     EXPECT_TRUE(In<Dax::CButton>(uiw::kStageUpForm, "currency_btn_tz_u1")->isVisible());
+    ASSERT_NE(In<Dax::CButton>(uiw::kStageUpForm, "mounts_btn_ksjj_u1"), nullptr);
     EXPECT_FALSE(In<Dax::CButton>(uiw::kStageUpForm, "mounts_btn_ksjj_u1")->isVisible());
     EXPECT_EQ(Requests(1).size(), 1u);
     // Before the first answer nothing more goes.
@@ -281,8 +288,11 @@ TEST_F(StageUpTest, AMapChangeClosesTheWindowAndStopsTheRequestsWhileAutomaticMo
     EXPECT_EQ(Requests().size(), 2u);
     // Reopened, the window shows start and auto; the first answer takes the requests up again.
     ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpOpen));
+    ASSERT_NE(In<Dax::CButton>(uiw::kStageUpForm, "mounts_btn_ksjj_u1"), nullptr);
     EXPECT_TRUE(In<Dax::CButton>(uiw::kStageUpForm, "mounts_btn_ksjj_u1")->isVisible());
+    ASSERT_NE(In<Dax::CButton>(uiw::kStageUpForm, "mounts_btn_zdjj_u1"), nullptr);
     EXPECT_TRUE(In<Dax::CButton>(uiw::kStageUpForm, "mounts_btn_zdjj_u1")->isVisible());
+    ASSERT_NE(In<Dax::CButton>(uiw::kStageUpForm, "currency_btn_tz_u1"), nullptr);
     EXPECT_FALSE(In<Dax::CButton>(uiw::kStageUpForm, "currency_btn_tz_u1")->isVisible());
     Frames(1, 0.6f);
     EXPECT_EQ(Requests().size(), 2u);
@@ -357,6 +367,7 @@ TEST_F(StageUpTest, ClosingWithBlessAsksFirstAndWithoutClosesAtOnce)
         ASSERT_EQ(asked[0].size(), sizeof(percent));
         std::memcpy(&percent, asked[0].data(), sizeof(percent));
         EXPECT_FLOAT_EQ(percent, 50.f);
+        ASSERT_NE(In<Dax::CProgressUI>(uiw::kStageUpNoticeForm, "currency_frame_load1"), nullptr);
         EXPECT_FLOAT_EQ(In<Dax::CProgressUI>(uiw::kStageUpNoticeForm, "currency_frame_load1")->GetPercentage(), 50.f);
         EXPECT_EQ(TextIn(uiw::kStageUpNoticeForm, "static_txt1"), "50");
         // Ignoring closes both.
@@ -367,6 +378,7 @@ TEST_F(StageUpTest, ClosingWithBlessAsksFirstAndWithoutClosesAtOnce)
     }
     // 10092 without a payload: the bar at 0.
     ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpNoticeOpen));
+    ASSERT_NE(In<Dax::CProgressUI>(uiw::kStageUpNoticeForm, "currency_frame_load1"), nullptr);
     EXPECT_FLOAT_EQ(In<Dax::CProgressUI>(uiw::kStageUpNoticeForm, "currency_frame_load1")->GetPercentage(), 0.f);
 }
 
@@ -381,8 +393,11 @@ TEST_F(StageUpTest, TheNeedWindowPricesAndBuysTheLastMallEntryAndShowsTheStoredC
     EXPECT_EQ(StageUp()->GetItemPrice(), 10);
     EXPECT_EQ(TextIn(need, "static_txt_djjg"), "10");
     EXPECT_EQ(TextIn(need, "static_txt_sxzjsz"), "10");
+    ASSERT_NE(In<Dax::CButton>(need, "currency_checkbox_grid1"), nullptr);
     EXPECT_TRUE(In<Dax::CButton>(need, "currency_checkbox_grid1")->GetIsSelected()) << "the stored choice";
+    ASSERT_NE(In<Dax::CButton>(need, "batch_btn_reduce_u1"), nullptr);
     EXPECT_FALSE(In<Dax::CButton>(need, "batch_btn_reduce_u1")->GetIsEnable()) << "a count of 1";
+    ASSERT_NE(In<Dax::CStaticText>(need, "static_txt_hqtj"), nullptr);
     EXPECT_FALSE(In<Dax::CStaticText>(need, "static_txt_hqtj")->isVisible());
     // Opened again for another item: only the id is taken, nothing is refreshed.
     Dax::CWidgetForm* form = Window(need);
@@ -407,6 +422,7 @@ TEST_F(StageUpTest, TheNeedWindowPricesAndBuysTheLastMallEntryAndShowsTheStoredC
     // Typed counts: at most 999999 and the add button then off; an empty box gives 0.
     StageUp()->OnNeedNumEditClick("9999999");
     EXPECT_EQ(StageUp()->GetBuyNum(), 999999);
+    ASSERT_NE(In<Dax::CButton>(need, "batch_btn_add_u1"), nullptr);
     EXPECT_FALSE(In<Dax::CButton>(need, "batch_btn_add_u1")->GetIsEnable());
     StageUp()->OnNeedNumEditClick("");
     EXPECT_EQ(StageUp()->GetBuyNum(), 0);
@@ -436,6 +452,7 @@ TEST_F(StageUpTest, ATypedCountIsTheDecimalValueOfTheText)
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
         StageUp()->OnNeedNumEditClick(c.text);
         EXPECT_EQ(StageUp()->GetBuyNum(), c.count);
+        ASSERT_NE(In<Dax::CEditbox>(need, "edit_box_gmslsrk"), nullptr);
         EXPECT_EQ(In<Dax::CEditbox>(need, "edit_box_gmslsrk")->GetText(), std::to_string(c.count));
         EXPECT_EQ(TextIn(need, "static_txt_sxzjsz"), std::to_string(c.count * 10LL));
     }
@@ -461,6 +478,7 @@ TEST_P(StageUpCaptionTest, TheNoteOfTheStageUpWindowKeepsTheLayoutsWordsWithoutI
     const std::string report = LogText("Report.zip");
     EXPECT_EQ(report.find("CLanguageWords::GetInstance()->GetLanguageData(108220016)返回空字符串") != std::string::npos,
               !word);
+    ASSERT_NE(In<Dax::CButton>(uiw::kStageUpForm, "currency_btn_tz_u1"), nullptr);
     EXPECT_FALSE(In<Dax::CButton>(uiw::kStageUpForm, "currency_btn_tz_u1")->isVisible()) << "the window is filled";
 }
 
@@ -503,8 +521,14 @@ protected:
             return TextIn(form, "static_txt_gjsz") != "layout static_txt_gjsz";
         if (form == uiw::kStageUpForm)
             return TextIn(form, "static_txt_ts05") != "layout static_txt_ts05";
-        if (form == uiw::kStageUpNeedForm)
-            return !In<Dax::CStaticText>(form, "static_txt_hqtj")->isVisible();
+        if (form == uiw::kStageUpNeedForm) {
+            Dax::CStaticText* hint = In<Dax::CStaticText>(form, "static_txt_hqtj");
+            if (!hint) {
+                ADD_FAILURE() << "static_txt_hqtj is missing";
+                return false;
+            }
+            return !hint->isVisible();
+        }
         Dax::CProgressUI* bar = In<Dax::CProgressUI>(form, "currency_frame_load1");
         Dax::CStaticText* bless = In<Dax::CStaticText>(form, "static_txt1");
         return (bar && bar->GetPercentage() == 25.f) || (bless && bless->GetText() != "layout static_txt1");
@@ -588,8 +612,11 @@ TEST_F(StageUpPoorTest, LessGoldThanOnePieceGivesACountOfZero)
     ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpNeedOpen));
     const char* need = uiw::kStageUpNeedForm;
     EXPECT_EQ(StageUp()->GetBuyNum(), 0);
+    ASSERT_NE(In<Dax::CEditbox>(need, "edit_box_gmslsrk"), nullptr);
     EXPECT_EQ(In<Dax::CEditbox>(need, "edit_box_gmslsrk")->GetText(), "0");
+    ASSERT_NE(In<Dax::CButton>(need, "batch_btn_add_u1"), nullptr);
     EXPECT_FALSE(In<Dax::CButton>(need, "batch_btn_add_u1")->GetIsEnable());
+    ASSERT_NE(In<Dax::CButton>(need, "batch_btn_reduce_u1"), nullptr);
     EXPECT_FALSE(In<Dax::CButton>(need, "batch_btn_reduce_u1")->GetIsEnable());
     // A total of 0 never exceeds the gold: the purchase goes out for none.
     StageUp()->OnBuyBtnClick(nullptr);
@@ -624,7 +651,9 @@ TEST_F(StageUpRichTest, TheAddButtonStopsAtSixDigitsWhateverTheGold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         StageUp()->OnNeedNumEditClick(c.text);
+        ASSERT_NE(In<Dax::CButton>(need, "batch_btn_add_u1"), nullptr);
         EXPECT_EQ(In<Dax::CButton>(need, "batch_btn_add_u1")->GetIsEnable(), c.add);
+        ASSERT_NE(In<Dax::CButton>(need, "batch_btn_reduce_u1"), nullptr);
         EXPECT_EQ(In<Dax::CButton>(need, "batch_btn_reduce_u1")->GetIsEnable(), c.reduce);
     }
     StageUp()->OnNeedNumEditClick("999998");
@@ -643,10 +672,12 @@ TEST_F(StageUpTest, TheShowWindowShowsTheNextStageAndItsAdditions)
     EXPECT_EQ(TextIn(show, "static_txt_gjsz"), std::to_string(AttrValue(3, 30, 1)));
     EXPECT_EQ(TextIn(show, "static_txt_sdsz"), std::to_string(AttrValue(3, 30, 8)));
     EXPECT_EQ(TextIn(show, "static_txt_zqdj"), "30/50");
+    ASSERT_NE(In<Dax::CProgressUI>(show, "currency_frame_lvload1"), nullptr);
     EXPECT_FLOAT_EQ(In<Dax::CProgressUI>(show, "currency_frame_lvload1")->GetPercentage(), 60.f);
     Dax::CWidgetForm* added = In<Dax::CWidgetForm>(show, "form_neiyong");
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->getChildrenCount(), 8u);
+    ASSERT_NE(In<Dax::CButton>(show, "horseweapon_btn_lvup"), nullptr);
     EXPECT_TRUE(In<Dax::CButton>(show, "horseweapon_btn_lvup")->GetIsEnable());
     // Its button goes to the stage-up window.
     TapIn(show, "horseweapon_btn_lvup");
@@ -662,7 +693,9 @@ TEST_F(StageUpTest, AtTheHighestStageTheShowWindowHasNoStageUpAndNoAdditions)
     const char* show = uiw::kStageUpShowForm;
     ASSERT_NE(Window(show), nullptr);
     EXPECT_EQ(TextIn(show, "static_txt_gjsz"), std::to_string(AttrValue(5, 30, 1)));
+    ASSERT_NE(In<Dax::CButton>(show, "horseweapon_btn_lvup"), nullptr);
     EXPECT_FALSE(In<Dax::CButton>(show, "horseweapon_btn_lvup")->GetIsEnable());
+    ASSERT_NE(In<Dax::CWidgetForm>(show, "form_neiyong"), nullptr);
     EXPECT_EQ(In<Dax::CWidgetForm>(show, "form_neiyong")->getChildrenCount(), 0u);
     // The stage-up window keeps its captions only.
     ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpOpen));
@@ -677,6 +710,7 @@ TEST_F(StageUpTest, WithoutAWeaponBothWindowsKeepTheirCaptionsOnly)
     ASSERT_NE(Window(show), nullptr);
     EXPECT_EQ(TextIn(show, "static_txt_zqgj"), "layout static_txt_zqgj") << "no word: the layout's text";
     EXPECT_EQ(TextIn(show, "static_txt_gjsz"), "layout static_txt_gjsz");
+    ASSERT_NE(In<Dax::CWidgetForm>(show, "form_neiyong"), nullptr);
     EXPECT_EQ(In<Dax::CWidgetForm>(show, "form_neiyong")->getChildrenCount(), 0u);
     ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpOpen));
     EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt_ts05"), "layout static_txt_ts05");

@@ -175,6 +175,7 @@ TEST_F(DealTest, ACustomFormShowsTheTitleAndTheLastButton) {
     Dax::CWidgetForm* form = m_mgr->getWidgetForm("gift_1");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(Ui().GetForm("gift_1"), form);
+    ASSERT_NE(dynamic_cast<Dax::CStaticText*>(form->GetChild("static_txt1")), nullptr);
     EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(form->GetChild("static_txt1"))->GetText(), "Title");
     // Both button elements act on the one action button: the second wins.
     Dax::CButton* action = dynamic_cast<Dax::CButton*>(form->GetChild("btnSecond"));

@@ -151,6 +151,7 @@ TEST_F(HorseQHTest, PicksReportTheirSlotAndTheStartCarriesThePickedPiece)
     EXPECT_EQ(Text("static_txt1"), "坐骑装备强化");
     EXPECT_EQ(Text("static_txt2"), "选择坐骑装备");
     EXPECT_EQ(Text("static_txt3"), "强化说明");
+    ASSERT_NE(dynamic_cast<Dax::CButton*>(Child("currency_labelframe111")), nullptr);
     EXPECT_EQ(dynamic_cast<Dax::CButton*>(Child("currency_labelframe111"))->GetText(), "开始强化");
     // The worn pieces show in their slots; the empty ones and the picked-piece icon as laid out.
     EXPECT_TRUE(ForeShown(Icon("icon1")));

@@ -113,7 +113,9 @@ TEST_F(QuickBuy, TheCountStaysWithinTheBagsRoomAndTheBox)
     EXPECT_EQ(TextOf("vipshop_good", "static_txt_totalprice"), "30");
     EXPECT_EQ(TextOf("vipshop_good", "static_txt4"), "t100910010") << "the final labels";
     EXPECT_EQ(TextOf("vipshop_good", "static_txt5"), "t103110012") << "kept from the first labels";
+    ASSERT_NE(Child("vipshop_good", "currency_icon_yuanbao1"), nullptr);
     EXPECT_TRUE(Child("vipshop_good", "currency_icon_yuanbao1")->isVisible());
+    ASSERT_NE(Child("vipshop_good", "currency_icon_lijin1"), nullptr);
     EXPECT_FALSE(Child("vipshop_good", "currency_icon_lijin1")->isVisible());
     EXPECT_FALSE(DrawnIn(Window("vipshop_good")).empty());
 
@@ -131,17 +133,22 @@ TEST_F(QuickBuy, TheCountStaysWithinTheBagsRoomAndTheBox)
         SCOPED_TRACE(c.typed);
         m_notices->Take();
         ASSERT_NO_FATAL_FAILURE(Type(c.typed));
+        ASSERT_NE(Dialog(), nullptr);
         EXPECT_EQ(Dialog()->GetCount(), c.count);
+        ASSERT_NE(Box(), nullptr);
         EXPECT_EQ(Box()->GetText(), std::to_string(c.count));
         EXPECT_LE(StringToInt(Box()->GetText().c_str()), static_cast<int>(CBuyConfirm::kMostCount));
         EXPECT_EQ(TextOf("vipshop_good", "static_txt_totalprice"), std::to_string(30 * c.count));
+        ASSERT_NE(Button("currency_btn_add"), nullptr);
         EXPECT_EQ(Button("currency_btn_add")->GetIsEnable(), c.addEnabled);
+        ASSERT_NE(Button("currency_btn_reduce"), nullptr);
         EXPECT_EQ(Button("currency_btn_reduce")->GetIsEnable(), c.reduceEnabled);
         EXPECT_EQ(m_notices->Take(), std::vector<std::string>(c.notices, "0:背包只能再放75个"));
     }
     // At 0, confirming only closes (the notices stand over the button).
     ASSERT_NO_FATAL_FAILURE(Type("0"));
     TakeHandled();
+    ASSERT_NE(Dialog(), nullptr);
     Dialog()->OnConfirmBtnClicked();
     ASSERT_TRUE(UntilHandled(MsgId::kGoldMallBuyClose));
     Frames(1);
@@ -154,29 +161,37 @@ TEST_F(QuickBuy, AddAndReduceAndHoldingThem)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Open(kElixir, 2));
     Tap(Button("currency_btn_reduce"));
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetCount(), 0);
+    ASSERT_NE(Button("currency_btn_reduce"), nullptr);
     EXPECT_FALSE(Button("currency_btn_reduce")->GetIsEnable());
     Tap(Button("currency_btn_add"));
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetCount(), 1);
     // Held add: nothing in the first second, then a step every frame.
     Dax::CButton* add = Button("currency_btn_add");
+    ASSERT_NE(add, nullptr);
     add->SetIsTouched(true);
     for (int i = 0; i < 60; ++i)
         Dialog()->Update(1.f / 60.f);
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_LE(Dialog()->GetCount(), 2);
     for (int i = 0; i < 30; ++i)
         Dialog()->Update(1.f / 60.f);
     add->SetIsTouched(false);
+    ASSERT_NE(Dialog(), nullptr);
     Dialog()->Update(1.f / 60.f);
     EXPECT_GE(Dialog()->GetCount(), 1 + 29);
     EXPECT_LE(Dialog()->GetCount(), 1 + 31);
     // Held reduce: a step for about every 0.03 s held past the first second.
     const int before = Dialog()->GetCount();
     Dax::CButton* reduce = Button("currency_btn_reduce");
+    ASSERT_NE(reduce, nullptr);
     reduce->SetIsTouched(true);
     for (int i = 0; i < 60 + 18; ++i)
         Dialog()->Update(1.f / 60.f);
     reduce->SetIsTouched(false);
+    ASSERT_NE(Dialog(), nullptr);
     Dialog()->Update(1.f / 60.f);
     const int steps = before - Dialog()->GetCount();
     EXPECT_GE(steps, 8);
@@ -184,7 +199,9 @@ TEST_F(QuickBuy, AddAndReduceAndHoldingThem)
     // Add stops at the bag's room.
     for (int i = 0; i < 100; ++i)
         Dialog()->OnAddBtnClicked();
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetCount(), 75);
+    ASSERT_NE(Button("currency_btn_add"), nullptr);
     EXPECT_FALSE(Button("currency_btn_add")->GetIsEnable());
 }
 
@@ -232,10 +249,13 @@ TEST_F(QuickBuy, PageThreeIsPricedInBoundGold)
     ASSERT_NO_FATAL_FAILURE(Gold(1000));
     ASSERT_NO_FATAL_FAILURE(Open(kElixir, 3));
     ASSERT_NE(Window("vipshop_good"), nullptr);
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetCurrency(), 4);
     EXPECT_EQ(Dialog()->GetUnitPrice(), 7);
     EXPECT_EQ(TextOf("vipshop_good", "static_txt_price"), "7");
+    ASSERT_NE(Child("vipshop_good", "currency_icon_yuanbao2"), nullptr);
     EXPECT_FALSE(Child("vipshop_good", "currency_icon_yuanbao2")->isVisible());
+    ASSERT_NE(Child("vipshop_good", "currency_icon_lijin2"), nullptr);
     EXPECT_TRUE(Child("vipshop_good", "currency_icon_lijin2")->isVisible());
     Tap(Button("currency_btn_banner2_d1"));
     ASSERT_TRUE(WaitAtServer(MsgId::kShopBuyRequest, 1));
@@ -257,8 +277,11 @@ TEST_F(QuickBuy, TheLuckCharmOpensTheSpendBoxAndTheFixedLotAsksForThePageAgain)
     Frames(2);
 
     ASSERT_NO_FATAL_FAILURE(Open(kFixedLot, 2));
+    ASSERT_NE(Button("currency_btn_add"), nullptr);
     EXPECT_FALSE(Button("currency_btn_add")->GetIsEnable());
+    ASSERT_NE(Button("currency_btn_reduce"), nullptr);
     EXPECT_FALSE(Button("currency_btn_reduce")->GetIsEnable());
+    ASSERT_NE(Box(), nullptr);
     EXPECT_FALSE(Box()->GetIsEnable());
     const size_t asked = AtServer(MsgId::kShopCatalogueRequest).size();
     Tap(Button("currency_btn_banner2_d1"));
@@ -272,6 +295,7 @@ TEST_F(QuickBuy, ASecond171AMissingItemAndAMissingPage)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Open(kElixir, 2));
     ASSERT_NO_FATAL_FAILURE(Open(kLuckCharm, 2));
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetItemId(), kElixir) << "the second 171 changed nothing";
     Tap(Button("currency_btn_close_d1"));
     ASSERT_TRUE(UntilHandled(MsgId::kGoldMallBuyClose));
@@ -319,8 +343,10 @@ TEST_F(QuickBuy, TheOffersSendTheirFeaturesRequestAndClose)
         ASSERT_NE(Window("vipshop_good"), nullptr);
         EXPECT_EQ(TextOf("vipshop_good", "static_txt_price"), c.price);
         EXPECT_EQ(TextOf("vipshop_good", "static_txt_duidie"), "1");
+        ASSERT_NE(Box(), nullptr);
         EXPECT_EQ(Box()->GetText(), "1");
         EXPECT_FALSE(Box()->GetIsEnable());
+        ASSERT_NE(Button("currency_btn_add"), nullptr);
         EXPECT_FALSE(Button("currency_btn_add")->GetIsEnable());
         TakeHandled();
         Tap(Button("currency_btn_banner2_d1"));
@@ -347,18 +373,23 @@ TEST_F(QuickBuy, ABagChangeTakesTheLimitAgain)
     // Two more elixirs in the first stack: the room is 13 + 60, the count stays.
     m_notices->Take();
     ASSERT_TRUE(bag->ChangeItemCount(1, 7));
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetLimit(), 73);
     EXPECT_EQ(Dialog()->GetCount(), 70);
     EXPECT_TRUE(m_notices->Take().empty());
     // A full first stack: 60, the count cut with the notice.
     ASSERT_TRUE(bag->ChangeItemCount(1, 20));
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetLimit(), 60);
     EXPECT_EQ(Dialog()->GetCount(), 60);
+    ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->GetText(), "60");
     EXPECT_EQ(m_notices->Take(), std::vector<std::string>{"0:背包只能再放60个"});
     // The other item goes: one more cell.
     ASSERT_TRUE(bag->RemoveItem(2));
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetLimit(), 80);
+    ASSERT_NE(Button("currency_btn_add"), nullptr);
     EXPECT_TRUE(Button("currency_btn_add")->GetIsEnable());
 }
 

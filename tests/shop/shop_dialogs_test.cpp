@@ -272,7 +272,9 @@ TEST_F(GoldAmount, The173PresetIsRaisedToTheNextStepWithinTheLimits)
     ASSERT_NO_FATAL_FAILURE(Recharge());
     Frames(1);
     ASSERT_NE(Window("vipshop_gold"), nullptr);
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetAmount(), 100);
+    ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->GetText(), "100");
     EXPECT_EQ(TextOf("vipshop_gold", "currency_btn411"), "t103110008");
     EXPECT_EQ(TextOf("vipshop_gold", "static_txt2"), "t101910005");
@@ -287,7 +289,9 @@ TEST_F(GoldAmount, The173PresetIsRaisedToTheNextStepWithinTheLimits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
         ASSERT_NO_FATAL_FAILURE(Recharge(c.payload));
+        ASSERT_NE(Dialog(), nullptr);
         EXPECT_EQ(Dialog()->GetAmount(), c.amount);
+        ASSERT_NE(Box(), nullptr);
         EXPECT_EQ(Box()->GetText(), std::to_string(c.amount));
     }
 }
@@ -298,14 +302,19 @@ TEST_F(GoldAmount, AddAndReduceStopAtTheLimits)
     ASSERT_NO_FATAL_FAILURE(Recharge(IntsPayload({99999980})));
     Frames(1);
     Tap(Child("vipshop_gold", "batch_btn_add_u1"));
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetAmount(), 99999990);
     Tap(Child("vipshop_gold", "batch_btn_add_u1"));
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetAmount(), 99999990);
     ASSERT_NO_FATAL_FAILURE(Recharge(IntsPayload({110})));
     Tap(Child("vipshop_gold", "batch_btn_reduce_u1"));
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetAmount(), 100);
+    ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->GetText(), "100");
     Tap(Child("vipshop_gold", "batch_btn_reduce_u1"));
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetAmount(), 100);
 }
 
@@ -320,11 +329,13 @@ TEST_F(GoldAmount, HoldingAddStepsOnceAFrameAfterTheFirstSecond)
     for (int i = 0; i < 120; ++i)
         Dialog()->Update(1.f / 60.f);
     add->SetIsTouched(false);
+    ASSERT_NE(Dialog(), nullptr);
     Dialog()->Update(1.f / 60.f);
     // 2 s at 60 frames: about 60 steps of 10 after the first second.
     EXPECT_GE(Dialog()->GetAmount(), 100 + 10 * 58);
     EXPECT_LE(Dialog()->GetAmount(), 100 + 10 * 61);
     const int held = Dialog()->GetAmount();
+    ASSERT_NE(Dialog(), nullptr);
     Dialog()->Update(2.f);
     EXPECT_EQ(Dialog()->GetAmount(), held) << "released: the timer starts again";
 }
@@ -349,7 +360,9 @@ TEST_F(GoldAmount, ATypedAmountIsCorrectedWhenTheKeyboardCloses)
         SCOPED_TRACE(c.typed);
         m_notices->Take();
         ASSERT_NO_FATAL_FAILURE(Type(c.typed));
+        ASSERT_NE(Dialog(), nullptr);
         EXPECT_EQ(Dialog()->GetAmount(), c.amount);
+        ASSERT_NE(Box(), nullptr);
         EXPECT_EQ(Box()->GetText(), std::to_string(c.amount));
         EXPECT_EQ(m_notices->Take(), c.notices);
     }
@@ -377,6 +390,7 @@ TEST_F(GoldAmount, ALayoutMissingAWidgetLeavesTheDialogInert)
     ASSERT_NO_FATAL_FAILURE(Recharge(IntsPayload({500})));
     Frames(1);
     EXPECT_EQ(Window("vipshop_gold"), nullptr);
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetAmount(), 500);
     Dialog()->OnBtnAddClicked();
     EXPECT_EQ(Dialog()->GetAmount(), 500) << "no box: add does nothing";

@@ -21,7 +21,14 @@ class OnShelf : public StallDialogTest {
 protected:
     void Offer(unsigned long long key) { ASSERT_NO_FATAL_FAILURE(Client(10041, BE64(key))); }
     Dax::CGoodsOnShelf* Dialog() { return Dialogs().GetOnShelf(); }
-    std::string Count() { return Dialog()->GetCountEdit()->GetText(); }
+    std::string Count()
+    {
+        if (!Dialog() || !Dialog()->GetCountEdit()) {
+            ADD_FAILURE() << "no shelving dialog or no count box";
+            return "<missing>";
+        }
+        return Dialog()->GetCountEdit()->GetText();
+    }
 };
 
 TEST(StallOnShelfAmount, TheCompactAmountCutsTenThousandsAndHundredMillions)
@@ -54,6 +61,7 @@ TEST_F(OnShelf, TheHubOpensItForABagItemCopperOrGoldWithTheirRows)
     for (const auto& d : drawn) EXPECT_EQ(DrawnText(kWin, d.first), d.second) << d.first;
     EXPECT_FALSE(DrawnIn(In<Dax::CWidget>(kWin, "icon1")).empty()) << "the goods' picture";
     EXPECT_EQ(Count(), "8") << "the count starts at the whole stack";
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetMoneyEdit()->GetText(), "0");
     EXPECT_EQ(Dialog()->GetGoldEdit()->GetText(), "0");
     const float copperRow = YOf(kWin, "edit_box2");
@@ -63,6 +71,7 @@ TEST_F(OnShelf, TheHubOpensItForABagItemCopperOrGoldWithTheirRows)
 
     ASSERT_NO_FATAL_FAILURE(Offer(kCopperKey));
     Frames(1);
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetGoodsKey(), kCopperKey) << "the copper key reaches the dialog as it is";
     EXPECT_EQ(DrawnText(kWin, "static_txt5"), "t101020005");
     EXPECT_EQ(DrawnText(kWin, "static_txt2"), "铜钱");
@@ -89,12 +98,15 @@ TEST_F(OnShelf, TheHubOpensItForABagItemCopperOrGoldWithTheirRows)
     EXPECT_EQ(YOf(kWin, "currency_frame_94"), goldFrame);
 
     // The same goods again keep what the player typed; goods not in the bag change nothing.
+    ASSERT_NE(Dialog(), nullptr);
     Dialog()->ItemNumChange("1");
     Dialog()->MoneyChange("40");
     ASSERT_NO_FATAL_FAILURE(Offer(kBagJade2));
     EXPECT_EQ(Count(), "1");
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetMoneyEdit()->GetText(), "40");
     ASSERT_NO_FATAL_FAILURE(Offer(4444));
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetGoodsKey(), kBagJade2);
     EXPECT_EQ(Count(), "1");
 
@@ -110,6 +122,7 @@ TEST_F(OnShelf, ConfirmSendsTheCountPricesAndTheOwnStallsGoodsCountThenCloses)
     ASSERT_NO_FATAL_FAILURE(
         StallArrives(kHeroId, {Goods(71, kJade, 1, 10, 0), Goods(72, kJade, 2, 0, 3), Goods(73, -1, 500, 0, 1)}));
     ASSERT_NO_FATAL_FAILURE(Offer(kBagJade));
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetGoodsNum(), 2);
     Dialog()->ItemNumChange("5");
     Dialog()->MoneyChange("100");
@@ -123,6 +136,7 @@ TEST_F(OnShelf, ConfirmSendsTheCountPricesAndTheOwnStallsGoodsCountThenCloses)
 
     // Copper sold for gold: the copper key goes out as it is.
     ASSERT_NO_FATAL_FAILURE(Offer(kCopperKey));
+    ASSERT_NE(Dialog(), nullptr);
     Dialog()->ItemNumChange("300");
     Dialog()->GoldChange("7");
     Dialog()->Confirm(nullptr);
@@ -144,6 +158,7 @@ TEST_F(OnShelf, ANothingOrNegativeCountOrPriceIsRefusedWithTheNotice)
                    {"5", "0", "0"},    {"5", "-1", "-9"}, {"", "100", "0"}, {"-2147483648", "1", "1"}};
     for (const auto& r : refused) {
         m_notices->texts.clear();
+        ASSERT_NE(Dialog(), nullptr);
         Dialog()->GetCountEdit()->SetText(r.count);
         Dialog()->GetMoneyEdit()->SetText(r.copper);
         Dialog()->GetGoldEdit()->SetText(r.gold);
@@ -155,6 +170,7 @@ TEST_F(OnShelf, ANothingOrNegativeCountOrPriceIsRefusedWithTheNotice)
     EXPECT_NE(Window(kWin), nullptr) << "the dialog stays";
 
     // A negative price beside a real one is no price: the real one goes alone.
+    ASSERT_NE(Dialog(), nullptr);
     Dialog()->GetCountEdit()->SetText("3");
     Dialog()->GetMoneyEdit()->SetText("-1");
     Dialog()->GetGoldEdit()->SetText("50");
@@ -176,11 +192,13 @@ TEST_F(OnShelf, TypedCountsAndPricesAreBoundedAndTheButtonsFollowTheCount)
                   {"0", "0", false, true}, {"-5", "0", false, true}, {"99999999999", "8", true, false},
                   {"x", "0", false, true}};
     for (const auto& c : counts) {
+        ASSERT_NE(Dialog(), nullptr);
         Dialog()->ItemNumChange(c.typed);
         EXPECT_EQ(Count(), c.count) << c.typed;
         EXPECT_EQ(Dialog()->GetReduceButton()->GetIsEnable(), c.reduce) << c.typed;
         EXPECT_EQ(Dialog()->GetAddButton()->GetIsEnable(), c.add) << c.typed;
     }
+    ASSERT_NE(Dialog(), nullptr);
     Dialog()->DecItemNum(nullptr);
     EXPECT_EQ(Count(), "0") << "reduce at 0 keeps 0";
     Dialog()->ItemNumChange("7");
@@ -194,6 +212,7 @@ TEST_F(OnShelf, TypedCountsAndPricesAreBoundedAndTheButtonsFollowTheCount)
     } prices[] = {{"12", "12"}, {"900000000", "900000000"}, {"900000001", "900000000"},
                   {"99999999999", "900000000"}, {"-1", "0"}, {"", "0"}};
     for (const auto& p : prices) {
+        ASSERT_NE(Dialog(), nullptr);
         Dialog()->MoneyChange(p.typed);
         EXPECT_EQ(Dialog()->GetMoneyEdit()->GetText(), p.shown) << p.typed;
         Dialog()->GoldChange(p.typed);
@@ -205,7 +224,9 @@ TEST_F(OnShelf, AHeldCountButtonRepeatsAfterHalfASecondThenEverFasterAndTheLiftA
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Offer(kBagJade));
+    ASSERT_NE(Dialog(), nullptr);
     Dax::CButton* add = Dialog()->GetAddButton();
+    ASSERT_NE(Dialog(), nullptr);
     Dax::CButton* reduce = Dialog()->GetReduceButton();
     // Held through the engine's touches, ticked by the hub in frames of 10 ms.
     auto hold = [&](Dax::CButton* button, float seconds) {
@@ -228,6 +249,7 @@ TEST_F(OnShelf, AHeldCountButtonRepeatsAfterHalfASecondThenEverFasterAndTheLiftA
     };
     const float gaps[] = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0.1f};
 
+    ASSERT_NE(Dialog(), nullptr);
     Dialog()->ItemNumChange("0");
     Frames(1, 0.01f);
     const std::vector<float> up = hold(add, 1.65f);
@@ -257,12 +279,14 @@ TEST_F(OnShelf, TheKeyboardLiftsTheWindowUnderTheScreensTopAndItsLeavingPutsItBa
     Dax::CSystemSetting* setting = Dax::CSystemSetting::GetInstance();
     ASSERT_NE(setting, nullptr);
     const float top = PixelToPhysical(setting->getResolutionSize().height) / setting->GetScale();
+    ASSERT_NE(Dialog(), nullptr);
     Dialog()->AttachEdit(Dialog()->GetMoneyEdit());
     Frames(1, 0.05f);
     EXPECT_NE(form->getPositionY(), home.y) << "on its way";
     Frames(4, 0.05f);
     EXPECT_FLOAT_EQ(form->getPositionY() + form->getContentSize().height, top - PixelToPhysical(20.f));
     EXPECT_EQ(form->getPositionX(), home.x);
+    ASSERT_NE(Dialog(), nullptr);
     Dialog()->DetachEdit(Dialog()->GetMoneyEdit());
     Frames(5, 0.05f);
     EXPECT_FLOAT_EQ(form->getPositionY(), home.y);
@@ -283,11 +307,13 @@ TEST_F(OnShelf, TheBagsChangesOfTheShownStackCutTheCountAndItsRemovalCloses)
     change.nUpdate = 0;
     change.pItem = other;
     bag->GetEventDispatcher().DispatchEvent(change);
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetMaxCount(), 8) << "another stack changes nothing";
 
     jade->SetItemCurrentNum(3);
     change.pItem = jade;
     bag->GetEventDispatcher().DispatchEvent(change);
+    ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetMaxCount(), 3);
     EXPECT_EQ(Count(), "3") << "the count is cut to what is left";
     EXPECT_EQ(TextIn(kWin, "static_txt1"), "3");

@@ -144,6 +144,7 @@ TEST_F(SettingsPanelTest, MissingLabelStopsTheLabellingThere)
     for (const char* later : {"static_txt_yxjhsz_1", "static_txt_yxjhsz", "static_txt_yxtxsz_11",
                               "static_txt_yxtxsz", "static_txt_mc", "static_txt_yxjhsz_6", "static_txt_yxtxsz_12"})
         EXPECT_EQ(TextOf(later), uiw::LayoutText(later));
+    ASSERT_NE(m_panel->GetExitPage(), nullptr);
     auto* onPage = dynamic_cast<Dax::CStaticText*>(m_panel->GetExitPage()->GetChild("static_txt_zswzxx"));
     ASSERT_NE(onPage, nullptr);
     EXPECT_EQ(onPage->GetText(), uiw::LayoutText("static_txt_zswzxx"));

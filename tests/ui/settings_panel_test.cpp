@@ -22,6 +22,7 @@ TEST_F(SettingsPanelTest, MusicBoxShowsTheSwitchAndUntickingStartsTheMapMusic)
     Dax::CCheckbox* music = Box("currency_checkbox_grid11");
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->GetIsSelected());
+    ASSERT_NE(Box("currency_checkbox_grid12"), nullptr);
     EXPECT_FALSE(Box("currency_checkbox_grid12")->GetIsSelected());
 
     ASSERT_TRUE(Tap(music));
@@ -42,9 +43,13 @@ TEST_F(SettingsPanelTest, ClosingUntouchedReportsAndStoresBothWords)
     Words(Dax::CLIENT_HIDE_NAME | Dax::CLIENT_SWITCH_1024, Dax::SERVER_SWITCH_4);
     Open();
     EXPECT_TRUE(m_settings->isLocked());
+    ASSERT_NE(Box("currency_checkbox_grid13"), nullptr);
     EXPECT_TRUE(Box("currency_checkbox_grid13")->GetIsSelected());
+    ASSERT_NE(Box("currency_checkbox_grid111"), nullptr);
     EXPECT_TRUE(Box("currency_checkbox_grid111")->GetIsSelected());
+    ASSERT_NE(Box("currency_checkbox_grid114"), nullptr);
     EXPECT_TRUE(Box("currency_checkbox_grid114")->GetIsSelected());
+    ASSERT_NE(Box("currency_checkbox_grid112"), nullptr);
     EXPECT_FALSE(Box("currency_checkbox_grid112")->GetIsSelected());
     ASSERT_EQ(m_mgr->getChildren().size(), 1u) << "the form is on screen";
     EXPECT_NE(engine::SpriteFrameCache::getInstance()->spriteFrameByName(Dax::CSettingUI::kPictureFrame), nullptr);
@@ -71,8 +76,11 @@ TEST_F(SettingsPanelTest, ServerWordsWhileOpenChangeNeitherWordsNorBoxes)
     EXPECT_EQ(m_settings->GetClientWord(), unsigned(Dax::CLIENT_HIDE_PLAYER | Dax::CLIENT_HIDE_MONSTER));
     EXPECT_EQ(m_settings->GetServerWord(), 0u);
     EXPECT_TRUE(m_sent.empty());
+    ASSERT_NE(Box("currency_checkbox_grid14"), nullptr);
     EXPECT_TRUE(Box("currency_checkbox_grid14")->GetIsSelected());
+    ASSERT_NE(Box("currency_checkbox_grid18"), nullptr);
     EXPECT_FALSE(Box("currency_checkbox_grid18")->GetIsSelected());
+    ASSERT_NE(Box("currency_checkbox_grid113"), nullptr);
     EXPECT_FALSE(Box("currency_checkbox_grid113")->GetIsSelected());
 
     m_panel.reset();
@@ -115,6 +123,7 @@ TEST_P(SettingsBoxTest, TapSetsOnlyItsOwnSwitch)
     for (const std::string& other : uiw::OptionsSwitchBoxes()) {
         if (other == c.name)
             continue;
+        ASSERT_NE(Box(other), nullptr);
         EXPECT_EQ(Box(other)->GetIsSelected(),
                   other == "currency_checkbox_grid13" || other == "currency_checkbox_grid115")
             << other << " changed";

@@ -153,6 +153,7 @@ TEST_F(SandFieldController, TheExitQuestionsButtonsAnswerStayOrLeave)
         Dax::CChallengeAsk* ask = Logic()->GetExitAsk();
         ASSERT_NE(ask, nullptr);
         AtServer(MsgId::kScbzExitRequest);
+        ASSERT_NE(ask->GetWindow(), nullptr);
         Tap(ask->GetWindow()->GetChild(stay ? "currency_btn_banner4_u2" : "currency_btn_banner4_u1"));
         ASSERT_TRUE(UntilHandled(MsgId::kScbzExitAskClose, static_cast<size_t>(stay + 1)));
         Frames(1);
@@ -184,6 +185,7 @@ TEST_F(SandFieldController, TheCancelQuestionWithdrawsTheRequestsAndLetsTheEntry
         Dax::CChallengeAsk* ask = Logic()->GetCancelAsk();
         ASSERT_NE(ask, nullptr) << c.kind;
         EXPECT_EQ(Text(ask->GetWindow(), "static_txt2"), "t111300067,t111300068");
+        ASSERT_NE(ask->GetWindow(), nullptr);
         Dax::CButton* first = dynamic_cast<Dax::CButton*>(ask->GetWindow()->GetChild("currency_btn_banner4_u1"));
         ASSERT_NE(first, nullptr);
         EXPECT_TRUE(first->isVisible());

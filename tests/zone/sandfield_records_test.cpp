@@ -135,7 +135,10 @@ bool ReadAndKeep(int id, const Bytes& whole, const Bytes& cut, bool& same)
         });
     case 175105:
         return run(Dax::MsgResScbzInviteResponse(), upd,
-                   [](const Dax::MsgResScbzInviteResponse& r) { return r.appear.nStarArrayId + r.cAnswer; });
+                   [](const Dax::MsgResScbzInviteResponse& r) {
+                       // Wide, so an extreme id cannot overflow the key.
+                       return static_cast<long long>(r.appear.nStarArrayId) + r.cAnswer;
+                   });
     case 175107:
         return run(Dax::MsgResScbzInviteCancel(), upd,
                    [](const Dax::MsgResScbzInviteCancel& r) { return r.llInviterId; });

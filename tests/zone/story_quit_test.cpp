@@ -106,6 +106,7 @@ TEST_F(StoryQuit, ConfirmLeavesTheZoneAndClosesWhileCancelOnlyCloses)
     Dax::CScenarioZoneQuitBox* box = QuitBox();
     ASSERT_NE(BoxButton("currency_btn_banner2_d1"), nullptr);
     EXPECT_EQ(BoxButton("currency_btn_banner2_d1")->GetText(), "t103610041");
+    ASSERT_NE(BoxButton("currency_btn_banner2_d2"), nullptr);
     EXPECT_EQ(BoxButton("currency_btn_banner2_d2")->GetText(), "t103610042");
     EXPECT_EQ(TextOf(box->GetWindow()->GetChild("static_txt_xx")), "t103610043");
     Frames(1);
@@ -196,6 +197,7 @@ TEST_F(StoryQuitWithoutTexts, TheBoxButtonsFallBackToSureAndCancel)
     ASSERT_NO_FATAL_FAILURE(OpenBox());
     ASSERT_NE(BoxButton("currency_btn_banner2_d1"), nullptr);
     EXPECT_EQ(BoxButton("currency_btn_banner2_d1")->GetText(), "Sure");
+    ASSERT_NE(BoxButton("currency_btn_banner2_d2"), nullptr);
     EXPECT_EQ(BoxButton("currency_btn_banner2_d2")->GetText(), "Cancel");
 }
 

@@ -588,6 +588,7 @@ TEST_F(StorySweep, TheProgressShowsTheTimeLeftAndAClampedShareOfTheTotal)
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(Records({Record(1000, 1, 0, 3)}));
     ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Text("currency_btn214"), "t104420026");
     // A start whose time is already over shows nothing; a seven-warrior one is not ours.
     Begin(100, 100, 1, 0);
@@ -637,6 +638,7 @@ TEST_F(StorySweep, FinishNowCostsWholeMinutesInReputationOrElseGold)
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(Records({Record(1000, 1, 0, 3)}));
     ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Panel(), nullptr);
     Begin(10, 4000, 1, 0);
     ASSERT_NE(Panel()->GetAutoForm(), nullptr);
     auto confirm = [](int price, bool reputation) {
@@ -689,6 +691,7 @@ TEST_F(StorySweep, TheButtonFollowsTheModeAndCollectingEmptiesTheRewards)
     ASSERT_NO_FATAL_FAILURE(Server(MsgId::kZoneSaodangBegin, fixtures::ZoneSaodangBeginMessage(4000, 10, 0, 1)));
     ASSERT_NO_FATAL_FAILURE(Server(MsgId::kZoneSaodangEnd, fixtures::ZoneSaodangEndMessage(0, 1, 1)));
     ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Text("currency_btn214"), "t104420028");
     EXPECT_FALSE(Shown("currency_btn_banner4_u1")) << "no rewards counted";
     ASSERT_NO_FATAL_FAILURE(TapButton("currency_btn214"));
@@ -730,6 +733,7 @@ TEST_F(StorySweep, ATimerKeepsTheContinuousSweepFromStarting)
     ASSERT_NO_FATAL_FAILURE(Server(MsgId::kZoneAutoBegin, fixtures::ZoneAutoBeginMessage(600, 1000)));
     TakeHandled();
     ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(HandledOf(MsgId::kZoneAutoChallengeOpen), std::vector<std::string>{std::string()})
         << "a running timer brings its window up with the story window";
     ASSERT_NO_FATAL_FAILURE(TapButton("currency_btn214"));

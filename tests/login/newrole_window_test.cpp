@@ -88,14 +88,17 @@ TEST_F(NewRoleWindowTest, JoinChecksTheNameLengthInBytes)
     ASSERT_NO_FATAL_FAILURE(Open());
     for (const Case& c : cases) {
         m_sent.clear();
+        ASSERT_NE(Join(), nullptr);
         Join()->SetIsEnable(true);
         Return()->SetIsEnable(true);
+        ASSERT_NE(NameBox(), nullptr);
         NameBox()->SetText(c.name);
         ASSERT_TRUE(Tap(Join())) << c.name;
         EXPECT_EQ(Status()->GetText(), Text(c.text)) << c.name;
         EXPECT_TRUE(Status()->isVisible());
         const bool sent = c.text == 106621003;
         ASSERT_EQ(m_sent.size(), sent ? 1u : 0u) << c.name;
+        ASSERT_NE(Join(), nullptr);
         EXPECT_EQ(Join()->GetIsEnable(), !sent) << c.name;
         EXPECT_EQ(Return()->GetIsEnable(), !sent) << c.name;
         if (sent) {
@@ -112,8 +115,11 @@ TEST_F(NewRoleWindowTest, RequestCarriesTheSelectedBoxGenderAndAStatisticsRecord
         m_stats.clear();
         m_ui->CloseCreUI();
         ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_NE(Group(), nullptr);
         const bool woman = Group()->GetSelectedButton() == "womenCheckbox";
+        ASSERT_NE(Group(), nullptr);
         ASSERT_TRUE(woman || Group()->GetSelectedButton() == "manCheckbox");
+        ASSERT_NE(NameBox(), nullptr);
         EXPECT_EQ(NameBox()->GetText(), woman ? "赵月" : "赵云");
         ASSERT_TRUE(Tap(Join()));
         ASSERT_EQ(m_sent.size(), 1u);
@@ -132,9 +138,11 @@ TEST_F(NewRoleWindowTest, DrawsWithinOneSecondGiveTheSameName)
     ASSERT_NO_FATAL_FAILURE(Open());
     Dax::CButton* roll = Find<Dax::CButton>("rollnameBtn");
     ASSERT_TRUE(Tap(roll));
+    ASSERT_NE(NameBox(), nullptr);
     const std::string first = NameBox()->GetText();
     ASSERT_FALSE(first.empty());
     ASSERT_TRUE(Tap(roll));
+    ASSERT_NE(NameBox(), nullptr);
     EXPECT_EQ(NameBox()->GetText(), first);
 }
 
@@ -146,13 +154,16 @@ TEST_F(NewRoleWindowTest, SwitchingGenderDrawsANameOfThatGenderOnlyOnAChange)
     ASSERT_TRUE(man && woman);
     ASSERT_TRUE(Tap(man));
     EXPECT_EQ(m_ui->GetGender(), 1);
+    ASSERT_NE(NameBox(), nullptr);
     EXPECT_EQ(NameBox()->GetText(), "赵云");
     ASSERT_TRUE(Tap(woman));
     EXPECT_EQ(m_ui->GetGender(), 2);
+    ASSERT_NE(NameBox(), nullptr);
     EXPECT_EQ(NameBox()->GetText(), "赵月");
     // The same box again: the typed name stays.
     NameBox()->SetText("自取");
     ASSERT_TRUE(Tap(woman));
+    ASSERT_NE(NameBox(), nullptr);
     EXPECT_EQ(NameBox()->GetText(), "自取");
     EXPECT_EQ(m_ui->GetGender(), 2);
 }
@@ -162,9 +173,11 @@ TEST_F(NewRoleWindowTest, DrawnNameIsHeldTo21BytesAtAWholeCharacter)
     Lists({"欧阳上官"}, {"长长长长长"}, {"长长长长长"});
     ASSERT_NO_FATAL_FAILURE(Open());
     // 12 + 15 bytes drawn: cut to seven characters (21 bytes).
+    ASSERT_NE(NameBox(), nullptr);
     EXPECT_EQ(NameBox()->GetText(), "欧阳上官长长长");
     Lists({"ab"}, {"长长长长长长长"}, {"长长长长长长长"});
     m_ui->OnRandName(nullptr);
+    ASSERT_NE(NameBox(), nullptr);
     EXPECT_EQ(NameBox()->GetText(), "ab长长长长长长");
     EXPECT_EQ(Dax::CutUTF8(NameBox()->GetText(), 21), NameBox()->GetText());
 }
@@ -178,6 +191,7 @@ TEST_F(NewRoleWindowTest, EmptyListsGiveAnEmptyName)
         Lists(c.family, c.men, c.women);
         m_ui->CloseCreUI();
         ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_NE(NameBox(), nullptr);
         EXPECT_EQ(NameBox()->GetText(), "");
         ASSERT_TRUE(Tap(Join()));
         EXPECT_EQ(Status()->GetText(), Text(106621001));
@@ -188,6 +202,7 @@ TEST_F(NewRoleWindowTest, EmptyListsGiveAnEmptyName)
 TEST_F(NewRoleWindowTest, TypingHidesTheStatusAndARefusalReenablesTheButtons)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(NameBox(), nullptr);
     NameBox()->SetText("a");
     ASSERT_TRUE(Tap(Join()));
     EXPECT_TRUE(Status()->isVisible());
@@ -195,13 +210,17 @@ TEST_F(NewRoleWindowTest, TypingHidesTheStatusAndARefusalReenablesTheButtons)
     EXPECT_FALSE(Status()->isVisible());
     EXPECT_EQ(Status()->GetText(), "");
 
+    ASSERT_NE(NameBox(), nullptr);
     NameBox()->SetText("好名字");
     ASSERT_TRUE(Tap(Join()));
+    ASSERT_NE(Join(), nullptr);
     ASSERT_FALSE(Join()->GetIsEnable());
     m_ui->OnRefused("名字已被使用");
+    ASSERT_NE(NameBox(), nullptr);
     EXPECT_EQ(NameBox()->GetText(), "");
     EXPECT_EQ(Status()->GetText(), "名字已被使用");
     EXPECT_TRUE(Status()->isVisible());
+    ASSERT_NE(Join(), nullptr);
     EXPECT_TRUE(Join()->GetIsEnable());
     EXPECT_TRUE(Return()->GetIsEnable());
 }
@@ -234,6 +253,7 @@ TEST_F(NewRoleWindowTest, MissingWidgetLeavesTheWindowUnbuiltAndOpeningDoesNothi
     options.without.insert("enter_backdrop_chuangjian1");
     WriteAssets(options);
     EXPECT_TRUE(m_ui->_InitNewRoleUI(Dax::CNewRoleUI::kLayout));
+    ASSERT_NE(m_ui->GetForm(), nullptr);
     EXPECT_FALSE(m_ui->GetForm()->isVisible());
     m_ui->CloseCreUI();
     EXPECT_EQ(Window("widget_NewRoleUI"), nullptr);

@@ -128,7 +128,8 @@ TEST_F(KillBoss, TheStatusesFollowLevelLinesAndTheServerClock)
     EXPECT_EQ(StatusOf(0), "2时5分后出生");
     EXPECT_EQ(StatusOf(1), "1分后出生") << "a passed respawn counts as one minute";
     EXPECT_EQ(StatusOf(2), "需要等级[50]");
-    EXPECT_EQ(StatusColour(2), engine::Color3B(255, 0, 0));
+    ASSERT_GT(Panel()->GetEntries().size(), 2u);
+    EXPECT_EQ(Panel()->GetEntries()[2].pStatus->GetColor(), engine::Color3B(255, 0, 0));
     EXPECT_TRUE(BossRequests().empty()) << "building the list asks for nobody";
 
     // Each refresh asks for the overdue bear alone, once a second.
@@ -145,7 +146,8 @@ TEST_F(KillBoss, TheStatusesFollowLevelLinesAndTheServerClock)
     Pass(1.0f);
     EXPECT_EQ(StatusOf(0), "58分后出生");
     EXPECT_EQ(StatusOf(1), "t103720008");
-    EXPECT_EQ(StatusColour(1), engine::Color3B(0, 255, 0));
+    ASSERT_GT(Panel()->GetEntries().size(), 1u);
+    EXPECT_EQ(Panel()->GetEntries()[1].pStatus->GetColor(), engine::Color3B(0, 255, 0));
 }
 
 TEST_F(KillBoss, TheDetailShowsTheMapEveryLineAndTheDrops)
@@ -158,7 +160,8 @@ TEST_F(KillBoss, TheDetailShowsTheMapEveryLineAndTheDrops)
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(TextIn(detail, "static_txt2"), "t103720001") << "the wolf has no line: unknown";
 
-    Dax::CWidgetForm* bear = EntryForm(1);
+    ASSERT_GT(Panel()->GetEntries().size(), 1u);
+    Dax::CWidgetForm* bear = Panel()->GetEntries()[1].pForm;
     HudTest::Tap(bear);
     Pass(0.5f);
     Pass(0.5f);
@@ -182,6 +185,7 @@ TEST_F(KillBoss, AKillersNameIsOnlyAnArgumentOfItsLine)
     Word(103720003, "%d线已出生");
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(OpenWith({Line(kWolf, 1, true), Line(kWolf, 2, false, hudtest::kMapId, 0, "%s%n阿牛")}));
+    ASSERT_NE(Panel()->GetDetail(), nullptr);
     Dax::CScrollWidget* states =
         dynamic_cast<Dax::CScrollWidget*>(Panel()->GetDetail()->GetChild("shuaxin_huadong"));
     ASSERT_NE(states, nullptr);
@@ -204,7 +208,8 @@ TEST_F(KillBoss, TheGoButtonWalksToALivingBossOnThisMapOrAnother)
         return Hero()->GetTileX() == 20 && Hero()->GetTileY() == 12;
     })) << "walked to pixel (500, 300), at " << Hero()->GetTileX() << "," << Hero()->GetTileY();
 
-    HudTest::Tap(EntryForm(1));
+    ASSERT_GT(Panel()->GetEntries().size(), 1u);
+    HudTest::Tap(Panel()->GetEntries()[1].pForm);
     Pass(0.5f);
     Pass(0.5f);
     ASSERT_EQ(Panel()->GetSelected(), 1);
@@ -214,7 +219,8 @@ TEST_F(KillBoss, TheGoButtonWalksToALivingBossOnThisMapOrAnother)
     EXPECT_EQ(search->GetTarMapID(), kFarMap);
     EXPECT_EQ(search->GetTarPositon(), PathSeek::Position(120, 100));
 
-    HudTest::Tap(EntryForm(2));
+    ASSERT_GT(Panel()->GetEntries().size(), 2u);
+    HudTest::Tap(Panel()->GetEntries()[2].pForm);
     Pass(0.5f);
     Pass(0.5f);
     TakeHandled();
@@ -233,7 +239,8 @@ TEST_F(KillBoss, AGoOnADeadBossOrOutsideThisMapOnlyTips)
     ASSERT_NO_FATAL_FAILURE(Tap("currency_btn411"));
     Frames(1, 0.f);
     EXPECT_EQ(Tips(), (std::vector<std::string>{"t103720005"}));
-    HudTest::Tap(EntryForm(1));
+    ASSERT_GT(Panel()->GetEntries().size(), 1u);
+    HudTest::Tap(Panel()->GetEntries()[1].pForm);
     Pass(0.5f);
     Pass(0.5f);
     Hero()->_SetMoveSpeed(400);

@@ -19,6 +19,7 @@
 #include "Eneity/PlayHorseInfo.h"
 #include "HeroFixture.h"
 #include "Logic/Pet/PetDataMgr.h"
+#include "OS/Clock.h"
 #include "Logic/Skill/RealmBasicDataMgr.h"
 #include "Logic/Skill/RealmBreakDataMgr.h"
 #include "Message/CPublicDispatcher.h"
@@ -486,6 +487,65 @@ TEST_F(ReadinessTest, MountAdvancement) {
     }
 }
 
+// Break-through and mount items, and their stand-ins, count only while unexpired;
+// strengthening stones and their stand-in count expired or not.
+TEST_F(ReadinessTest, ExpiredItemsMeetOnlyTheStrengtheningRequirement) {
+    const int64_t nowSeconds = 2000000;
+    struct Case {
+        const char* name;
+        int item;
+        int count;
+        bool expired;
+        bool lit;
+    } realm[] = {
+        {"break-through items unexpired", kRealmItem, 2, false, true},
+        {"break-through items expired", kRealmItem, 2, true, false},
+        {"break-through charm expired", 9198, 1, true, false},
+    }, mount[] = {
+        {"advancement items unexpired", kMountItem, 2, false, true},
+        {"advancement items expired", kMountItem, 2, true, false},
+        {"advancement charm expired", 9124, 1, true, false},
+    }, strength[] = {
+        {"stones expired", kStone, 3, true, true},
+        {"strengthening charm expired", 16026, 1, true, true},
+    };
+    auto holdOnly = [&](const Case& c, int money, int gold) {
+        Bag(money, gold, {{c.item, c.count}});
+        Dax::CItem* item = m_bag->GetPackage().GetItem(1);
+        ASSERT_NE(item, nullptr);
+        item->SetLostTime(c.expired ? nowSeconds - 10 : nowSeconds + 3600);
+    };
+    for (const Case& c : realm) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        os::SetWallClockForTest([=] { return nowSeconds * 1000; });
+        EnterHero(30, 0);
+        Realm(1, 2);
+        holdOnly(c, 1000, 0);
+        EXPECT_EQ(m_hero->GetRealmCanBreak(), c.lit);
+    }
+    for (const Case& c : mount) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        os::SetWallClockForTest([=] { return nowSeconds * 1000; });
+        EnterHero(10, 0);
+        Mount(1);
+        holdOnly(c, 500, 0);
+        EXPECT_EQ(m_hero->GetNextHorseName(), c.lit ? "赤兔" : "");
+    }
+    for (const Case& c : strength) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        os::SetWallClockForTest([=] { return nowSeconds * 1000; });
+        EnterHero(30, 0, 3, 5);
+        holdOnly(c, 0, 50);
+        EXPECT_EQ(m_hero->HasEquipUp(), c.lit);
+    }
+}
+
 TEST_F(ReadinessTest, TheFirstSkillThatCanLevelUpInListOrder) {
     struct Case {
         const char* name;
@@ -556,6 +616,18 @@ TEST_F(PetReadinessTest, AppointmentSkipsOwnedRefusedAndNeverProposedTemplates) 
     EXPECT_EQ(m_hero->ComputeBeAppointPet(), 8);
 
     m_guide->SetFunOpen(104, false);
+    EXPECT_EQ(m_hero->ComputeBeAppointPet(), 0);
+}
+
+// Ids at the top of the table's range: the look-up walks the templates there are,
+// so one huge id neither hides the smaller ones nor runs the count past its end.
+TEST_F(PetReadinessTest, AppointmentWithAHugeTemplateIdStillFindsTheSmallerOnes) {
+    m_pets->AddTemplate(5, Template(1, 0));
+    m_pets->AddTemplate(3000000000u, Template(40, 0));
+    m_pets->AddTemplate(2147483647u, Template(40, 0));
+    ASSERT_TRUE(m_templates->Init());
+    EXPECT_EQ(m_hero->ComputeBeAppointPet(), 5);
+    Own(5, 0);
     EXPECT_EQ(m_hero->ComputeBeAppointPet(), 0);
 }
 

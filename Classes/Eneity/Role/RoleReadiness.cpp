@@ -62,7 +62,7 @@ const int kFirstWornPosition = 1;
 const int kLastWornPosition = 10;
 
 // Pet templates that are never proposed for appointment.
-bool NeverProposed(int id) { return id == 2 || id == 7 || id == 10 || id == 12; }
+bool NeverProposed(unsigned int id) { return id == 2 || id == 7 || id == 10 || id == 12; }
 
 bool FunctionOpen(int id) {
     CGameGuide* guide = CGameGuide::GetInstance();
@@ -72,6 +72,12 @@ bool FunctionOpen(int id) {
 int BagItems(int templateId) {
     CBackPackage* bag = CBackPackage::GetInstance();
     return bag ? bag->GetItemNum(templateId) : 0;
+}
+
+// Break-through and mount items are spent on use, so an expired one does not count.
+int BagUsableItems(int templateId) {
+    CBackPackage* bag = CBackPackage::GetInstance();
+    return bag ? bag->GetItemNumNotExpired(templateId) : 0;
 }
 
 int BagMoney() {
@@ -179,7 +185,7 @@ bool CRole::GetRealmCanBreak() {
     if (!record) return false;
     const SIdAndCount& item = record->m_need;
     if (item.parts < 2) return false;
-    const bool itemMet = BagItems(item.id) >= item.count || BagItems(kRealmBreakCharm) > 0;
+    const bool itemMet = BagUsableItems(item.id) >= item.count || BagUsableItems(kRealmBreakCharm) > 0;
     return itemMet && BagMoney() >= record->m_needMoney && GetLevel() >= record->m_needLevel;
 }
 
@@ -201,7 +207,8 @@ std::string CRole::GetNextHorseName() {
     SHorseBasic* basic = MountStage(stage);
     if (!basic || GetLevel() < basic->cNeedLevel) return std::string();
     if (stage >= CHorseDataMgr::GetInstance()->GetHorseBasicNum()) return std::string();
-    if (BagItems(basic->nItemId) < basic->nItemNum && BagItems(kMountAdvanceCharm) <= 0) return std::string();
+    if (BagUsableItems(basic->nItemId) < basic->nItemNum && BagUsableItems(kMountAdvanceCharm) <= 0)
+        return std::string();
     if (BagMoney() < basic->nMoney) return std::string();
     SHorseBasic* next = MountStage(stage + 1);
     return next ? next->strName : std::string();
@@ -268,12 +275,14 @@ int CRole::ComputeBeAppointPet() {
     CPetDataMgr* pets = CPetDataMgr::GetInstance();
     CTempletMgr* templates = CTempletMgr::GetInstance();
     if (!pets || !templates || !pets->GetInstDataContainer() || !pets->GetTPDataContainer()) return 0;
-    const int highest = templates->GetTempletObjMaxID(ECT_PET);
-    for (int id = 1; id <= highest; ++id) {
-        if (NeverProposed(id)) continue;
-        CPet* pet = PetTemplate(id);
+    // Walks the templates there are, in id order: the same first id as counting up to the
+    // highest, without running a count to the end of the id range.
+    for (const auto& entry : *pets->GetTPDataContainer()) {
+        const unsigned int id = entry.first;
+        if (id == 0 || NeverProposed(id)) continue;
+        CPet* pet = dynamic_cast<CPet*>(templates->GetTempletObj(ECT_PET, id));
         if (!pet || pets->GetPetInstData(static_cast<unsigned long>(id))) continue;
-        if (pet->CanBeAppointByRole() == 0) return id;
+        if (pet->CanBeAppointByRole() == 0) return static_cast<int>(id);
     }
     return 0;
 }

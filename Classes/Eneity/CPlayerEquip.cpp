@@ -89,7 +89,9 @@ bool CPlayer::_AddEquipment(CDataParse& record, unsigned char callerFlag) {
             delete item;
             return false;
         }
-        if (CEquipment* old = m_vecEquip[kind]) _RemoveEquipment(old->GetItemInstanceID(), 0, callerFlag);
+        // By slot, not by instance id: a server id shared with another slot would take
+        // that one off and leave this slot's item unowned.
+        if (m_vecEquip[kind]) _TakeOffWorn(kind, callerFlag);
         m_vecEquip[kind] = item;
         if (kind == 1) SetWeaponID(templateId);
         if (kind == 2) SetArmorID(templateId);
@@ -101,7 +103,7 @@ bool CPlayer::_AddEquipment(CDataParse& record, unsigned char callerFlag) {
             delete item;
             return false;
         }
-        if (CEquipment* old = m_pHorseInfo->pHorseEquip[slot]) _RemoveEquipment(old->GetItemInstanceID(), 0, callerFlag);
+        if (m_pHorseInfo->pHorseEquip[slot]) _TakeOffMount(slot, callerFlag);
         m_pHorseInfo->pHorseEquip[slot] = item;
         kept = true;
     }
@@ -122,40 +124,56 @@ bool CPlayer::_AddEquipment(CDataParse& record, unsigned char callerFlag) {
 
 void CPlayer::_RemoveEquipment(unsigned long long instanceId, int unused, unsigned char callerFlag) {
     (void)unused;
-    CRoleEquipChanged changed;
-    changed.sender = this;
-    changed.cChange = 1;
-    changed.cCallerFlag = callerFlag;
     if (m_pHorseInfo) {
         for (int i = 0; i < SPlayHorseInfo::kEquipSlots; ++i) {
             CEquipment* item = m_pHorseInfo->pHorseEquip[i];
-            if (!item || item->GetItemInstanceID() != instanceId) continue;
-            m_pHorseInfo->pHorseEquip[i] = nullptr;
-            changed.nSlot = kFirstMountSlot + i;
-            changed.strItemName = item->GetItemName();
-            DispatchEvent(changed);
-            delete item;
-            return;
+            if (item && item->GetItemInstanceID() == instanceId) {
+                _TakeOffMount(i, callerFlag);
+                return;
+            }
         }
     }
     for (int kind = 1; kind < kEquipSlots; ++kind) {
         CEquipment* item = m_vecEquip[kind];
-        if (!item || item->GetItemInstanceID() != instanceId) continue;
-        if (kind == 2 && m_pBodyShow) {
-            m_pBodyShow->DressDownAnimation(EDressUp_Body);
-            m_pBodyShow->DressUpAnimation(m_cSex == 1 ? "animation/playerwalk/1/" : "animation/playerwalk/2/",
-                                          EDressUp_Body, false);
-            ChangeShow(-1);
-        } else if (kind == 1 && m_pBodyShow) {
-            m_pBodyShow->DressDownAnimation(EDressUp_Weapon);
+        if (item && item->GetItemInstanceID() == instanceId) {
+            _TakeOffWorn(kind, callerFlag);
+            return;
         }
-        m_vecEquip[kind] = nullptr;
-        changed.nSlot = kind;
-        changed.strItemName = item->GetItemName();
-        DispatchEvent(changed);
-        delete item;
-        return;
     }
+}
+
+void CPlayer::_TakeOffMount(int slot, unsigned char callerFlag) {
+    CEquipment* item = m_pHorseInfo->pHorseEquip[slot];
+    m_pHorseInfo->pHorseEquip[slot] = nullptr;
+    CRoleEquipChanged changed;
+    changed.sender = this;
+    changed.nSlot = kFirstMountSlot + slot;
+    changed.cChange = 1;
+    changed.cCallerFlag = callerFlag;
+    changed.strItemName = item->GetItemName();
+    DispatchEvent(changed);
+    delete item;
+}
+
+void CPlayer::_TakeOffWorn(int kind, unsigned char callerFlag) {
+    CEquipment* item = m_vecEquip[kind];
+    if (kind == 2 && m_pBodyShow) {
+        m_pBodyShow->DressDownAnimation(EDressUp_Body);
+        m_pBodyShow->DressUpAnimation(m_cSex == 1 ? "animation/playerwalk/1/" : "animation/playerwalk/2/",
+                                      EDressUp_Body, false);
+        ChangeShow(-1);
+    } else if (kind == 1 && m_pBodyShow) {
+        m_pBodyShow->DressDownAnimation(EDressUp_Weapon);
+    }
+    m_vecEquip[kind] = nullptr;
+    CRoleEquipChanged changed;
+    changed.sender = this;
+    changed.nSlot = kind;
+    changed.cChange = 1;
+    changed.cCallerFlag = callerFlag;
+    changed.strItemName = item->GetItemName();
+    DispatchEvent(changed);
+    delete item;
 }
 
 CEquipment* CPlayer::GetEquipByID(unsigned long long instanceId) {

@@ -200,7 +200,8 @@ ITemplet* CTempletMgr::CreateObjectBySpcTP(EClassType type, unsigned long templa
                                            void* data) {
     std::unique_ptr<ITemplet> object(_NewTempEntity(type));
     if (!object) return nullptr;
-    if (templateId > 0xFFFFFFFFul) return nullptr;
+    // The tables key their ids by 32 bits; an int id widened by a caller (copper is -1)
+    // keeps its low 32 bits.
     ITemplet* templet = GetTempletObj(templateType, static_cast<unsigned int>(templateId));
     if (!templet) return nullptr;
     object->Copy(templet);

@@ -880,6 +880,37 @@ TEST_F(PlayerTest, SecondWeaponTakesTheFirstOffThenRedressesOnce) {
     EXPECT_EQ("animation/weaponwalk/male/501/", PartFolder(*p, EDressUp_Weapon));
 }
 
+// Instance ids come from the server: one that two slots share must still take off the
+// item of the slot being filled, not the other one (which left the replaced item unowned).
+TEST_F(PlayerTest, ReplacingTakesOffTheSlotsOwnItemWhenAnotherSlotSharesItsId) {
+    typedef PlayerEvents::Equip Equip;
+    struct Case {
+        const char* name;
+        int firstTemplate, firstSlot;    // the item being replaced
+        int sharerTemplate, sharerSlot;  // another item with the same instance id
+        int newTemplate;
+    } cases[] = {{"weapon, mount item shares", kWeapon, 1, kMountSaddle, 20, kSecondWeapon},
+                 {"ring, weapon shares", kRing, 5, kWeapon, 1, kRing}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPlayer p(kSelf);
+        p.SetHorseInfo(new Dax::SPlayHorseInfo());
+        ASSERT_TRUE(Wear(p, Item(7, c.sharerTemplate)));
+        ASSERT_TRUE(Wear(p, Item(7, c.firstTemplate)));
+        Dax::CEquipment* sharer = p.GetEquipByPositon(c.sharerSlot);
+        ASSERT_NE(nullptr, sharer);
+        PlayerEvents events;
+        events.Watch(p);
+        ASSERT_TRUE(Wear(p, Item(8, c.newTemplate)));
+        EXPECT_EQ(sharer, p.GetEquipByPositon(c.sharerSlot));
+        ASSERT_NE(nullptr, p.GetEquipByPositon(c.firstSlot));
+        EXPECT_EQ(8u, p.GetEquipByPositon(c.firstSlot)->GetItemInstanceID());
+        EXPECT_EQ((std::vector<Equip>{{c.firstSlot, 1, 0, "item" + std::to_string(c.firstTemplate)},
+                                      {c.firstSlot, 0, 0, "item" + std::to_string(c.newTemplate)}}),
+                  events.equips);
+    }
+}
+
 TEST_F(PlayerTest, EquipmentRecordFields) {
     struct Case {
         size_t extras;

@@ -204,6 +204,22 @@ TEST_F(TempletMgrTest, ByTemplateOfAnotherTableMissingIdLeavesNothing) {
     EXPECT_EQ(m_mgr->CreateObjectBySpcTP(static_cast<EClassType>(5), kEquip, Dax::ECT_ITEM, nullptr), nullptr);
 }
 
+// Copper (-1) and gold (-2) are item templates; callers hand their int ids over as
+// unsigned long, so the id that reaches the table is its low 32 bits.
+TEST_F(TempletMgrTest, ByTemplateFindsCopperAndGoldHowEverTheIdIsWidened) {
+    WriteTables({{kItem, 2}, {-1, 0}, {-2, 0}}, {{kMonster, "狼"}}, {kNpc});
+    ASSERT_TRUE(m_mgr->Init());
+    for (int id : {-1, -2}) {
+        const unsigned long widened[] = {static_cast<unsigned long>(id),
+                                         static_cast<unsigned long>(static_cast<unsigned int>(id))};
+        for (unsigned long templateId : widened) {
+            std::unique_ptr<Dax::ITemplet> made(m_mgr->CreateObjectBySpcTP(Dax::ECT_ITEM, templateId, Dax::ECT_ITEM, nullptr));
+            ASSERT_TRUE(made) << id << " as " << templateId;
+            EXPECT_EQ(made->GetTempleteId(), static_cast<unsigned int>(id)) << templateId;
+        }
+    }
+}
+
 TEST_F(TempletMgrTest, ASecondManagerReplacesTheFirst) {
     ASSERT_TRUE(m_mgr->Init());
     std::unique_ptr<CTempletMgr> newer(new CTempletMgr());

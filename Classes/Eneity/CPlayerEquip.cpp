@@ -4,6 +4,7 @@
 #include "Eneity/CPlayer.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "Config/CEquipment.h"
 #include "Config/HorseData.h"
@@ -32,6 +33,12 @@ struct SPowerParts {
     long long attack = 0, defence = 0, crit = 0, dodge = 0, maxHP = 0, maxMP = 0, maxSP = 0, attackSpeed = 0,
               moveSpeed = 0, luck = 0;
 };
+
+int HeldInInt(long long v) {
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
 
 }  // namespace
 
@@ -223,28 +230,31 @@ int CPlayer::GetAttrFightPower() {
     p.attackSpeed = GetAttackSpeed();
     p.moveSpeed = GetMoveSpeed();
     p.luck = m_cLuck;
-    return static_cast<int>(WeightedSum(*this, p, true) / 10);
+    return HeldInInt(WeightedSum(*this, p, true) / 10);
 }
 
 int CPlayer::GetSkillFightPower() {
     CSkillDataMgr* skills = CSkillDataMgr::GetInstance();
     if (!skills) return 0;
-    int sum = 0;
+    long long sum = 0;
     for (const SSkillInfo& skill : GetSkillList()) {
         char key[32];
         std::snprintf(key, sizeof(key), "%d_%d", skill.nSkillId, skill.nLevel);
         if (SkillData* data = skills->GetSkillData(std::string(key))) sum += data->nFightPower;
     }
-    return sum;
+    return HeldInInt(sum);
 }
 
-int CPlayer::GetFightPower() { return GetAttrFightPower() + GetSkillFightPower(); }
+int CPlayer::GetFightPower() {
+    return HeldInInt(static_cast<long long>(GetAttrFightPower()) + GetSkillFightPower());
+}
 
 int CPlayer::GetEquipFightPower() {
-    int sum = 0;
+    // Ten pieces from patched tables can exceed int together.
+    long long sum = 0;
     for (int kind = 1; kind < kEquipSlots; ++kind)
         if (CEquipment* item = m_vecEquip[kind]) sum += item->GetFightPower(-1, -1);
-    return sum;
+    return HeldInInt(sum);
 }
 
 int CPlayer::GetHorseFightPower() {
@@ -256,14 +266,14 @@ int CPlayer::GetHorseFightPower() {
     const int grade = m_pHorseInfo->nHorseGrade;
     // The mount table keys its grades by one byte.
     SHorseBasic* basic = horses && grade >= -128 && grade <= 127 ? horses->GetHorseBasic(static_cast<char>(grade)) : nullptr;
-    if (!basic) return static_cast<int>(sum);
+    if (!basic) return HeldInInt(sum);
     int level = 0;
     if (CPlayer* hero = Hero()) level = hero->GetLevel();
     if (level > basic->cLevelCap) level = basic->cLevelCap;
     char key[32];
     std::snprintf(key, sizeof(key), "%i_%i", grade, level);
     SHorseAdd* add = horses->GetHorseAdd(std::string(key));
-    if (!add) return static_cast<int>(sum);
+    if (!add) return HeldInInt(sum);
     SPowerParts p;
     p.attack = add->nAttack;
     p.defence = add->nDefence;
@@ -275,7 +285,7 @@ int CPlayer::GetHorseFightPower() {
     p.attackSpeed = add->nAttackSpeed;
     p.moveSpeed = add->nMoveSpeed;
     sum += WeightedSum(*this, p, false);
-    return static_cast<int>(sum / 10);
+    return HeldInInt(sum / 10);
 }
 
 }  // namespace Dax

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ const int kMountSaddle = 920;
 const int kMountBadKind = 924;
 const int kNotEquipment = 950;
 const int kStrongRing = 706;
+// Table cells as large as a patch may make them: each worth 2,100,000,000.
+const int kHugeRing = 707;
+const int kHugeBand = 708;
 
 class HeroLink : public Dax::IHeroLink {
 public:
@@ -197,7 +201,8 @@ protected:
         } rows[] = {{kWeapon, 1, 1, 0, "501"},       {kSecondWeapon, 1, 1, 0, "501"}, {kArmour, 1, 2, 0, "301"},
                     {kRing, 1, 5, 10, ""},           {kStrongRing, 1, 6, 20, ""},     {kKindZero, 1, 0, 0, ""},
                     {kKindEleven, 1, 11, 0, ""},     {kMountSaddle, 13, 20, 10, ""},  {kMountBadKind, 13, 24, 10, ""},
-                    {kNotEquipment, 2, 1, 0, ""}};
+                    {kNotEquipment, 2, 1, 0, ""},     {kHugeRing, 1, 5, 1500000000, ""},
+                    {kHugeBand, 1, 6, 1500000000, ""}};
         for (const Row& r : rows) {
             std::vector<std::pair<int, fixtures::Cell>> cells = {
                 {1, r.id}, {2, "item" + std::to_string(r.id)}, {3, r.type}, {14, r.kind}, {47, r.look}};
@@ -1095,6 +1100,13 @@ TEST_F(PlayerTest, SkillAndEquipmentFightPower) {
     ASSERT_TRUE(Wear(p, Item(1, kRing)));
     ASSERT_TRUE(Wear(p, Item(2, kStrongRing)));
     EXPECT_EQ(14 + 28, p.GetEquipFightPower());
+
+    // The sum of pieces from the table is held within int instead of overflowing.
+    TestPlayer rich(kSelf + 1);
+    ASSERT_TRUE(Wear(rich, Item(3, kHugeRing)));
+    ASSERT_TRUE(Wear(rich, Item(4, kHugeBand)));
+    EXPECT_EQ(2100000000, rich.GetEquipByPositon(5)->GetFightPower(-1, -1));
+    EXPECT_EQ(std::numeric_limits<int>::max(), rich.GetEquipFightPower());
 }
 
 TEST_F(PlayerTest, MountFightPower) {

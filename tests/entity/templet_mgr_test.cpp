@@ -12,6 +12,7 @@
 #include "Eneity/Pet.h"
 #include "Eneity/SceneItem.h"
 #include "Logic/Pet/PetDataMgr.h"
+#include "LogLines.h"
 #include "PlayerShowFixture.h"
 #include "SDK/core/CDataParse.h"
 #include "fixtures/MonsterRecords.h"
@@ -178,11 +179,19 @@ TEST_F(TempletMgrTest, HighestPetOfLevelZeroLoadsAndIsTheLargest) {
 }
 
 TEST_F(TempletMgrTest, NoPetTemplatesLeaveThePetTableEmpty) {
+    CLoging::Inst().Destroy();
+    CLoging::Inst().SetRootPath(m_root);
     m_pets->Destory();
     ASSERT_TRUE(m_mgr->Init());
     EXPECT_EQ(Count(Dax::ECT_PET), 0u);
     EXPECT_EQ(m_mgr->GetTempletObjMaxID(Dax::ECT_PET), 0);
     EXPECT_EQ(Count(Dax::ECT_ITEM), 2u) << "the other tables still load";
+    // The report file is read as GBK: 初始化宠物模板对象时,获得模板数据失败
+    const std::string gbk =
+        "\xB3\xF5\xCA\xBC\xBB\xAF\xB3\xE8\xCE\xEF\xC4\xA3\xB0\xE5\xB6\xD4\xCF\xF3\xCA\xB1,"
+        "\xBB\xF1\xB5\xC3\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xCA\xA7\xB0\xDC";
+    EXPECT_EQ(testsupport::CountLogLines(m_root, "Report.zip", gbk), 1);
+    CLoging::Inst().Destroy();
 }
 
 // Whether anything stays behind is for the leak checker of the sanitizer build;

@@ -1064,7 +1064,9 @@ TEST_F(PlayerTest, AttributeFightPower) {
         int power;
     } cases[] = {{Dax::EPA_ATTACK, 105, 147}, {Dax::EPA_MAXHP, 15, 3},  {Dax::EPA_DEFENCE, 7, 7},
                  {Dax::EPA_CRIT, 3, 12},      {Dax::EPA_DODGE, 1, 4},   {Dax::EPA_LUCK, 5, 4},
-                 {Dax::EPA_ATTACKSPEED, 2, 5}, {Dax::EPA_MOVESPEED, 1, 1}, {Dax::EPA_MAXMP, 9, 0}};
+                 {Dax::EPA_ATTACKSPEED, 2, 5}, {Dax::EPA_MOVESPEED, 1, 1}, {Dax::EPA_MAXMP, 9, 0},
+                 // Beyond int after the factor: held at the largest int, not wrapped.
+                 {Dax::EPA_ATTACK, INT_MAX, INT_MAX}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attr);
         TestPlayer p(kSelf);
@@ -1107,6 +1109,9 @@ TEST_F(PlayerTest, SkillAndEquipmentFightPower) {
     ASSERT_TRUE(Wear(rich, Item(4, kHugeBand)));
     EXPECT_EQ(2100000000, rich.GetEquipByPositon(5)->GetFightPower(-1, -1));
     EXPECT_EQ(std::numeric_limits<int>::max(), rich.GetEquipFightPower());
+    rich.AddSkill(known);
+    rich._ChangeAttr(Dax::EPA_ATTACK, static_cast<unsigned long long>(INT_MAX));
+    EXPECT_EQ(std::numeric_limits<int>::max(), rich.GetFightPower());
 }
 
 TEST_F(PlayerTest, MountFightPower) {

@@ -250,7 +250,7 @@ int CPlayer::GetFightPower() {
 }
 
 int CPlayer::GetEquipFightPower() {
-    // Ten pieces from patched tables can exceed int together.
+    // Ten items from patched tables can exceed int together.
     long long sum = 0;
     for (int kind = 1; kind < kEquipSlots; ++kind)
         if (CEquipment* item = m_vecEquip[kind]) sum += item->GetFightPower(-1, -1);

@@ -1103,7 +1103,7 @@ TEST_F(PlayerTest, SkillAndEquipmentFightPower) {
     ASSERT_TRUE(Wear(p, Item(2, kStrongRing)));
     EXPECT_EQ(14 + 28, p.GetEquipFightPower());
 
-    // The sum of pieces from the table is held within int instead of overflowing.
+    // The sum of items from the table is held within int instead of overflowing.
     TestPlayer rich(kSelf + 1);
     ASSERT_TRUE(Wear(rich, Item(3, kHugeRing)));
     ASSERT_TRUE(Wear(rich, Item(4, kHugeBand)));

@@ -324,6 +324,10 @@ public:
     static SPlayerLinks& Links();
 
 protected:
+    // Take off the item of one worn slot (kind 1-10) or mount slot (0-3): the steps of
+    // _RemoveEquipment for a slot already found.
+    void _TakeOffWorn(int kind, unsigned char callerFlag);
+    void _TakeOffMount(int slot, unsigned char callerFlag);
     // What a row of the message table did with its message.
     enum ERouteResult {
         ERoute_Handled,   // MessageProc answers true

@@ -4,6 +4,7 @@
 #include "Eneity/CPlayer.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "Config/CEquipment.h"
 #include "Config/HorseData.h"
@@ -32,6 +33,12 @@ struct SPowerParts {
     long long attack = 0, defence = 0, crit = 0, dodge = 0, maxHP = 0, maxMP = 0, maxSP = 0, attackSpeed = 0,
               moveSpeed = 0, luck = 0;
 };
+
+int HeldInInt(long long v) {
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
 
 }  // namespace
 
@@ -89,7 +96,9 @@ bool CPlayer::_AddEquipment(CDataParse& record, unsigned char callerFlag) {
             delete item;
             return false;
         }
-        if (CEquipment* old = m_vecEquip[kind]) _RemoveEquipment(old->GetItemInstanceID(), 0, callerFlag);
+        // By slot, not by instance id: a server id shared with another slot would take
+        // that one off and leave this slot's item unowned.
+        if (m_vecEquip[kind]) _TakeOffWorn(kind, callerFlag);
         m_vecEquip[kind] = item;
         if (kind == 1) SetWeaponID(templateId);
         if (kind == 2) SetArmorID(templateId);
@@ -101,7 +110,7 @@ bool CPlayer::_AddEquipment(CDataParse& record, unsigned char callerFlag) {
             delete item;
             return false;
         }
-        if (CEquipment* old = m_pHorseInfo->pHorseEquip[slot]) _RemoveEquipment(old->GetItemInstanceID(), 0, callerFlag);
+        if (m_pHorseInfo->pHorseEquip[slot]) _TakeOffMount(slot, callerFlag);
         m_pHorseInfo->pHorseEquip[slot] = item;
         kept = true;
     }
@@ -122,40 +131,56 @@ bool CPlayer::_AddEquipment(CDataParse& record, unsigned char callerFlag) {
 
 void CPlayer::_RemoveEquipment(unsigned long long instanceId, int unused, unsigned char callerFlag) {
     (void)unused;
-    CRoleEquipChanged changed;
-    changed.sender = this;
-    changed.cChange = 1;
-    changed.cCallerFlag = callerFlag;
     if (m_pHorseInfo) {
         for (int i = 0; i < SPlayHorseInfo::kEquipSlots; ++i) {
             CEquipment* item = m_pHorseInfo->pHorseEquip[i];
-            if (!item || item->GetItemInstanceID() != instanceId) continue;
-            m_pHorseInfo->pHorseEquip[i] = nullptr;
-            changed.nSlot = kFirstMountSlot + i;
-            changed.strItemName = item->GetItemName();
-            DispatchEvent(changed);
-            delete item;
-            return;
+            if (item && item->GetItemInstanceID() == instanceId) {
+                _TakeOffMount(i, callerFlag);
+                return;
+            }
         }
     }
     for (int kind = 1; kind < kEquipSlots; ++kind) {
         CEquipment* item = m_vecEquip[kind];
-        if (!item || item->GetItemInstanceID() != instanceId) continue;
-        if (kind == 2 && m_pBodyShow) {
-            m_pBodyShow->DressDownAnimation(EDressUp_Body);
-            m_pBodyShow->DressUpAnimation(m_cSex == 1 ? "animation/playerwalk/1/" : "animation/playerwalk/2/",
-                                          EDressUp_Body, false);
-            ChangeShow(-1);
-        } else if (kind == 1 && m_pBodyShow) {
-            m_pBodyShow->DressDownAnimation(EDressUp_Weapon);
+        if (item && item->GetItemInstanceID() == instanceId) {
+            _TakeOffWorn(kind, callerFlag);
+            return;
         }
-        m_vecEquip[kind] = nullptr;
-        changed.nSlot = kind;
-        changed.strItemName = item->GetItemName();
-        DispatchEvent(changed);
-        delete item;
-        return;
     }
+}
+
+void CPlayer::_TakeOffMount(int slot, unsigned char callerFlag) {
+    CEquipment* item = m_pHorseInfo->pHorseEquip[slot];
+    m_pHorseInfo->pHorseEquip[slot] = nullptr;
+    CRoleEquipChanged changed;
+    changed.sender = this;
+    changed.nSlot = kFirstMountSlot + slot;
+    changed.cChange = 1;
+    changed.cCallerFlag = callerFlag;
+    changed.strItemName = item->GetItemName();
+    DispatchEvent(changed);
+    delete item;
+}
+
+void CPlayer::_TakeOffWorn(int kind, unsigned char callerFlag) {
+    CEquipment* item = m_vecEquip[kind];
+    if (kind == 2 && m_pBodyShow) {
+        m_pBodyShow->DressDownAnimation(EDressUp_Body);
+        m_pBodyShow->DressUpAnimation(m_cSex == 1 ? "animation/playerwalk/1/" : "animation/playerwalk/2/",
+                                      EDressUp_Body, false);
+        ChangeShow(-1);
+    } else if (kind == 1 && m_pBodyShow) {
+        m_pBodyShow->DressDownAnimation(EDressUp_Weapon);
+    }
+    m_vecEquip[kind] = nullptr;
+    CRoleEquipChanged changed;
+    changed.sender = this;
+    changed.nSlot = kind;
+    changed.cChange = 1;
+    changed.cCallerFlag = callerFlag;
+    changed.strItemName = item->GetItemName();
+    DispatchEvent(changed);
+    delete item;
 }
 
 CEquipment* CPlayer::GetEquipByID(unsigned long long instanceId) {
@@ -205,28 +230,31 @@ int CPlayer::GetAttrFightPower() {
     p.attackSpeed = GetAttackSpeed();
     p.moveSpeed = GetMoveSpeed();
     p.luck = m_cLuck;
-    return static_cast<int>(WeightedSum(*this, p, true) / 10);
+    return HeldInInt(WeightedSum(*this, p, true) / 10);
 }
 
 int CPlayer::GetSkillFightPower() {
     CSkillDataMgr* skills = CSkillDataMgr::GetInstance();
     if (!skills) return 0;
-    int sum = 0;
+    long long sum = 0;
     for (const SSkillInfo& skill : GetSkillList()) {
         char key[32];
         std::snprintf(key, sizeof(key), "%d_%d", skill.nSkillId, skill.nLevel);
         if (SkillData* data = skills->GetSkillData(std::string(key))) sum += data->nFightPower;
     }
-    return sum;
+    return HeldInInt(sum);
 }
 
-int CPlayer::GetFightPower() { return GetAttrFightPower() + GetSkillFightPower(); }
+int CPlayer::GetFightPower() {
+    return HeldInInt(static_cast<long long>(GetAttrFightPower()) + GetSkillFightPower());
+}
 
 int CPlayer::GetEquipFightPower() {
-    int sum = 0;
+    // Ten items from patched tables can exceed int together.
+    long long sum = 0;
     for (int kind = 1; kind < kEquipSlots; ++kind)
         if (CEquipment* item = m_vecEquip[kind]) sum += item->GetFightPower(-1, -1);
-    return sum;
+    return HeldInInt(sum);
 }
 
 int CPlayer::GetHorseFightPower() {
@@ -238,14 +266,14 @@ int CPlayer::GetHorseFightPower() {
     const int grade = m_pHorseInfo->nHorseGrade;
     // The mount table keys its grades by one byte.
     SHorseBasic* basic = horses && grade >= -128 && grade <= 127 ? horses->GetHorseBasic(static_cast<char>(grade)) : nullptr;
-    if (!basic) return static_cast<int>(sum);
+    if (!basic) return HeldInInt(sum);
     int level = 0;
     if (CPlayer* hero = Hero()) level = hero->GetLevel();
     if (level > basic->cLevelCap) level = basic->cLevelCap;
     char key[32];
     std::snprintf(key, sizeof(key), "%i_%i", grade, level);
     SHorseAdd* add = horses->GetHorseAdd(std::string(key));
-    if (!add) return static_cast<int>(sum);
+    if (!add) return HeldInInt(sum);
     SPowerParts p;
     p.attack = add->nAttack;
     p.defence = add->nDefence;
@@ -257,7 +285,7 @@ int CPlayer::GetHorseFightPower() {
     p.attackSpeed = add->nAttackSpeed;
     p.moveSpeed = add->nMoveSpeed;
     sum += WeightedSum(*this, p, false);
-    return static_cast<int>(sum / 10);
+    return HeldInInt(sum / 10);
 }
 
 }  // namespace Dax

@@ -110,11 +110,29 @@ void CTempletMgr::_InitMonster() { _InitTable(ECT_MONSTER, "d_monster.res"); }
 
 void CTempletMgr::_InitNpc() { _InitTable(ECT_NPC, "d_npc.res"); }
 
+namespace {
+// The report file is read as GBK: these lines keep those bytes.
+// 初始化宠物模板对象时,获得模板数据失败
+const char kNoPetData[] =
+    "\xB3\xF5\xCA\xBC\xBB\xAF\xB3\xE8\xCE\xEF\xC4\xA3\xB0\xE5\xB6\xD4\xCF\xF3\xCA\xB1,"
+    "\xBB\xF1\xB5\xC3\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xCA\xA7\xB0\xDC";
+// 模板对象已经存在，存在重复模板数据 ID[%d]
+const char kPetTwice[] =
+    "\xC4\xA3\xB0\xE5\xB6\xD4\xCF\xF3\xD2\xD1\xBE\xAD\xB4\xE6\xD4\xDA\xA3\xAC\xB4\xE6\xD4\xDA"
+    "\xD6\xD8\xB8\xB4\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD ID[%d]";
+// 分配宠物对象失败
+const char kPetNotMade[] = "\xB7\xD6\xC5\xE4\xB3\xE8\xCE\xEF\xB6\xD4\xCF\xF3\xCA\xA7\xB0\xDC";
+// 初始化宠物模板对象失败。ID:[%d]
+const char kPetRefused[] =
+    "\xB3\xF5\xCA\xBC\xBB\xAF\xB3\xE8\xCE\xEF\xC4\xA3\xB0\xE5\xB6\xD4\xCF\xF3\xCA\xA7\xB0\xDC"
+    "\xA1\xA3ID:[%d]";
+}  // namespace
+
 void CTempletMgr::_InitPet() {
     CPetDataMgr* pets = CPetDataMgr::GetInstance();
     CPetDataMgr::TemplateMap* templates = pets ? pets->GetTPDataContainer() : nullptr;
     if (!templates) {
-        ReportNoFileInfo("初始化宠物模板对象时,获得模板数据失败");
+        ReportNoFileInfo("%s", kNoPetData);
         return;
     }
     STempletDataOfSingleType& table = m_tables[ECT_PET];
@@ -123,18 +141,18 @@ void CTempletMgr::_InitPet() {
     for (const auto& entry : *templates) {
         const unsigned int id = entry.first;
         if (table.mapTemplet.count(id)) {
-            ReportNoFileInfo("模板对象已经存在，存在重复模板数据 ID[%d]", static_cast<int>(id));
+            ReportNoFileInfo(kPetTwice, static_cast<int>(id));
             continue;
         }
         std::unique_ptr<CPet> pet(new (std::nothrow) CPet());
         if (!pet) {
-            ReportNoFileInfo("分配宠物对象失败");
+            ReportNoFileInfo("%s", kPetNotMade);
             break;
         }
         pet->SetTempleteId(id);
         CDataParse empty(nullptr, 0);
         if (!pet->InitTemplate(empty)) {
-            ReportNoFileInfo("初始化宠物模板对象失败。ID:[%d]", static_cast<int>(id));
+            ReportNoFileInfo(kPetRefused, static_cast<int>(id));
             continue;
         }
         table.mapTemplet[id] = std::move(pet);
@@ -200,7 +218,8 @@ ITemplet* CTempletMgr::CreateObjectBySpcTP(EClassType type, unsigned long templa
                                            void* data) {
     std::unique_ptr<ITemplet> object(_NewTempEntity(type));
     if (!object) return nullptr;
-    if (templateId > 0xFFFFFFFFul) return nullptr;
+    // The tables key their ids by 32 bits; an int id widened by a caller (copper is -1)
+    // keeps its low 32 bits.
     ITemplet* templet = GetTempletObj(templateType, static_cast<unsigned int>(templateId));
     if (!templet) return nullptr;
     object->Copy(templet);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ const int kMountSaddle = 920;
 const int kMountBadKind = 924;
 const int kNotEquipment = 950;
 const int kStrongRing = 706;
+// Table cells as large as a patch may make them: each worth 2,100,000,000.
+const int kHugeRing = 707;
+const int kHugeBand = 708;
 
 class HeroLink : public Dax::IHeroLink {
 public:
@@ -197,7 +201,8 @@ protected:
         } rows[] = {{kWeapon, 1, 1, 0, "501"},       {kSecondWeapon, 1, 1, 0, "501"}, {kArmour, 1, 2, 0, "301"},
                     {kRing, 1, 5, 10, ""},           {kStrongRing, 1, 6, 20, ""},     {kKindZero, 1, 0, 0, ""},
                     {kKindEleven, 1, 11, 0, ""},     {kMountSaddle, 13, 20, 10, ""},  {kMountBadKind, 13, 24, 10, ""},
-                    {kNotEquipment, 2, 1, 0, ""}};
+                    {kNotEquipment, 2, 1, 0, ""},     {kHugeRing, 1, 5, 1500000000, ""},
+                    {kHugeBand, 1, 6, 1500000000, ""}};
         for (const Row& r : rows) {
             std::vector<std::pair<int, fixtures::Cell>> cells = {
                 {1, r.id}, {2, "item" + std::to_string(r.id)}, {3, r.type}, {14, r.kind}, {47, r.look}};
@@ -880,6 +885,37 @@ TEST_F(PlayerTest, SecondWeaponTakesTheFirstOffThenRedressesOnce) {
     EXPECT_EQ("animation/weaponwalk/male/501/", PartFolder(*p, EDressUp_Weapon));
 }
 
+// Instance ids come from the server: one that two slots share must still take off the
+// item of the slot being filled, not the other one (which left the replaced item unowned).
+TEST_F(PlayerTest, ReplacingTakesOffTheSlotsOwnItemWhenAnotherSlotSharesItsId) {
+    typedef PlayerEvents::Equip Equip;
+    struct Case {
+        const char* name;
+        int firstTemplate, firstSlot;    // the item being replaced
+        int sharerTemplate, sharerSlot;  // another item with the same instance id
+        int newTemplate;
+    } cases[] = {{"weapon, mount item shares", kWeapon, 1, kMountSaddle, 20, kSecondWeapon},
+                 {"ring, weapon shares", kRing, 5, kWeapon, 1, kRing}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPlayer p(kSelf);
+        p.SetHorseInfo(new Dax::SPlayHorseInfo());
+        ASSERT_TRUE(Wear(p, Item(7, c.sharerTemplate)));
+        ASSERT_TRUE(Wear(p, Item(7, c.firstTemplate)));
+        Dax::CEquipment* sharer = p.GetEquipByPositon(c.sharerSlot);
+        ASSERT_NE(nullptr, sharer);
+        PlayerEvents events;
+        events.Watch(p);
+        ASSERT_TRUE(Wear(p, Item(8, c.newTemplate)));
+        EXPECT_EQ(sharer, p.GetEquipByPositon(c.sharerSlot));
+        ASSERT_NE(nullptr, p.GetEquipByPositon(c.firstSlot));
+        EXPECT_EQ(8u, p.GetEquipByPositon(c.firstSlot)->GetItemInstanceID());
+        EXPECT_EQ((std::vector<Equip>{{c.firstSlot, 1, 0, "item" + std::to_string(c.firstTemplate)},
+                                      {c.firstSlot, 0, 0, "item" + std::to_string(c.newTemplate)}}),
+                  events.equips);
+    }
+}
+
 TEST_F(PlayerTest, EquipmentRecordFields) {
     struct Case {
         size_t extras;
@@ -1028,7 +1064,9 @@ TEST_F(PlayerTest, AttributeFightPower) {
         int power;
     } cases[] = {{Dax::EPA_ATTACK, 105, 147}, {Dax::EPA_MAXHP, 15, 3},  {Dax::EPA_DEFENCE, 7, 7},
                  {Dax::EPA_CRIT, 3, 12},      {Dax::EPA_DODGE, 1, 4},   {Dax::EPA_LUCK, 5, 4},
-                 {Dax::EPA_ATTACKSPEED, 2, 5}, {Dax::EPA_MOVESPEED, 1, 1}, {Dax::EPA_MAXMP, 9, 0}};
+                 {Dax::EPA_ATTACKSPEED, 2, 5}, {Dax::EPA_MOVESPEED, 1, 1}, {Dax::EPA_MAXMP, 9, 0},
+                 // Beyond int after the factor: held at the largest int, not wrapped.
+                 {Dax::EPA_ATTACK, INT_MAX, INT_MAX}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attr);
         TestPlayer p(kSelf);
@@ -1064,6 +1102,16 @@ TEST_F(PlayerTest, SkillAndEquipmentFightPower) {
     ASSERT_TRUE(Wear(p, Item(1, kRing)));
     ASSERT_TRUE(Wear(p, Item(2, kStrongRing)));
     EXPECT_EQ(14 + 28, p.GetEquipFightPower());
+
+    // The sum of items from the table is held within int instead of overflowing.
+    TestPlayer rich(kSelf + 1);
+    ASSERT_TRUE(Wear(rich, Item(3, kHugeRing)));
+    ASSERT_TRUE(Wear(rich, Item(4, kHugeBand)));
+    EXPECT_EQ(2100000000, rich.GetEquipByPositon(5)->GetFightPower(-1, -1));
+    EXPECT_EQ(std::numeric_limits<int>::max(), rich.GetEquipFightPower());
+    rich.AddSkill(known);
+    rich._ChangeAttr(Dax::EPA_ATTACK, static_cast<unsigned long long>(INT_MAX));
+    EXPECT_EQ(std::numeric_limits<int>::max(), rich.GetFightPower());
 }
 
 TEST_F(PlayerTest, MountFightPower) {

@@ -12,6 +12,7 @@
 #include "Eneity/Pet.h"
 #include "Eneity/SceneItem.h"
 #include "Logic/Pet/PetDataMgr.h"
+#include "LogLines.h"
 #include "PlayerShowFixture.h"
 #include "SDK/core/CDataParse.h"
 #include "fixtures/MonsterRecords.h"
@@ -178,11 +179,19 @@ TEST_F(TempletMgrTest, HighestPetOfLevelZeroLoadsAndIsTheLargest) {
 }
 
 TEST_F(TempletMgrTest, NoPetTemplatesLeaveThePetTableEmpty) {
+    CLoging::Inst().Destroy();
+    CLoging::Inst().SetRootPath(m_root);
     m_pets->Destory();
     ASSERT_TRUE(m_mgr->Init());
     EXPECT_EQ(Count(Dax::ECT_PET), 0u);
     EXPECT_EQ(m_mgr->GetTempletObjMaxID(Dax::ECT_PET), 0);
     EXPECT_EQ(Count(Dax::ECT_ITEM), 2u) << "the other tables still load";
+    // The report file is read as GBK: 初始化宠物模板对象时,获得模板数据失败
+    const std::string gbk =
+        "\xB3\xF5\xCA\xBC\xBB\xAF\xB3\xE8\xCE\xEF\xC4\xA3\xB0\xE5\xB6\xD4\xCF\xF3\xCA\xB1,"
+        "\xBB\xF1\xB5\xC3\xC4\xA3\xB0\xE5\xCA\xFD\xBE\xDD\xCA\xA7\xB0\xDC";
+    EXPECT_EQ(testsupport::CountLogLines(m_root, "Report.zip", gbk), 1);
+    CLoging::Inst().Destroy();
 }
 
 // Whether anything stays behind is for the leak checker of the sanitizer build;
@@ -202,6 +211,22 @@ TEST_F(TempletMgrTest, ByTemplateOfAnotherTableMissingIdLeavesNothing) {
     ASSERT_TRUE(equip);
     EXPECT_EQ(equip->ClassType(), Dax::ECT_EQUIPMENT);
     EXPECT_EQ(m_mgr->CreateObjectBySpcTP(static_cast<EClassType>(5), kEquip, Dax::ECT_ITEM, nullptr), nullptr);
+}
+
+// Copper (-1) and gold (-2) are item templates; callers hand their int ids over as
+// unsigned long, so the id that reaches the table is its low 32 bits.
+TEST_F(TempletMgrTest, ByTemplateFindsCopperAndGoldHowEverTheIdIsWidened) {
+    WriteTables({{kItem, 2}, {-1, 0}, {-2, 0}}, {{kMonster, "狼"}}, {kNpc});
+    ASSERT_TRUE(m_mgr->Init());
+    for (int id : {-1, -2}) {
+        const unsigned long widened[] = {static_cast<unsigned long>(id),
+                                         static_cast<unsigned long>(static_cast<unsigned int>(id))};
+        for (unsigned long templateId : widened) {
+            std::unique_ptr<Dax::ITemplet> made(m_mgr->CreateObjectBySpcTP(Dax::ECT_ITEM, templateId, Dax::ECT_ITEM, nullptr));
+            ASSERT_TRUE(made) << id << " as " << templateId;
+            EXPECT_EQ(made->GetTempleteId(), static_cast<unsigned int>(id)) << templateId;
+        }
+    }
 }
 
 TEST_F(TempletMgrTest, ASecondManagerReplacesTheFirst) {

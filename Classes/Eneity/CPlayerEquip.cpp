@@ -15,6 +15,7 @@
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/DressUpAnimationShow.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -33,12 +34,6 @@ struct SPowerParts {
     long long attack = 0, defence = 0, crit = 0, dodge = 0, maxHP = 0, maxMP = 0, maxSP = 0, attackSpeed = 0,
               moveSpeed = 0, luck = 0;
 };
-
-int HeldInInt(long long v) {
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
 
 }  // namespace
 
@@ -230,7 +225,7 @@ int CPlayer::GetAttrFightPower() {
     p.attackSpeed = GetAttackSpeed();
     p.moveSpeed = GetMoveSpeed();
     p.luck = m_cLuck;
-    return HeldInInt(WeightedSum(*this, p, true) / 10);
+    return ClampToInt(WeightedSum(*this, p, true) / 10);
 }
 
 int CPlayer::GetSkillFightPower() {
@@ -242,11 +237,11 @@ int CPlayer::GetSkillFightPower() {
         std::snprintf(key, sizeof(key), "%d_%d", skill.nSkillId, skill.nLevel);
         if (SkillData* data = skills->GetSkillData(std::string(key))) sum += data->nFightPower;
     }
-    return HeldInInt(sum);
+    return ClampToInt(sum);
 }
 
 int CPlayer::GetFightPower() {
-    return HeldInInt(static_cast<long long>(GetAttrFightPower()) + GetSkillFightPower());
+    return ClampToInt(static_cast<long long>(GetAttrFightPower()) + GetSkillFightPower());
 }
 
 int CPlayer::GetEquipFightPower() {
@@ -254,7 +249,7 @@ int CPlayer::GetEquipFightPower() {
     long long sum = 0;
     for (int kind = 1; kind < kEquipSlots; ++kind)
         if (CEquipment* item = m_vecEquip[kind]) sum += item->GetFightPower(-1, -1);
-    return HeldInInt(sum);
+    return ClampToInt(sum);
 }
 
 int CPlayer::GetHorseFightPower() {
@@ -266,14 +261,14 @@ int CPlayer::GetHorseFightPower() {
     const int grade = m_pHorseInfo->nHorseGrade;
     // The mount table keys its grades by one byte.
     SHorseBasic* basic = horses && grade >= -128 && grade <= 127 ? horses->GetHorseBasic(static_cast<char>(grade)) : nullptr;
-    if (!basic) return HeldInInt(sum);
+    if (!basic) return ClampToInt(sum);
     int level = 0;
     if (CPlayer* hero = Hero()) level = hero->GetLevel();
     if (level > basic->cLevelCap) level = basic->cLevelCap;
     char key[32];
     std::snprintf(key, sizeof(key), "%i_%i", grade, level);
     SHorseAdd* add = horses->GetHorseAdd(std::string(key));
-    if (!add) return HeldInInt(sum);
+    if (!add) return ClampToInt(sum);
     SPowerParts p;
     p.attack = add->nAttack;
     p.defence = add->nDefence;
@@ -285,7 +280,7 @@ int CPlayer::GetHorseFightPower() {
     p.attackSpeed = add->nAttackSpeed;
     p.moveSpeed = add->nMoveSpeed;
     sum += WeightedSum(*this, p, false);
-    return HeldInInt(sum / 10);
+    return ClampToInt(sum / 10);
 }
 
 }  // namespace Dax

@@ -15,6 +15,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/SendMsg.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -48,10 +49,6 @@ const SLabel kLabels[] = {
 // Ten thousand days: far beyond any cell's waiting time, and its seconds fit an int.
 const double kLongestTime = 864000000.0;
 
-int ToInt(long long value) {
-    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
-}
-
 } // namespace
 
 SOpenCellOffer OpenCellOffer(int kind, int openCount, int cell) {
@@ -68,9 +65,9 @@ SOpenCellOffer OpenCellOffer(int kind, int openCount, int cell) {
         amount1 += info->nAmount1;
         amount2 += info->nAmount2;
     }
-    offer.nCost = ToInt(cost);
-    offer.nAmount1 = ToInt(amount1);
-    offer.nAmount2 = ToInt(amount2);
+    offer.nCost = ClampToInt(cost);
+    offer.nAmount1 = ClampToInt(amount1);
+    offer.nAmount2 = ClampToInt(amount2);
     return offer;
 }
 
@@ -128,7 +125,7 @@ int OpenCellPlayerGold() {
     return bag ? bag->GetGold() : 0;
 }
 
-int OpenCellShortfall(int cost, int gold) { return ToInt(static_cast<long long>(cost) - gold); }
+int OpenCellShortfall(int cost, int gold) { return ClampToInt(static_cast<long long>(cost) - gold); }
 
 void ReportOpenCell(int textId) {
     CReportMessageEvent event;

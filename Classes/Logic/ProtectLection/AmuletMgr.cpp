@@ -7,6 +7,7 @@
 #include "Config/TableColumns.h"
 #include "Config/TableFile.h"
 #include "SDK/core/CDataParse.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -17,12 +18,6 @@ const char* const kTableFiles[3] = {"d_amulet.res", "d_amulet_skill.res", "d_amu
 template <class T>
 T* As(IProtectLectionBase* source) {
     return source ? dynamic_cast<T*>(source) : nullptr;
-}
-
-int ClampInt(long long v) {
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
 }
 
 template <class Record>
@@ -84,7 +79,7 @@ int CAmulet::Init(CDataParse& in) {
                               static_cast<long long>(hp) * GetFightPowerFactor(EPA_MAXHP) +
                               static_cast<long long>(mp) * GetFightPowerFactor(EPA_MAXMP) +
                               static_cast<long long>(sp) * GetFightPowerFactor(EPA_MAXSP);
-        fight_power = ClampInt(sum / 10);
+        fight_power = ClampToInt(sum / 10);
     }
     return 1;
 }
@@ -199,7 +194,7 @@ int CAmuletMgr::GetNextFullAmulet(int amuletId) const {
         CAmulet* amulet = As<CAmulet>(entry.second);
         if (amulet && amulet->get_layer() == nextLayer && amulet->get_star() > best) best = amulet->get_star();
     }
-    return ClampInt(nextLayer * 10 + best);
+    return ClampToInt(nextLayer * 10 + best);
 }
 
 void CAmuletMgr::Destroy() {

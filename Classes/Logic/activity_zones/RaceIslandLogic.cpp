@@ -31,6 +31,7 @@
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 #include "World/GameMap.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -87,15 +88,6 @@ std::string FirstUnbound(const CWindowHolder& holder)
     if (!holder.GetMissing().empty())
         return holder.GetMissing().front();
     return holder.GetMistyped().empty() ? std::string() : holder.GetMistyped().front();
-}
-
-int Clamped(long long value)
-{
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
 }
 
 } // namespace
@@ -312,8 +304,8 @@ void CRaceIslandLogic::SetRate()
     if (guild != 0 && guild == static_cast<unsigned long long>(m_data.llFactionId))
         multiple *= 2;
     // A rate the server sends can be any number: the gains stay within 32 bits.
-    m_data.nExpGain = Clamped(multiple * record->GetDaZuoExp());
-    m_data.nZhenQiGain = Clamped(multiple * record->GetDaZuoZhenQi());
+    m_data.nExpGain = ClampToInt(multiple * record->GetDaZuoExp());
+    m_data.nZhenQiGain = ClampToInt(multiple * record->GetDaZuoZhenQi());
     if (m_pExpGain)
         m_pExpGain->SetText(std::to_string(m_data.nExpGain));
     if (m_pZhenQiGain)

@@ -130,7 +130,9 @@ void CRoleMoveActivity::_ReviseCancel() {
     hero->GetPathWay().ClearPathWay();
     int dx = 0, dy = 0;
     CMover::GetIncrementByDir(hero->GetDirection(), dx, dy);
-    const Position stop(hero->GetTileX() + dx, hero->GetTileY() + dy);
+    Position stop(hero->GetTileX() + dx, hero->GetTileY() + dy);
+    // At the map's edge the hero stops where it stands, as when facing none.
+    if (!IsOnMap(stop.x, stop.y)) stop = Position(hero->GetTileX(), hero->GetTileY());
     CDataBuff request;
     request.PushInt(MsgId::kHeroStopRequest);
     request.PushShort(Centre(stop.x));

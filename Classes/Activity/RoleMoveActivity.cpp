@@ -44,7 +44,8 @@ bool CRoleMoveActivity::DoActivity(float dt) {
 }
 
 bool CRoleMoveActivity::CancelActivity() {
-    if (GetActivityStatus() != EActivity_Leave) {
+    // Over stays over: the server's stop ended it where it stands.
+    if (GetActivityStatus() != EActivity_Leave && GetActivityStatus() != EActivity_Over) {
         SetActivityStatus(EActivity_Leave);
         _ReviseCancel();
     }

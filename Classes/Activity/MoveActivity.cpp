@@ -96,8 +96,19 @@ bool CMoveActivity::FindStopPos() {
     if (!m_pMover) return false;
     int dx, dy;
     if (!CMover::GetIncrementByDir(m_pMover->GetDirection(), dx, dy)) return false;
-    m_nStopX = m_pMover->GetTileX() + dx;
-    m_nStopY = m_pMover->GetTileY() + dy;
+    const int x = m_pMover->GetTileX() + dx;
+    const int y = m_pMover->GetTileY() + dy;
+    if (!IsOnMap(x, y)) return false;
+    m_nStopX = x;
+    m_nStopY = y;
+    return true;
+}
+
+bool CMoveActivity::IsOnMap(int x, int y) {
+    if (x < 0 || y < 0) return false;
+    const GameMap* map = GameMap::GetInstance();
+    if (map && map->GetXTiledNum() > 0 && x >= map->GetXTiledNum()) return false;
+    if (map && map->GetYTiledNum() > 0 && y >= map->GetYTiledNum()) return false;
     return true;
 }
 
@@ -111,6 +122,9 @@ bool CMoveActivity::LeaveActivity(float dt) {
             StartMove(m_fStep);
             return true;
         }
+        RevisePos();
+    } else if (m_pMover && m_pMover->GetDirection() >= 0 && m_pMover->GetDirection() <= 7) {
+        // Facing off the map's edge: stop on the own tile.
         RevisePos();
     }
     SetActivityStatus(EActivity_Over);

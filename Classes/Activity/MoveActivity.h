@@ -30,12 +30,15 @@ public:
     void StartMove(float step);
     // The mover to the centre of its tile.
     void RevisePos();
-    // The stop tile becomes the next tile in the facing direction; false facing none.
+    // The stop tile becomes the next tile in the facing direction; false facing none
+    // or off the map's edge.
     bool FindStopPos();
     void SetStopX(int x) { m_nStopX = x; }
     void SetStopY(int y) { m_nStopY = y; }
     // Pixels of this frame: the capped speed, halved on water, times dt.
     float ComputeStep(float dt) const;
+    // A tile of the current map: a wind-down towards one off it would never arrive.
+    static bool IsOnMap(int x, int y);
 
 protected:
     CMover* m_pMover;

@@ -44,7 +44,8 @@ bool CRoleMoveActivity::DoActivity(float dt) {
 }
 
 bool CRoleMoveActivity::CancelActivity() {
-    if (GetActivityStatus() != EActivity_Leave) {
+    // Over stays over: the server's stop ended it where it stands.
+    if (GetActivityStatus() != EActivity_Leave && GetActivityStatus() != EActivity_Over) {
         SetActivityStatus(EActivity_Leave);
         _ReviseCancel();
     }
@@ -130,7 +131,9 @@ void CRoleMoveActivity::_ReviseCancel() {
     hero->GetPathWay().ClearPathWay();
     int dx = 0, dy = 0;
     CMover::GetIncrementByDir(hero->GetDirection(), dx, dy);
-    const Position stop(hero->GetTileX() + dx, hero->GetTileY() + dy);
+    Position stop(hero->GetTileX() + dx, hero->GetTileY() + dy);
+    // At the map's edge the hero stops where it stands, as when facing none.
+    if (!IsOnMap(stop.x, stop.y)) stop = Position(hero->GetTileX(), hero->GetTileY());
     CDataBuff request;
     request.PushInt(MsgId::kHeroStopRequest);
     request.PushShort(Centre(stop.x));

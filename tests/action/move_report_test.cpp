@@ -176,6 +176,25 @@ TEST_F(MoveReportTest, ACancelReportsTheNextTileOnceAndWalksThere) {
     EXPECT_EQ(AtServer(MsgId::kHeroMoveRequest).size(), 1u);
 }
 
+TEST_F(MoveReportTest, ACancelFacingOffTheMapStopsOnTheOwnTile) {
+    Place(2, 8);
+    Walk({{2, 8}, {0, 8}});
+    for (int i = 0; i < 200 && m_hero->GetTileX() != 0; ++i) Frames(1);
+    ASSERT_EQ(m_hero->GetTileX(), 0);
+    ASSERT_EQ(m_hero->GetDirection(), PathSeek::EDirection_Left);
+    ASSERT_EQ(HeadType(), Dax::EActivity_RoleMove);
+    m_hero->CancelAllActivity();
+    WalkOut(200);
+    EXPECT_NE(HeadType(), Dax::EActivity_RoleMove) << "the wind-down ends";
+    EXPECT_EQ(Position(m_hero->GetTileX(), m_hero->GetTileY()), Position(0, 8));
+    EXPECT_FLOAT_EQ(m_hero->GetPixelX(), 13.f);
+    EXPECT_FLOAT_EQ(m_hero->GetPixelY(), 8 * 25 + 13.f);
+
+    const std::vector<ReceivedFrame> stops = AtServer(MsgId::kHeroStopRequest);
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].payload, BE16(12) + BE16(212));
+}
+
 TEST_F(MoveReportTest, ANewWayWhileWindingDownRestartsTheSameWalk) {
     Place(20, 8);
     Walk({{20, 8}, {30, 8}});

@@ -152,6 +152,39 @@ TEST_F(WalkTest, WindingDownWalksToTheStopTileOrEndsFacingNone) {
     }
 }
 
+TEST_F(WalkTest, WindingDownAtTheMapsEdgeStaysOnTheMap) {
+    // The map is 40 x 20 tiles: the tile ahead of these is off it.
+    struct Case {
+        const char* what;
+        int x, y;
+        PathSeek::EDirection facing;
+    } cases[] = {
+        {"left edge facing left", 0, 5, PathSeek::EDirection_Left},
+        {"top edge facing up", 5, 0, PathSeek::EDirection_Up},
+        {"corner facing up-left", 0, 0, PathSeek::EDirection_UpLeft},
+        {"right edge facing right", 39, 5, PathSeek::EDirection_Right},
+        {"bottom edge facing down", 5, 19, PathSeek::EDirection_Down},
+    };
+    for (const Case& c : cases) {
+        TestMover m(1);
+        m._SetMoveSpeed(200);
+        Place(m, c.x, c.y);
+        m.CEntity::SetDirection(c.facing);
+        Dax::CMoveActivity walk(&m);
+        walk.InitActivity();
+        walk.SetActivityStatus(Dax::EActivity_Leave);
+        int frames = 0;
+        while (!walk.ActivityIsOver() && frames < 100) {
+            walk.Update(0.05f);
+            ++frames;
+        }
+        EXPECT_TRUE(walk.ActivityIsOver()) << c.what;
+        EXPECT_EQ(Position(m.GetTileX(), m.GetTileY()), Position(c.x, c.y)) << c.what;
+        EXPECT_EQ(m.GetPixelX(), c.x * 25.f + 13.f) << c.what;
+        EXPECT_EQ(m.GetPixelY(), c.y * 25.f + 13.f) << c.what;
+    }
+}
+
 TEST_F(WalkTest, MoveToPlacesAtOnceOrReportsAPointOffTheMap) {
     struct Case {
         const char* what;

@@ -446,6 +446,22 @@ TEST_F(HeroMoveTest, TheServerMoveToStopsTheWalkAndPlacesTheHero) {
     EXPECT_EQ(m_hero->GetReferMove(), 0);
 }
 
+// A walk the server has already ended is not woken by a cancel into a wind-down of its own.
+TEST_F(HeroMoveTest, ACancelAfterTheServersStopLeavesTheEndedWalkOver) {
+    Place(10, 10);
+    m_hero->StartMove(Position(20, 10), true);
+    Frames(3);
+    Dax::CActivity* walk = m_hero->GetCurActivity();
+    ASSERT_EQ(HeadType(), Dax::EActivity_RoleMove);
+    m_hero->ForceStopMove(Position(10, 14));
+    ASSERT_EQ(walk->GetActivityStatus(), Dax::EActivity_Over);
+    const int stops = CountRequests(MsgId::kHeroStopRequest);
+    m_hero->CancelAllActivity();
+    EXPECT_EQ(CountRequests(MsgId::kHeroStopRequest), stops);
+    Frames(5);
+    EXPECT_EQ(Position(m_hero->GetTileX(), m_hero->GetTileY()), Position(10, 14));
+}
+
 // ---- direction reversal ----
 
 // The mirrored tile is clamped into the map: off it the tile would alias another row and

@@ -9,6 +9,7 @@
 #include "Eneity/PetOwner.h"
 #include "Eneity/Role/Role.h"
 #include "Engine/AudioEngine.h"
+#include "Engine/Log.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -254,7 +255,7 @@ void CRoleFightActivity::SpecialSkillAttack(int skillId, CEntity* target, float 
         } else if (!aligned && m_fAlignTimer > kAlignWait) {
             m_fAlignTimer = 0.f;
             m_nFightState = kChasing;
-            CLoging::Inst().Log("Fight.log", "************* m_FightState: SpecialChaseWayMMMMMM %d", distance - 1);
+            engine::Log::print("CRoleFightActivity", "************* m_FightState: SpecialChaseWayMMMMMM %d", distance - 1);
         } else if (m_fAttackTimer >= interval) {
             _Blow(*skill, *target, interval);
         }

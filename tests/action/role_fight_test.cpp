@@ -20,6 +20,7 @@
 #include "Eneity/Monster.h"
 #include "Eneity/Pet.h"
 #include "Engine/AudioEngine.h"
+#include "Engine/Log.h"
 #include "GameServerLink.h"
 #include "HeroMoveFixture.h"
 #include "Message/MsgIds.h"
@@ -491,6 +492,7 @@ TEST_F(RoleFightTest, ALineSkillThatLosesItsLineWhileStrikingChasesAgain) {
     // Still in reach, but off every line through it.
     monster->SetTile(53, 31, false);
     monster->SetPixel(53 * 25.f + 13.f, 31 * 25.f + 13.f);
+    engine::Log::clearEntries();
     int frames = 0;
     while (fight->GetFightState() == CRoleFightActivity::kStriking && frames < 20) {
         Frames(1, kFrame);
@@ -498,6 +500,13 @@ TEST_F(RoleFightTest, ALineSkillThatLosesItsLineWhileStrikingChasesAgain) {
     }
     EXPECT_EQ(fight->GetFightState(), CRoleFightActivity::kChasing);
     EXPECT_LE(frames * kFrame, CRoleFightActivity::kAlignWait + kFrame) << "gives up the line within 0.5 s";
+    // The giving-up goes to the engine's log with one less than the distance (3 tiles here).
+    const std::vector<engine::Log::Entry> lines = engine::Log::entries();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const engine::Log::Entry& e) {
+                                return e.text == "************* m_FightState: SpecialChaseWayMMMMMM 2";
+                            }),
+              1);
     while (CountRequests(MsgId::kAttackMonster) == 1 && frames < 400) {
         Frames(1, kFrame);
         ++frames;

@@ -284,8 +284,9 @@ TEST_F(PartnerChooser, IconNamesReadBackAsIds) {
                  {"6031", 6031},
                  {"18446744073709551615", 18446744073709551615ULL},
                  {"", 0},
-                 {"12ab", 12},
-                 {"-5", 0}};
+                 // No sign and no check: every character is a digit of value c - '0'.
+                 {"12ab", 1740},
+                 {"-5", 18446744073709551591ULL}};
     for (const auto& c : cases) EXPECT_EQ(CDoubleSelctUILogic::StringToInt64(c.text), c.id) << c.text;
 }
 

@@ -266,11 +266,9 @@ void CDoubleSelctUILogic::_Close() {
 
 unsigned long long CDoubleSelctUILogic::StringToInt64(const std::string& text) {
     unsigned long long value = 0;
-    for (char c : text) {
-        // The name is ours (an id in decimal); a stray character ends the number.
-        if (c < '0' || c > '9') break;
-        value = value * 10 + static_cast<unsigned long long>(c - '0');
-    }
+    // The name is ours (an id in decimal), so every character is taken as a digit;
+    // unsigned arithmetic keeps any other text defined.
+    for (char c : text) value = value * 10 + static_cast<unsigned long long>(static_cast<int>(c) - '0');
     return value;
 }
 

@@ -265,6 +265,24 @@ TEST_F(MeditationPanel, CutIncomeChangesNothing) {
     EXPECT_EQ(LogLines("Report.zip", "136103 cut short"), 5);
 }
 
+// Every accepted message adds 1000 to the crit experience; a server that keeps sending
+// totals without a gain (no float-up, so none is dropped) must not push it past the
+// largest 32-bit value.
+TEST_F(MeditationPanel, TheCritTotalsStopAtTheLargestValue) {
+    Sit(1);
+    Saved(0.f, 100, 100);
+    CDaZuoUILogic panel;
+    ASSERT_TRUE(panel.Init());
+    const std::string payload = Played(MsgId::kDazuoIncome, BE32(5) + BE32(100) + BE32(100));
+    const int messages = 0x7FFFFFFF / 1000 + 1;
+    for (int i = 0; i < messages; ++i)
+        panel.MessageProc(MsgId::kDazuoIncome, payload.data(), static_cast<unsigned int>(payload.size()));
+    EXPECT_FALSE(m_hero->HasOtherShow("zq"));
+    panel.update(0.f);
+    EXPECT_EQ(TipText(panel, "critexp_txt"), "2147483647" + T(104120008));
+    EXPECT_EQ(TipText(panel, "critzhenqi_txt"), std::to_string(500LL * messages) + T(104120009));
+}
+
 TEST_F(MeditationPanel, TheTimeTextCountsHoursMinutesAndSeconds) {
     const struct {
         float seconds;

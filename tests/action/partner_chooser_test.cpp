@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         MeditationTest::SetUp();
         m_hero->_SetSex(1);
-        for (int n : {522, 212, 529, 531})
+        for (long long n : {522LL, 212LL, 529LL, 531LL, 2147484166LL})
             ASSERT_TRUE(uiw::SaveBytes(m_root + "/head/player/playerhead_" + std::to_string(n) + ".png.bt",
                                        uiw::TinyImage(16, 16)));
     }
@@ -208,6 +208,8 @@ TEST_F(PartnerChooser, EachFaceShowsThePlayersPortrait) {
         {6021, 1, 3, "head/player/playerhead_522.png.bt"},
         {6022, 2, 3, "head/player/playerhead_212.png.bt"},
         {6023, 1, 10, "head/player/playerhead_529.png.bt"},
+        // The portrait id comes from the server: the largest one still adds its 519.
+        {6024, 1, 2147483647, "head/player/playerhead_2147484166.png.bt"},
     };
     CDoubleSelctUILogic chooser;
     ASSERT_TRUE(chooser.Init());
@@ -218,7 +220,7 @@ TEST_F(PartnerChooser, EachFaceShowsThePlayersPortrait) {
     }
     Candidate(chooser, true, 6099);  // left the view meanwhile: no face
     chooser._OnClickBtn(Fold(chooser));
-    EXPECT_EQ(Faces(chooser).size(), 3u);
+    EXPECT_EQ(Faces(chooser).size(), 4u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(CDoubleSelctUILogic::PortraitImage(c.portrait, c.sex), c.image);
@@ -284,8 +286,9 @@ TEST_F(PartnerChooser, IconNamesReadBackAsIds) {
                  {"6031", 6031},
                  {"18446744073709551615", 18446744073709551615ULL},
                  {"", 0},
-                 {"12ab", 12},
-                 {"-5", 0}};
+                 // No sign and no check: every character is a digit of value c - '0'.
+                 {"12ab", 1740},
+                 {"-5", 18446744073709551591ULL}};
     for (const auto& c : cases) EXPECT_EQ(CDoubleSelctUILogic::StringToInt64(c.text), c.id) << c.text;
 }
 

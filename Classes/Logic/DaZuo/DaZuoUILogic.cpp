@@ -1,6 +1,7 @@
 #include "Logic/DaZuo/DaZuoUILogic.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "Activity/RoleSitdownActivity.h"
@@ -302,8 +303,9 @@ void CDaZuoUILogic::_DaZuoIncome(const void* payload, unsigned int length) {
     m_nExp = exp;
     m_nZhenQi = zhenqi;
     m_nCritCount = 1;
-    m_nCritExp += kCritExp;
-    m_nCritZhenQi += kCritZhenQi;
+    // One step per accepted message, however many the server sends: stop at the top.
+    m_nCritExp = m_nCritExp > INT_MAX - kCritExp ? INT_MAX : m_nCritExp + kCritExp;
+    m_nCritZhenQi = m_nCritZhenQi > INT_MAX - kCritZhenQi ? INT_MAX : m_nCritZhenQi + kCritZhenQi;
     if (expGain <= 0 && zhenqiGain <= 0) return;
     const int expShown = static_cast<int>(std::max(0LL, std::min<long long>(expGain, 0x7FFFFFFF)));
     const int zhenqiShown = static_cast<int>(std::max(0LL, std::min<long long>(zhenqiGain, 0x7FFFFFFF)));

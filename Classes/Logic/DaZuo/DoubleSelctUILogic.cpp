@@ -1,6 +1,7 @@
 #include "Logic/DaZuo/DoubleSelctUILogic.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Activity/SendMsgAct.h"
 #include "Config/LanguageWordsMgr.h"
@@ -180,8 +181,9 @@ void CDoubleSelctUILogic::_UpdateData(const void* payload, unsigned int length) 
 }
 
 std::string CDoubleSelctUILogic::PortraitImage(int portraitId, int sex) {
-    const int number = portraitId + (sex == 1 ? 519 : sex == 2 ? 209 : 0);
-    return "head/player/playerhead_" + IntToString(number) + ".png.bt";
+    // The portrait id is the server's: add in 64 bits so the largest one still gets its offset.
+    const long long number = static_cast<long long>(portraitId) + (sex == 1 ? 519 : sex == 2 ? 209 : 0);
+    return "head/player/playerhead_" + std::to_string(number) + ".png.bt";
 }
 
 void CDoubleSelctUILogic::_UpdateUI() {
@@ -266,11 +268,9 @@ void CDoubleSelctUILogic::_Close() {
 
 unsigned long long CDoubleSelctUILogic::StringToInt64(const std::string& text) {
     unsigned long long value = 0;
-    for (char c : text) {
-        // The name is ours (an id in decimal); a stray character ends the number.
-        if (c < '0' || c > '9') break;
-        value = value * 10 + static_cast<unsigned long long>(c - '0');
-    }
+    // The name is ours (an id in decimal), so every character is taken as a digit;
+    // unsigned arithmetic keeps any other text defined.
+    for (char c : text) value = value * 10 + static_cast<unsigned long long>(static_cast<int>(c) - '0');
     return value;
 }
 

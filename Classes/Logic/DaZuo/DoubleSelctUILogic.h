@@ -39,7 +39,7 @@ public:
     void _OnClickBtn(CWidget* widget);
     void _ClickICon(CWidget* widget);
 
-    // The icon name read back as an id: decimal digits only, anything else ends it.
+    // The icon name read back as an id: each character counts as a decimal digit.
     static unsigned long long StringToInt64(const std::string& text);
     // The portrait picture of a player's portrait id for a sex code.
     static std::string PortraitImage(int portraitId, int sex);

@@ -11,8 +11,8 @@
 
 #include "Activity/RoleMoveActivity.h"
 #include "SDK/core/CObjectBase.h"
+#include "ShowObject/COtherShow.h"
 
-class COtherShow;
 class Event;
 
 namespace Dax {
@@ -56,7 +56,7 @@ public:
     EType GetType() const { return m_eType; }
     int GetTarMapID() const { return m_nTarMapId; }
     PathSeek::Position GetTarPositon() const { return m_target; }
-    COtherShow* GetAniOtherShow() const { return m_pShow; }
+    COtherShow* GetAniOtherShow() const { return m_pShow.get(); }
     PathSeek::Position GetLegEnd() const { return m_legEnd; }
     size_t GetHopCount() const { return m_hops.size(); }
     CRoleMoveActivity& GetInnerMove() { return m_move; }
@@ -86,7 +86,8 @@ private:
     CRoleMoveActivity m_move;
     std::list<SSearchNode> m_hops;
     int m_nTransferOver = 0;
-    COtherShow* m_pShow = nullptr;
+    // Owned by the hero's figure, which may drop it (leaving the map) while the travel goes on.
+    ShowHandle<COtherShow> m_pShow;
     EType m_eType;
     CListener m_listener;
 };

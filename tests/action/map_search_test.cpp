@@ -339,3 +339,24 @@ TEST_F(MapSearchRoad, ACancelReportsTheStopAndEndsOnTheNextTile)
 }
 
 }  // namespace
+
+namespace {
+
+// The mark belongs to the hero's figure: the figure made anew on entering a map
+// drops the old one with its marks, and the travel must then hand out no mark, or
+// the mount's and the water's adjustments would move a freed node.
+TEST_F(MapSearchRoad, AMarkDroppedWithTheHerosFigureIsNoLongerHandedOut)
+{
+    EnterAt(kFirstMap, 5, 5);
+    Travel(kFirstMap, Position(25, 5));
+    Frames(1);
+    ASSERT_NE(Search(), nullptr);
+    ASSERT_TRUE(WearsMark());
+    ASSERT_NE(Search()->GetAniOtherShow(), nullptr);
+    Hero()->LeaveMap();
+    Hero()->EnterMap();
+    ASSERT_NE(Search(), nullptr);
+    EXPECT_EQ(Search()->GetAniOtherShow(), nullptr);
+}
+
+}  // namespace

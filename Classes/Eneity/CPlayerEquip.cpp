@@ -35,6 +35,17 @@ struct SPowerParts {
               moveSpeed = 0, luck = 0;
 };
 
+// One change of a worn or mount slot, as the panels listening on the player read it.
+void RaiseEquipChanged(CPlayer& player, int slot, uint8_t change, unsigned char callerFlag, const std::string& name) {
+    CRoleEquipChanged changed;
+    changed.sender = &player;
+    changed.nSlot = slot;
+    changed.cChange = change;
+    changed.cCallerFlag = callerFlag;
+    changed.strItemName = name;
+    player.DispatchEvent(changed);
+}
+
 }  // namespace
 
 bool CPlayer::_AddEquipment(CDataParse& record, unsigned char callerFlag) {
@@ -110,13 +121,7 @@ bool CPlayer::_AddEquipment(CDataParse& record, unsigned char callerFlag) {
         kept = true;
     }
 
-    CRoleEquipChanged changed;
-    changed.sender = this;
-    changed.nSlot = kind;
-    changed.cChange = 0;
-    changed.cCallerFlag = callerFlag;
-    changed.strItemName = item->GetItemName();
-    DispatchEvent(changed);
+    RaiseEquipChanged(*this, kind, 0, callerFlag, item->GetItemName());
 
     if (kind == 2) _ChangeArmor(templateId);
     if (kind == 1) _ChangeWeapon(templateId, level);
@@ -147,13 +152,7 @@ void CPlayer::_RemoveEquipment(unsigned long long instanceId, int unused, unsign
 void CPlayer::_TakeOffMount(int slot, unsigned char callerFlag) {
     CEquipment* item = m_pHorseInfo->pHorseEquip[slot];
     m_pHorseInfo->pHorseEquip[slot] = nullptr;
-    CRoleEquipChanged changed;
-    changed.sender = this;
-    changed.nSlot = kFirstMountSlot + slot;
-    changed.cChange = 1;
-    changed.cCallerFlag = callerFlag;
-    changed.strItemName = item->GetItemName();
-    DispatchEvent(changed);
+    RaiseEquipChanged(*this, kFirstMountSlot + slot, 1, callerFlag, item->GetItemName());
     delete item;
 }
 
@@ -168,13 +167,7 @@ void CPlayer::_TakeOffWorn(int kind, unsigned char callerFlag) {
         m_pBodyShow->DressDownAnimation(EDressUp_Weapon);
     }
     m_vecEquip[kind] = nullptr;
-    CRoleEquipChanged changed;
-    changed.sender = this;
-    changed.nSlot = kind;
-    changed.cChange = 1;
-    changed.cCallerFlag = callerFlag;
-    changed.strItemName = item->GetItemName();
-    DispatchEvent(changed);
+    RaiseEquipChanged(*this, kind, 1, callerFlag, item->GetItemName());
     delete item;
 }
 

@@ -1,6 +1,9 @@
 // The bow panel opened through the hub against the loopback server: what it shows of the
 // bow state, browsing, the sparks of a star lighting and the request they end with.
 
+#include <climits>
+#include <string>
+
 #include "CloakBowKit.h"
 #include "Engine/Node.h"
 #include "Logic/RoleArrow/ArrowUI.h"
@@ -108,6 +111,41 @@ TEST_F(ArrowPanelTest, ShowsTheBowState)
     Post(397);
     Frames(1);
     EXPECT_EQ(Panel(), nullptr) << "397 while open closes it";
+}
+
+// Level rows at the end of the int range: the totals are shown as their sums, not wrapped.
+class ArrowPanelLargeRowsTest : public ArrowPanelTest {
+protected:
+    void WriteMoreAssets() override
+    {
+        ArrowPanelTest::WriteMoreAssets();
+        const std::vector<fixtures::Column> levelCols = fixtures::ArrowTableColumns();
+        fixtures::TableWriter bowLevels(levelCols);
+        for (int level = 0; level <= 7; ++level)
+            bowLevels.AddRow(fixtures::LayoutRow(levelCols, {{1, level}, {4, std::to_string(3000 + level)}, {12, INT_MAX}}));
+        ASSERT_TRUE(bowLevels.WriteFile(Asset("res/d_arrow.res")));
+        // Every star adds 1 attack.
+        const std::vector<fixtures::Column> starCols = fixtures::ArrowStarTableColumns();
+        fixtures::TableWriter bowStars(starCols);
+        for (int group = 1; group <= 7; ++group)
+            for (int star = 1; star <= 7; ++star)
+                bowStars.AddRow(fixtures::LayoutRow(starCols, {{1, std::to_string(group) + "_" + std::to_string(star)},
+                                                               {2, "星" + std::to_string(star)}, {9, 10 * group + star},
+                                                               {18, 1}}));
+        ASSERT_TRUE(bowStars.WriteFile(Asset("res/d_arrow_star.res")));
+    }
+};
+
+TEST_F(ArrowPanelLargeRowsTest, TotalsPastTheIntRangeAreShownAsTheirSums)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 2, 33);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    // Attack: INT_MAX from the level row plus 1 for each star counted.
+    const long long lit = 7 + 7 + 2;  // groups 1 and 2 whole, stars 1 and 2 of group 3
+    const long long nextGroup = 7;    // the seven stars of the next level's group
+    EXPECT_EQ(TextOf(Content(), "static_txt16"), "v" + std::to_string(INT_MAX + lit));
+    EXPECT_EQ(TextOf(Content(), "static_txt27"), "v" + std::to_string(INT_MAX + nextGroup));
 }
 
 TEST_F(ArrowPanelTest, BrowsingStaysWithinTheLevelsReached)

@@ -100,9 +100,10 @@ const FightSpiritInfo* Spirits()
 
 bool Complete(const ArrowInfo& info) { return info.stStarinfo.nStarMainLv == 7 && info.stStarinfo.nStarSubLv == 7; }
 
-// The six values in the panel's order: maxhp, maxmp, attack, defence, crit, dodge.
+// The six values in the panel's order: maxhp, maxmp, attack, defence, crit, dodge. Held in
+// 64 bits: the totals add up table values, which may sit at the end of the int range.
 template <class Row>
-void Values(const Row* row, int out[6])
+void Values(const Row* row, long long out[6])
 {
     out[0] = row ? row->get_maxhp() : 0;
     out[1] = row ? row->get_maxmp() : 0;
@@ -329,10 +330,10 @@ void CArrowUI::OnUpdate()
             bow->SetImage("yidamanji.png");
         return;
     }
-    int totals[6];
+    long long totals[6];
     Values(LevelRow(L), totals);
     for (int s = 1; s <= 7; ++s) {
-        int add[6];
+        long long add[6];
         Values(StarRow(info->stStarinfo.nStarMainLv, s), add);
         for (int i = 0; i < 6; ++i)
             totals[i] += add[i];
@@ -354,7 +355,7 @@ void CArrowUI::OnUpdate()
         name->SetText(FormatUIValues(UIText(109010018), {next->get_star_name()}, 1024));
         name->setVisible(true);
     }
-    int nextValues[6];
+    long long nextValues[6];
     Values(next, nextValues);
     for (int i = 0; i < 6; ++i)
         _Text(_Find<CStaticText>(content, stars[i]), FormatUIText(UIText(109010010 + i), {nextValues[i]}));
@@ -464,11 +465,11 @@ void CArrowUI::OnUpdateCurrentArrow(int level, bool browsing)
             light->SetIsEnable(false);
         }
     }
-    int totals[6];
+    long long totals[6];
     Values(row, totals);
     for (int grp = 1; grp <= g; ++grp)
         for (int st = 1; st <= (grp < g ? 7 : s); ++st) {
-            int add[6];
+            long long add[6];
             Values(StarRow(grp, st), add);
             for (int i = 0; i < 6; ++i)
                 totals[i] += add[i];

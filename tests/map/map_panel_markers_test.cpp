@@ -268,6 +268,29 @@ TEST_F(MapMarkersTest, TeamPositionsNeedATeamAndTurnPixelsIntoTiles) {
     EXPECT_EQ(teamDots, 0);
 }
 
+// A member id of 0 is no member to ask for, yet its positions move one dot, and the
+// team event of kind 1 takes that one off the picture like every other.
+TEST_F(MapMarkersTest, PositionsOfMemberIdZeroMoveOneDotThatKindOneRemoves) {
+    ASSERT_TRUE(Start());
+    Message(132);
+    m_hero->_SetTroopID(99);
+    auto teamDotsOnPicture = [this]() {
+        int n = 0;
+        for (engine::Node* child : m_panel->GetVisibleImage()->getChildren()) n += child->getZOrder() == 50 ? 1 : 0;
+        return n;
+    };
+    Message(118112, Payload().U64(0).U16(250).U16(500).U8(0));
+    Message(118112, Payload().U64(0).U16(500).U16(250).U8(0));
+    EXPECT_EQ(m_panel->GetTeamPlayer(0), nullptr);
+    EXPECT_EQ(teamDotsOnPicture(), 1);
+    ASSERT_EQ(m_panel->GetTeamDots().size(), 1u);
+    EXPECT_EQ(m_panel->GetTeamDots().begin()->second->getPositionX(), 50.f);
+    CTeamPositionUpdateEvent all;
+    all.nKind = 1;
+    m_bus->DispatchEvent(all);
+    EXPECT_EQ(teamDotsOnPicture(), 0);
+}
+
 TEST_F(MapMarkersTest, TeamMembersOnTheShownMapAreDottedAtOpening) {
     Dax::STeamMemberInfo same;
     same.llPlayerId = 8001, same.nMapId = kMapId, same.nPosX = 250, same.nPosY = 500;

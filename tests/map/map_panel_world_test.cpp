@@ -1,5 +1,7 @@
 // The world map: the unlock scan, the lock tips, the hero's marker, and the region
 // hint window with its travel buttons.
+#include <limits>
+
 #include "Activity/MapSearch.h"
 #include "Engine/FileFilter.h"
 #include "Engine/Object.h"
@@ -200,6 +202,30 @@ TEST_F(MapRegionTest, TheHintShowsLevelsAndTheMonsterStrip) {
     Message(251, Payload().Int(20004));
     ASSERT_EQ(m_panel->GetHintMonsters().size(), 2u);
     EXPECT_EQ(m_panel->GetHintMonsters()[0]->GetName(), "monster_102");
+}
+
+// Levels of a damaged row at the ends of the int range colour the level lines like any
+// other difference, and an unusable range leaves the range line empty.
+TEST_F(MapRegionTest, LevelLinesOfRowsAtTheEndsOfTheIntRange) {
+    const int low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+    struct Case {
+        int region, minLevel, maxLevel;
+        std::string colour, range;
+    };
+    const Case cases[] = {
+        {20010, low, high, "192,192,192", ""},
+        {20011, high, high, "255,0,0", std::to_string(high) + "-" + std::to_string(high) + "级"},
+        {20012, low + 1, 1, "192,192,192", ""},
+    };
+    for (const Case& c : cases) minimap.push_back({c.region, "", c.minLevel, c.maxLevel, "", "0"});
+    ASSERT_TRUE(StartWorld());
+    for (const Case& c : cases) {
+        Message(251, Payload().Int(c.region));
+        ASSERT_EQ(m_panel->GetHintMapId(), c.region);
+        EXPECT_EQ(Colour(HintText(7)->GetColor()), c.colour) << c.region;
+        EXPECT_EQ(Colour(HintText(8)->GetColor()), c.colour) << c.region;
+        EXPECT_EQ(HintText(8)->GetText(), c.range) << c.region;
+    }
 }
 
 TEST_F(MapRegionTest, BackThenTheSameRegionMakesANewWindow) {

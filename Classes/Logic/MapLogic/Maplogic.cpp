@@ -482,7 +482,8 @@ engine::Vec2 CMaplogic::_ConversionBossMapTile(const engine::Vec2& point) const 
 }
 
 engine::Color3B CMaplogic::GetTxtColor(int heroLevel, int otherLevel) {
-    const int d = otherLevel - heroLevel;
+    // Levels come from table cells: the difference of two ints needs 64 bits.
+    const long long d = static_cast<long long>(otherLevel) - heroLevel;
     if (d > 9) return engine::Color3B(255, 0, 0);
     if (d >= 6) return engine::Color3B(255, 255, 0);
     if (d >= -4) return engine::Color3B(0, 255, 0);

@@ -375,7 +375,10 @@ void CMaplogic::UpdateTeamPlayer(const void* payload, unsigned int length) {
 void CMaplogic::_ShowTeamPlayer(unsigned long long memberId, int x, int y, int flag) {
     (void)flag;
     if (!m_pVisibleImage) return;
-    engine::Sprite* dot = GetTeamPlayer(memberId);
+    // The stored dot even for id 0 (which GetTeamPlayer never hands out): a second one
+    // under the same key would stay on the picture out of every team event's reach.
+    auto it = m_mapTeamDots.find(memberId);
+    engine::Sprite* dot = it == m_mapTeamDots.end() ? nullptr : it->second;
     if (!dot) {
         dot = engine::Sprite::createWithSpriteFrameName("map_teammeet.png");
         if (!dot) return;

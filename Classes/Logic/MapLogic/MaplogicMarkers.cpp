@@ -188,6 +188,8 @@ void CMaplogic::InitRoleSprite() {
         return;
     }
     m_pTargetSprite->setVisible(false);
+    // A fresh mark stands on the hero; a destination of an earlier showing has no trail here.
+    m_bTargetShown = false;
     m_pRoleSprite = _AddFrameSprite("map_people.png", p, 100, LowTag(m_llRoleId));
     if (!m_pRoleSprite) {
         Sarnik::CLog::Log(kLogFile, "null rolesprite ShowLevel2mapImage");

@@ -103,6 +103,20 @@ TEST_F(MapWorldTest, ReachingALevelWhileTheTabIsOpenOpensAtOnce) {
     EXPECT_FALSE(Open(20006));
 }
 
+TEST_F(MapWorldTest, ASecondSetUpWhileTheWindowIsOpenStillFollowsTheLevel) {
+    minimap = {{20003, "", 10, 20, "", "0"}};
+    SetHeroLevel(9);
+    ASSERT_TRUE(StartWorld());
+    ASSERT_TRUE(m_panel->Initialize());
+    EXPECT_FALSE(Open(20003));
+    m_hero->_AddLevel(1);
+    CRoleAttrChanged level;
+    level.nAttr = 1;
+    m_hero->DispatchEvent(level);
+    EXPECT_TRUE(Open(20003));
+    EXPECT_FALSE(m_panel->GetLockMark(20003)->isVisible());
+}
+
 TEST_F(MapWorldTest, LockTipsNameTheLevelExceptTheImperialCity) {
     minimap = {{20005, "", 99, 120, "", "0"}, {20021, "", 99, 120, "", "0"}};
     ASSERT_TRUE(StartWorld());

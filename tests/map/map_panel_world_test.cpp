@@ -1,9 +1,11 @@
 // The world map: the unlock scan, the lock tips, the hero's marker, and the region
 // hint window with its travel buttons.
+#include <cstdio>
 #include <limits>
 
 #include "Activity/MapSearch.h"
 #include "Engine/FileFilter.h"
+#include "Engine/Log.h"
 #include "Engine/Object.h"
 #include "GuildFeed.h"
 #include "MapPanelFixture.h"
@@ -134,6 +136,30 @@ TEST_F(MapWorldTest, LockTipsNameTheLevelExceptTheImperialCity) {
         EXPECT_EQ(text, c.text) << c.region;
     }
     EXPECT_EQ(m_panel->GetLockMark(20021)->GetName(), "map_lock3");
+}
+
+// A page that does not load is skipped with a line in the engine log; the other page
+// still builds and registers its regions.
+TEST_F(MapWorldTest, AMissingPageIsToldInTheEngineLogAndTheOtherStillBuilds) {
+    const struct {
+        const char* file;
+        const char* line;
+        int lostRegion, keptRegion;
+    } cases[] = {{"ui/map2_word1.ui", "找不到map2_word1.ui", 20001, 20019},
+                 {"ui/map2_word2.ui", "找不到map2_word2.ui", 20019, 20001}};
+    for (const auto& c : cases) {
+        layout.missingFiles = {c.file};
+        // The case before wrote it.
+        std::remove((m_root + "/ui/" + layout.resolution + std::string(c.file).substr(2)).c_str());
+        engine::Log::clearEntries();
+        ASSERT_TRUE(StartWorld()) << c.file;
+        int told = 0;
+        for (const engine::Log::Entry& e : engine::Log::entries()) told += e.text == c.line ? 1 : 0;
+        EXPECT_EQ(told, 1) << c.file;
+        EXPECT_EQ(m_panel->GetRegionButton(c.lostRegion), nullptr) << c.file;
+        EXPECT_NE(m_panel->GetRegionButton(c.keptRegion), nullptr) << c.file;
+        Message(133);
+    }
 }
 
 TEST_F(MapWorldTest, ARegionTapPostsItsIdAndTheTipClose) {

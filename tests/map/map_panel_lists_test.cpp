@@ -300,12 +300,13 @@ TEST_F(MapListsTest, TilesAtTheEndsOfTheIntRangeTravelToTheNearestInt) {
 
 // A transfer to a boss map shows the text table's boss level text; its colour takes the
 // number after the first character, and one beyond the int range stands for the highest.
+// An empty text keeps the row layout's colour.
 TEST_F(MapListsTest, TheBossLevelTextColoursByItsNumber) {
     const struct {
         const char* text;
-        const char* colour;
+        const char* colour;  // null: the layout's
     } cases[] = {{"(3000000000级)", "255,0,0"}, {"( 62级)", "255,0,0"}, {"(+53级)", "0,255,0"},
-                 {"(BOSS)", "192,192,192"}, {"(", "192,192,192"}};
+                 {"(BOSS)", "192,192,192"}, {"(", "192,192,192"}, {"", nullptr}};
     fixtures::TransferRowSpec p;
     p.id = 11, p.mapId = kMapId, p.x = 40, p.y = 10, p.targetMap = 40001;
     transfers = {p};
@@ -318,7 +319,15 @@ TEST_F(MapListsTest, TheBossLevelTextColoursByItsNumber) {
         Dax::CStaticText* level = dynamic_cast<Dax::CStaticText*>(row->GetChild("infodesctxt"));
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->GetText(), c.text);
-        EXPECT_EQ(Colour(level->GetColor()), c.colour) << c.text;
+        std::string layoutColour;
+        if (!c.colour) {
+            Dax::CWidgetForm* fresh = Dax::CWidgetForm::Node("ui/mapbtninfo.ui");
+            ASSERT_NE(fresh, nullptr);
+            Dax::CStaticText* text = dynamic_cast<Dax::CStaticText*>(fresh->GetChild("infodesctxt"));
+            ASSERT_NE(text, nullptr);
+            layoutColour = Colour(text->GetColor());
+        }
+        EXPECT_EQ(Colour(level->GetColor()), c.colour ? c.colour : layoutColour) << c.text;
         Message(133);
     }
 }

@@ -14,6 +14,7 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
+#include "Utility/IntRange.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -32,15 +33,6 @@ T* Child(CWidgetForm* form, const std::string& name) {
 // The number after a level text's first character: "(30..." gives 30. The boss text
 // comes from the text table, so a number beyond the int range stops at its ends.
 int LevelOf(const std::string& text) { return text.size() > 1 ? StringToInt(text.c_str() + 1) : 0; }
-
-// A table tile held as a float, cut toward zero. 2147483647 reads back as 2^31, which no
-// int holds: beyond the range the tile stops at its ends.
-int TileOf(float v) {
-    if (v != v) return 0;
-    if (v >= 2147483648.f) return INT_MAX;
-    if (v <= -2147483648.f) return INT_MIN;
-    return static_cast<int>(v);
-}
 
 // The entry index from a row's name "listXXX_<n>".
 int EntryIndex(CWidget* button, CWidgetForm*& row) {
@@ -280,7 +272,7 @@ void CMaplogic::OnMNSPathway(CWidget* widget) {
     CWidgetForm* row = nullptr;
     const int index = EntryIndex(widget, row);
     if (index < 0 || index >= static_cast<int>(m_vecMonsterPoint.size())) return;
-    OnAutomaticPathfind(TileOf(m_vecMonsterPoint[index].fX), TileOf(m_vecMonsterPoint[index].fY));
+    OnAutomaticPathfind(TruncToInt(m_vecMonsterPoint[index].fX), TruncToInt(m_vecMonsterPoint[index].fY));
 }
 
 void CMaplogic::_TravelTo(int mapId, const engine::Vec2& tile) {
@@ -288,7 +280,7 @@ void CMaplogic::_TravelTo(int mapId, const engine::Vec2& tile) {
     if (!hero) return;
     if (hero->IsCanDoNewActivity()) hero->CancelAllActivity();
     hero->EnableAutoFight(false, 0);
-    hero->AppendActivity(new CMapSearch(mapId, PathSeek::Position(TileOf(tile.x), TileOf(tile.y)), CMapSearch::EType_Player));
+    hero->AppendActivity(new CMapSearch(mapId, PathSeek::Position(TruncToInt(tile.x), TruncToInt(tile.y)), CMapSearch::EType_Player));
 }
 
 void CMaplogic::OnTRNPathway(CWidget* widget) {

@@ -10,6 +10,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/gui/CWidget.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -32,18 +33,6 @@ bool ReadOneString(const void* data, unsigned int length, std::string& text) {
     CDataParse in(data, length, true);
     text = in.ReadString();
     return !in.Failed();
-}
-
-// A tip's point cut to whole pixels; a point at the int's ends (a 32-bit payload field
-// widened to float rounds past INT_MAX) stays at that end instead of wrapping.
-int TruncatedToInt(float value) {
-    if (value != value)
-        return 0;
-    if (value >= 2147483648.f)
-        return INT_MAX;
-    if (value <= -2147483648.f)
-        return INT_MIN;
-    return static_cast<int>(value);
 }
 
 }  // namespace
@@ -182,13 +171,13 @@ void CTipsMgr::CloseAllTips() {
 
 void CTipsMgr::ShowMapTips(const std::string& text, float x, float y) {
     m_mapTips.ShowUI(text);
-    m_mapTips.SetFormPosition(TruncatedToInt(x), TruncatedToInt(y));
+    m_mapTips.SetFormPosition(TruncToInt(x), TruncToInt(y));
 }
 
 void CTipsMgr::ShowMonsterTips(int monsterId, const engine::Color3B& colour, float x, float y) {
     (void)y;
     m_monsterTips.ShowMonsterTipsUI(monsterId, colour);
-    m_monsterTips.SetMonsterTipsUIPosition(TruncatedToInt(x), 0);
+    m_monsterTips.SetMonsterTipsUIPosition(TruncToInt(x), 0);
 }
 
 bool CTipsMgr::ShowTips(int bossId) { return m_bossInfoTips.ShowTips(bossId); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../kernel/BoxFixture.h"
+#include "Engine/Layer.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Message/MsgIds.h"
 #include "SDK/gui/CStaticText.h"
@@ -572,4 +573,134 @@ TEST_F(ScreenTest, PictureGroupNumberSaturates)
         EXPECT_EQ(groups.begin()->first, c.group);
         EXPECT_EQ(groups.begin()->second->id, c.group);
     }
+}
+
+// The loading picture fills a 1920 x 1080 screen: the window stands at the screen centre over the
+// UI scale, the picture is scaled by (width / 960) / UI scale, and the black layer behind it
+// lies 960 x 640 at y = (height - 960) / 2 / s.
+TEST_F(ScreenTest, LoadingPictureLayout)
+{
+    uiw::UiWriter screen;
+    screen.Root(Named("download", 0, 0), 2);
+    uiw::StaticImage picture;
+    static_cast<uiw::Common&>(picture) = Named("login_frame_loading1", 0, 0);
+    picture.width = 960, picture.height = 640;
+    screen.Image(picture);
+    screen.Text(TextNamed("static_txt_ts", 300));
+    SaveLayout("download.ui", screen);
+    m_settings->setResolutionSize(engine::Size(1920, 1080));
+    m_settings->SetScale(1920, 1080);
+    const float ui = 1080.f / 640.f;
+    const float s = 2.f / ui;
+    Open();
+    CWidgetForm* form = m_screen->GetWindow();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->GetIsEnable());
+    EXPECT_FLOAT_EQ(form->getAnchorPoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(form->getAnchorPoint().y, 0.5f);
+    EXPECT_FLOAT_EQ(form->getPosition().x, 960.f / ui);
+    EXPECT_FLOAT_EQ(form->getPosition().y, 540.f / ui);
+    Dax::CWidget* image = In<Dax::CWidget>(form, "login_frame_loading1");
+    ASSERT_NE(image, nullptr);
+    EXPECT_FLOAT_EQ(image->getScale(), s);
+    EXPECT_FLOAT_EQ(image->getAnchorPoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(image->getPosition().x, form->getContentSize().width / 2);
+    EXPECT_FLOAT_EQ(image->getPosition().y, form->getContentSize().height / 2);
+    engine::ColorLayer* black = nullptr;
+    for (engine::Node* child : form->getChildren())
+        if (auto* layer = dynamic_cast<engine::ColorLayer*>(child)) black = layer;
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(black->getZOrder(), -1);
+    EXPECT_EQ(black->getColor4B().a, 255);
+    EXPECT_FLOAT_EQ(black->getContentSize().width, 960.f);
+    EXPECT_FLOAT_EQ(black->getContentSize().height, 640.f);
+    EXPECT_FLOAT_EQ(black->getPosition().x, 0.f);
+    EXPECT_FLOAT_EQ(black->getPosition().y, (1080.f - 960.f) / 2 / s);
+}
+
+// The installing step asks the platform side for its copy once a process: only that first request
+// brings the quit button up; the percentage follows the installer's reports.
+TEST_F(ScreenTest, InstallStepAsksForThePlatformCopyOncePerProcess)
+{
+    Dax::beginInstall = false;
+    Open();
+    m_updater->setUpdateProgress(UPDATE_PROGRESS_INSTALLING);
+    const struct {
+        int32_t percent;
+        bool quitVisible;
+        const char* text;
+    } frames[] = {{10, true, "安装 10%"}, {98, true, "安装 98%"}, {99, false, "安装 99%"}};
+    for (const auto& f : frames) {
+        m_updater->setInsatllPercentage(f.percent);
+        m_screen->Update(0.016f);
+        EXPECT_TRUE(Dax::beginInstall);
+        EXPECT_EQ(ScreenButton("currency_btn211")->isVisible(), f.quitVisible) << f.percent;
+        EXPECT_EQ(StepText(), f.text);
+    }
+    // A later screen of the same process does not ask again, so the button stays as it was.
+    m_screen.reset();
+    Open();
+    m_updater->setInsatllPercentage(10);
+    m_screen->Update(0.016f);
+    EXPECT_FALSE(ScreenButton("currency_btn211")->isVisible());
+    EXPECT_EQ(StepText(), "安装 10%");
+}
+
+// The first copy and the download share the one arming of the quit button: whichever step comes
+// first gives it its listener and text.
+TEST_F(ScreenTest, QuitButtonTakesTheTextOfTheFirstLongStep)
+{
+    UseWords({{107720011, "取消下载"}, {107720013, "退出"}, {107720009, "复制 %d%%"}, {107720017, "下载 %d%%"},
+              {107720014, "退出吗"}});
+    const struct {
+        int first;
+        int second;
+        const char* text;
+    } cases[] = {{UPDATE_PROGRESS_FIRST_COPY, UPDATE_PROGRESS_DOWNLOADING, "退出"},
+                 {UPDATE_PROGRESS_DOWNLOADING, UPDATE_PROGRESS_FIRST_COPY, "取消下载"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        Open();
+        m_updater->set_copy_file_percent(40);
+        CupdateProcess::setUpdateFileSize(100);
+        CupdateProcess::setDownloadedUpdateFileSize(40);
+        m_updater->setUpdateProgress(c.first);
+        m_screen->Update(0.016f);
+        m_updater->setUpdateProgress(c.second);
+        m_screen->Update(0.016f);
+        CButton* quit = ScreenButton("currency_btn211");
+        EXPECT_TRUE(quit->isVisible());
+        EXPECT_EQ(quit->GetText(), c.text);
+        EXPECT_EQ(StepText(), c.second == UPDATE_PROGRESS_FIRST_COPY ? "复制 40%" : "下载 40%");
+        Tap(quit);
+        ASSERT_NE(m_screen->GetTishiForm(), nullptr);
+        EXPECT_EQ(In<CStaticText>(m_screen->GetTishiForm(), "static_txt1")->GetText(), "退出吗");
+    }
+}
+
+// Every answer but a retry or an install ends the screen with client message 24.
+TEST_F(ScreenTest, CancelQuitsAndNoQuestionOnlyHides)
+{
+    const struct {
+        Dax::INFO_TYPE shown;
+        bool quits;
+    } cases[] = {{Dax::INFO_APP_READY, true}, {Dax::INFO_UPDATE_FAILED, true}, {Dax::INFO_APP_TOO_OLD, true},
+                 {Dax::INFO_NONE, false}};
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        m_screen->HideInfo();
+        m_screen->ShowInfo(c.shown);
+        Posted();
+        m_screen->Oncancel(nullptr);
+        EXPECT_EQ(Posted().size(), c.quits ? 1u : 0u);
+        if (!c.quits) {
+            EXPECT_EQ(m_screen->GetInfoType(), Dax::INFO_NONE);
+        }
+    }
+    // OK without a question only hides.
+    m_screen->HideInfo();
+    Posted();
+    m_screen->OnOk(nullptr);
+    EXPECT_TRUE(Posted().empty());
 }

@@ -64,7 +64,7 @@ TEST(CompareVersion, NumbersDecideNotBytes)
         EXPECT_EQ(CupdateProcess::compareVersion(c.a, c.b), c.expected) << c.a << " vs " << c.b;
 }
 
-TEST(StringSplit, DropsEmptyPieces)
+TEST(StringSplit, DropsEmptyFields)
 {
     EXPECT_EQ(StringSplit("1.0,,2.0,", ","), (std::vector<std::string>{"1.0", "2.0"}));
     EXPECT_EQ(StringSplit("a;b,c", ",;"), (std::vector<std::string>{"a", "b", "c"}));

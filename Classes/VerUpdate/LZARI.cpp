@@ -378,6 +378,9 @@ void LZARI::Encode()
     StartModel();
     InitTree();
     int s = 0, r = N - F;
+    // The match search reads past a short input's end: those bytes start as zero every
+    // time, never as what an earlier stream left.
+    std::memset(text_buf, 0, sizeof text_buf);
     for (int i = s; i < r; i++) text_buf[i] = ' ';
     int len, c;
     for (len = 0; len < F && (c = GetByte()) != EOF; len++) text_buf[r + len] = static_cast<unsigned char>(c);

@@ -269,3 +269,62 @@ TEST(Lzari, ADamagedStreamDecodesAloneAsAfterAnEarlierDecodeInEveryMode)
         }
     }
 }
+
+TEST(Lzari, AShortInputCompressesAloneAsAfterAnEarlierCompressInEveryMode)
+{
+    // Inputs that end before the look-ahead and the ring's mirrored head are filled, so the
+    // match search reads ring bytes this input never wrote.
+    const RoundTripCase cases[] = {
+        {"ten blanks", Bytes(10, ' ')},
+        {"one byte", Bytes{'Z'}},
+        {"short repeat", Text("abcabcabcabc")},
+        {"look-ahead of blanks", Bytes(60, ' ')},
+        {"shorter than look-ahead and mirror", Repetitive(100)},
+        {"just short of a full mirror", Repetitive(118)},
+    };
+    // Earlier inputs that leave different bytes all over the ring.
+    const Bytes earlier[] = {Bytes(6000, ' '), Bytes(6000, 'Z'), Random(6000, 3), Repetitive(5000)};
+    TempDir dir;
+    auto write = [](const std::string& path, const Bytes& b) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (f == nullptr) return false;
+        std::fwrite(b.data(), 1, b.size(), f);
+        return std::fclose(f) == 0;
+    };
+    auto read = [](const std::string& path) {
+        Bytes b;
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (f == nullptr) return b;
+        int c;
+        while ((c = std::getc(f)) != EOF) b.push_back(static_cast<unsigned char>(c));
+        std::fclose(f);
+        return b;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes alone = Compress(c.input);
+        ASSERT_EQ(Decompress(alone), c.input);
+        for (size_t e = 0; e < sizeof earlier / sizeof earlier[0]; ++e) {
+            SCOPED_TRACE("after earlier input #" + std::to_string(e));
+            LZARI codec;
+            unsigned char* out = nullptr;
+            int32_t outLen = 0;
+            codec.Compress(earlier[e].data(), static_cast<int32_t>(earlier[e].size()), &out, &outLen);
+            codec.Release();
+            codec.Compress(c.input.data(), static_cast<int32_t>(c.input.size()), &out, &outLen);
+            EXPECT_EQ(Bytes(out, out + outLen), alone);
+            // Memory mode again without a release: the buffer is cut back to the header.
+            codec.Compress(earlier[e].data(), static_cast<int32_t>(earlier[e].size()), &out, &outLen);
+            codec.Compress(c.input.data(), static_cast<int32_t>(c.input.size()), &out, &outLen);
+            EXPECT_EQ(Bytes(out, out + outLen), alone);
+            // File mode on an object that compressed a file before.
+            const std::string first = dir.path() + "/first", plain = dir.path() + "/plain";
+            ASSERT_TRUE(write(first, earlier[e]));
+            ASSERT_TRUE(write(plain, c.input));
+            LZARI files;
+            files.Compress(first.c_str(), (dir.path() + "/first.out").c_str());
+            files.Compress(plain.c_str(), (dir.path() + "/plain.out").c_str());
+            EXPECT_EQ(read(dir.path() + "/plain.out"), alone);
+        }
+    }
+}

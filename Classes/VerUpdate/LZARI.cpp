@@ -1,6 +1,7 @@
 #include "VerUpdate/LZARI.h"
 
 #include <cstring>
+#include <utility>
 
 LZARI::LZARI() : m_maxDecodedLength(kDefaultMaxDecodedLength), m_terminated(false) { ResetState(); }
 
@@ -35,6 +36,7 @@ void LZARI::Release()
 {
     if (m_outBuffer.empty()) return;
     std::vector<unsigned char>().swap(m_outBuffer);
+    std::vector<std::vector<unsigned char>>().swap(m_handedOut);
     m_terminated = false;
     ResetState();
 }
@@ -512,9 +514,18 @@ void LZARI::StartMemory(const unsigned char* in, int32_t inLen)
     m_readPos = 0;
 }
 
+void LZARI::KeepHandedOut()
+{
+    if (m_outBuffer.empty()) return;
+    // A moved vector keeps its storage, so the pointer handed out still reads it.
+    m_handedOut.push_back(std::move(m_outBuffer));
+    m_outBuffer = m_handedOut.back();
+}
+
 void LZARI::Compress(const unsigned char* in, int32_t inLen, unsigned char** out, int32_t* outLen)
 {
     if (inLen < 0 || (inLen > 0 && in == nullptr)) Error("Read Error");
+    KeepHandedOut();
     StartMemory(in, inLen);
     m_outBuffer.resize(4);
     m_terminated = false;
@@ -527,6 +538,7 @@ void LZARI::Compress(const unsigned char* in, int32_t inLen, unsigned char** out
 void LZARI::UnCompress(const unsigned char* in, int32_t inLen, unsigned char** out, int32_t* outLen)
 {
     if (in == nullptr || inLen <= 3) Error("Read Error");
+    KeepHandedOut();
     StartMemory(in, inLen);
     // Earlier output, its zero byte included, stays in front of the new one.
     const bool hadTerminator = m_terminated;

@@ -328,3 +328,35 @@ TEST(Lzari, AShortInputCompressesAloneAsAfterAnEarlierCompressInEveryMode)
         }
     }
 }
+
+TEST(Lzari, EarlierOutputPointersStayReadableUntilRelease)
+{
+    // Each row: a first memory operation, then a decode of a large stream on the same object.
+    const Bytes small = Text("first output"), large = Repetitive(300000);
+    const Bytes smallStream = Compress(small), largeStream = Compress(large);
+    struct Row {
+        const char* name;
+        bool firstCompresses;
+    };
+    const Row rows[] = {{"after a decode", false}, {"after a compress", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LZARI codec;
+        unsigned char* first = nullptr;
+        int32_t firstLen = 0;
+        if (row.firstCompresses)
+            codec.Compress(small.data(), static_cast<int32_t>(small.size()), &first, &firstLen);
+        else
+            codec.UnCompress(smallStream.data(), static_cast<int32_t>(smallStream.size()), &first, &firstLen);
+        const Bytes expected(first, first + firstLen);
+        EXPECT_EQ(expected, row.firstCompresses ? smallStream : small);
+        unsigned char* second = nullptr;
+        int32_t secondLen = 0;
+        codec.UnCompress(largeStream.data(), static_cast<int32_t>(largeStream.size()), &second, &secondLen);
+        ASSERT_EQ(secondLen, firstLen + (row.firstCompresses ? 0 : 1) + static_cast<int32_t>(large.size()));
+        // The first pointer still reads what it read, which the new output also holds in front.
+        EXPECT_EQ(Bytes(first, first + firstLen), expected);
+        EXPECT_EQ(Bytes(second, second + firstLen), expected);
+        EXPECT_EQ(Bytes(second + secondLen - large.size(), second + secondLen), large);
+    }
+}

@@ -360,3 +360,24 @@ TEST(Lzari, EarlierOutputPointersStayReadableUntilRelease)
         EXPECT_EQ(Bytes(second + secondLen - large.size(), second + secondLen), large);
     }
 }
+
+TEST(Lzari, AStreamHandedOutDecodesOnTheSameObject)
+{
+    // The input of the decode is the object's own earlier output, which the decode appends to.
+    const Bytes inputs[] = {Text("abcabcabcabc hello hello"), Repetitive(200000), Random(9000, 5)};
+    for (const Bytes& input : inputs) {
+        SCOPED_TRACE(input.size());
+        LZARI codec;
+        unsigned char* stream = nullptr;
+        int32_t streamLen = 0;
+        codec.Compress(input.data(), static_cast<int32_t>(input.size()), &stream, &streamLen);
+        const Bytes packed(stream, stream + streamLen);
+        unsigned char* out = nullptr;
+        int32_t outLen = 0;
+        codec.UnCompress(stream, streamLen, &out, &outLen);
+        Bytes expected = packed;
+        expected.insert(expected.end(), input.begin(), input.end());
+        EXPECT_EQ(Bytes(out, out + outLen), expected);
+        EXPECT_EQ(out[outLen], 0);
+    }
+}

@@ -514,18 +514,19 @@ void LZARI::StartMemory(const unsigned char* in, int32_t inLen)
     m_readPos = 0;
 }
 
-void LZARI::KeepHandedOut()
+void LZARI::KeepHandedOut(bool keepContent)
 {
     if (m_outBuffer.empty()) return;
     // A moved vector keeps its storage, so the pointer handed out still reads it.
     m_handedOut.push_back(std::move(m_outBuffer));
-    m_outBuffer = m_handedOut.back();
+    m_outBuffer.clear();
+    if (keepContent) m_outBuffer = m_handedOut.back();
 }
 
 void LZARI::Compress(const unsigned char* in, int32_t inLen, unsigned char** out, int32_t* outLen)
 {
     if (inLen < 0 || (inLen > 0 && in == nullptr)) Error("Read Error");
-    KeepHandedOut();
+    KeepHandedOut(false);
     StartMemory(in, inLen);
     m_outBuffer.resize(4);
     m_terminated = false;
@@ -538,7 +539,7 @@ void LZARI::Compress(const unsigned char* in, int32_t inLen, unsigned char** out
 void LZARI::UnCompress(const unsigned char* in, int32_t inLen, unsigned char** out, int32_t* outLen)
 {
     if (in == nullptr || inLen <= 3) Error("Read Error");
-    KeepHandedOut();
+    KeepHandedOut(true);
     StartMemory(in, inLen);
     // Earlier output, its zero byte included, stays in front of the new one.
     const bool hadTerminator = m_terminated;

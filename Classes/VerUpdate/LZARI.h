@@ -79,8 +79,9 @@ private:
     void EncodeFile();
     // Memory mode over the input, with a fresh coder.
     void StartMemory(const unsigned char* in, int32_t inLen);
-    // Moves a buffer whose pointer went out aside (it stays readable) and leaves a copy to go on with.
-    void KeepHandedOut();
+    // Moves a buffer whose pointer went out aside (it stays readable); a decode goes on
+    // with a copy of it, a compress with an empty buffer.
+    void KeepHandedOut(bool keepContent);
 
     std::FILE* infile;
     std::FILE* outfile;

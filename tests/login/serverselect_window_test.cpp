@@ -8,6 +8,7 @@
 #include "SDK/gui/CScrollWidget.h"
 #include "Utility/Utility.h"
 
+#include <climits>
 #include <cstdio>
 #include <functional>
 
@@ -287,6 +288,29 @@ TEST_F(ServerSelectWindowTest, MissingRecentIdIsSkippedAndLeavesNoDefaultWhenFir
     Open({S(3, 7), S(9, 5), S(12, 7)}, {9, 50});
     EXPECT_EQ(Ids(m_ui->GetRecentForm()), (std::vector<int>{9}));
     EXPECT_EQ(m_ui->GetSelLabelTag(), 9 + 0x20000);
+}
+
+// Recent ids come from the login server as any 32-bit value; one that no label of the
+// recent row can carry preselects nothing, whatever its size.
+TEST_F(ServerSelectWindowTest, FirstRecentIdBeyondTheLabelRangeSelectsNothing)
+{
+    struct Case {
+        int first;
+        std::vector<int> row;  // the recent row's ids
+    } cases[] = {
+        {INT_MAX, {3}},
+        {INT_MAX - 0xFFFF, {3}},
+        {0x10003, {3}},  // its tag would be the full list's tag of server 3
+        {INT_MIN, {1, 3}},  // looked up as server 1
+        {0, {1, 3}},
+    };
+    for (const Case& c : cases) {
+        Open({S(1, 2), S(3, 7), S(9, 5)}, {c.first, 3});
+        EXPECT_EQ(Ids(m_ui->GetRecentForm()), c.row) << c.first;
+        EXPECT_EQ(m_ui->GetSelServerId(), 0) << c.first;
+        EXPECT_EQ(m_ui->GetSelLabelTag(), 0) << c.first;
+        EXPECT_FALSE(EnterGame()->GetIsEnable()) << c.first;
+    }
 }
 
 TEST_F(ServerSelectWindowTest, ServerWithoutStatusIsOnlyRecentAndCannotBeEntered)

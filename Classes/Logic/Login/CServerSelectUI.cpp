@@ -389,7 +389,11 @@ void CServerSelectUI::SetDefaultServer()
 {
     CWidgetForm* label = nullptr;
     if (!m_recentServers.empty()) {
-        label = _FindLabel(m_pRecentForm, m_recentServers.front() + kRecentTag);
+        // The recent ids come from the login server unchecked; a label of the row
+        // carries only an id of the tag range.
+        const int first = m_recentServers.front();
+        if (first >= 0 && first <= kMaxServerId)
+            label = _FindLabel(m_pRecentForm, first + kRecentTag);
     } else {
         int best7 = 0;
         int bestAny = 0;

@@ -420,4 +420,22 @@ TEST_F(ServerSelectWindowTest, MissingLabelLayoutIsReported)
     EXPECT_EQ(m_reports.back(), "根据[accountinput_form02.ui]创建UI失败");
 }
 
+// Without the label file the full list stops at its first label, as the two rows do:
+// one line, no half-made list, nothing preselected.
+TEST_F(ServerSelectWindowTest, MissingLabelLayoutStopsTheFullList)
+{
+    ASSERT_EQ(std::remove(asset("ui/960X640/accountinput_form02.ui").c_str()), 0);
+    std::vector<Server> servers;
+    for (int id = 1; id <= 30; ++id)
+        servers.push_back(S(id, 2));
+    m_reports.clear();
+    Open(servers);
+    const long lines =
+        std::count(m_reports.begin(), m_reports.end(), std::string("根据[accountinput_form02.ui]创建UI失败"));
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(m_ui->GetAllServerForm(), nullptr);
+    EXPECT_EQ(m_ui->GetSelServerId(), 0);
+    EXPECT_FALSE(EnterGame()->GetIsEnable());
+}
+
 } // namespace

@@ -135,6 +135,26 @@ TEST_F(RangeTest, APoolRunAfterAFailedOneJudgesOnlyItsOwnFiles)
     EXPECT_EQ(CupdateProcess::gethaveDownload(), 1);
 }
 
+TEST_F(RangeTest, AnAnswerPastTheRangeFailsTheTransfer)
+{
+    // A server that ignores the range sends the whole base file for every damaged file.
+    const std::string base = Body(3 * 1024 * 1024, 7);
+    server.setFile("/base.res", base);
+    server.ignoreRange("/base.res");
+    const std::string slice = base.substr(4 + 5 + 32 + 128, 1000 - 1 - (4 + 5 + 32 + 128) + 1);
+    std::filesystem::create_directories(root + "res");
+    Damaged(0, 1000, "res/", "a.png", Md5Of(slice), server.url("/base.res"));
+    CupdateProcess::setUpdateError(UPDATE_ERROR_CHECK);
+    updater->downloadfiles();
+    ASSERT_EQ(server.requestsFor("/base.res").size(), 1u);
+    EXPECT_EQ(CupdateProcess::getUpdateError(), UPDATE_ERROR_DOWNLOAD);
+    EXPECT_NE(Log().find("ERROR-3, download " + server.url("/base.res") + " faild\n"), std::string::npos);
+    EXPECT_FALSE(Exists(root + "res/a.png"));
+    EXPECT_FALSE(Exists(root + "res/.a.png.repairing"));
+    EXPECT_FALSE(CupdateProcess::is_need_download_file_list_ok.load());
+    EXPECT_EQ(CupdateProcess::gethaveDownload(), 1);
+}
+
 TEST_F(RangeTest, PoolStopsOnRequestAndJoins)
 {
     server.setFile("/base.res", Body(5000));

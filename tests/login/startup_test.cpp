@@ -119,6 +119,34 @@ TEST_F(LoginStartup, AFileWithoutSectionsKeepsAddressAndPort)
     EXPECT_FALSE(EngineLogged("没有设置登录服务器的端口号"));
 }
 
+TEST_F(LoginStartup, NameListsSkipEmptyNamesAndAMissingSectionIsEmpty)
+{
+    fixtures::PlistWriter names;
+    names.Section("0").SetString("name", ",赵,,钱,");
+    names.Section("1").SetString("name", "云");
+    names.Section("2").SetString("other", "月");
+    saveText("Config/database/randname.xml", names.Xml());
+    m_login->m_randNames[2].push_back("left from before");
+    m_login->LoadConfig();
+    EXPECT_EQ(m_login->m_randNames[0], (std::vector<std::string>{"赵", "钱"}));
+    EXPECT_EQ(m_login->m_randNames[1], (std::vector<std::string>{"云"}));
+    EXPECT_TRUE(m_login->m_randNames[2].empty());
+    // A second read replaces the lists.
+    m_login->LoadConfig();
+    EXPECT_EQ(m_login->m_randNames[0].size(), 2u);
+    EXPECT_EQ(Dax::CLogin::LoadConfigRandName(nullptr, 0), "");
+    EXPECT_EQ(Dax::CLogin::LoadConfigRandName("Config/database/none.xml", 0), "");
+}
+
+TEST_F(LoginStartup, ASecondLoginModuleReportsAndTakesOver)
+{
+    const size_t before = assertBoxes();
+    Dax::CLogin* second = new Dax::CLogin();
+    EXPECT_EQ(assertBoxes(), before + 1);
+    EXPECT_EQ(Dax::CLogin::GetInstance(), second);
+    delete second;
+}
+
 TEST_F(LoginStartup, TheLoginMusicEndsWithTheLogin)
 {
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();

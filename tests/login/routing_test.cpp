@@ -3,6 +3,9 @@
 
 #include "LoginFixture.h"
 
+#include <algorithm>
+
+#include "Engine/Log.h"
 #include "Message/MsgIds.h"
 #include "Message/MsgRoute.h"
 
@@ -158,9 +161,13 @@ TEST_F(Routing, WindowMessagesReachTheWindows)
 TEST_F(Routing, NewRoleIdAndDeletedRoleChangeNothing)
 {
     Arrange();
+    engine::Log::clearEntries();
     Dax::CDataBuff id;
     id.PushInt(77);
     Deliver(MsgId::kNewRoleId, Bytes(id));
+    const std::vector<engine::Log::Entry> lines = engine::Log::entries();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const engine::Log::Entry& e) { return e.text == "new role ID = 77"; }));
     Dax::CDataBuff role;
     role.PushUInt64(9);
     Deliver(MsgId::kRoleDeleted, Bytes(role));

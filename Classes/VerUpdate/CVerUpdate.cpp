@@ -11,6 +11,7 @@
 #include "Config/UITextFormat.h"
 #include "Engine/AudioEngine.h"
 #include "Engine/Director.h"
+#include "Engine/Files.h"
 #include "Engine/Layer.h"
 #include "Engine/Settings.h"
 #include "Engine/SpriteFrameCache.h"
@@ -26,6 +27,7 @@
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "SDK/xml/CXmlParser.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/TimeString.h"
 #include "Utility/Utility.h"
@@ -160,7 +162,8 @@ CVerUpdate* CVerUpdate::Create(bool repair)
 void CVerUpdate::LoadConfig()
 {
     CXmlParser parser;
-    if (!parser.LoadXmlResource("Config/database/LoadPicture.xml"))
+    // The parser opens the path as given: the file is found through the resource folders.
+    if (!parser.LoadXmlResource(engine::Files::getInstance()->fullPathForFilename("Config/database/LoadPicture.xml")))
         return;
     std::vector<std::string> groups;
     parser.GetApps(groups);
@@ -173,7 +176,8 @@ void CVerUpdate::LoadConfig()
             !parser.GetBool(random, key, "Random") || !parser.GetFloat(interval, key, "IntervalTime"))
             break;
         ImageInfo* info = new ImageInfo();
-        info->id = std::atoi(key.c_str());
+        // The file comes with patches: a key beyond int stops at its ends (atoi would be undefined).
+        info->id = ClampToInt(std::strtoll(key.c_str(), nullptr, 10));
         info->random = random;
         info->delayTime = delay;
         info->intervalTime = interval;

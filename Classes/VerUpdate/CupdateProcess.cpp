@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
+#include "Utility/IntRange.h"
 #include "VerUpdate/updateGlobal.h"
 
 std::mutex CupdateProcess::mutex;
@@ -38,6 +40,13 @@ T Locked(std::mutex& lock, const T& field)
     return field;
 }
 
+// done / total × 100 in single precision, truncated toward zero. Both sizes come from files and
+// servers, so the quotient can lie far outside an int; it stops at the int's ends instead.
+int32_t Percentage(int32_t done, int32_t total)
+{
+    return TruncToInt(static_cast<float>(done) / static_cast<float>(total) * 100.0f);
+}
+
 template <class T, class V>
 void SetLocked(std::mutex& lock, T& field, const V& value)
 {
@@ -52,6 +61,7 @@ CupdateProcess::CupdateProcess(const std::string&, const std::string&, const std
     updateGlobal* bridge = updateGlobal::getInstance();
     if (bridge->isScardExist_android()) {
         flatformName = bridge->getPlatName();
+        std::printf("---- flatformName %s\n", flatformName.c_str());
         m_resRootPath = bridge->get_sdCardPath_android() + "/valto/" + flatformName + "/";
         genPath(m_resRootPath);
     }
@@ -138,9 +148,7 @@ void CupdateProcess::setDownLoadPercentage(int32_t percentage) { SetLocked(mutex
 int32_t CupdateProcess::getDownLoadPercentage()
 {
     std::lock_guard<std::mutex> hold(mutex);
-    if (m_updateFileSize != 0)
-        m_downLoadPercentage = static_cast<int32_t>(static_cast<float>(m_downloadedUpdateFileSize) /
-                                                    static_cast<float>(m_updateFileSize) * 100.0f);
+    if (m_updateFileSize != 0) m_downLoadPercentage = Percentage(m_downloadedUpdateFileSize, m_updateFileSize);
     return m_downLoadPercentage;
 }
 
@@ -149,9 +157,7 @@ void CupdateProcess::setInsatllPercentage(int32_t percentage) { SetLocked(mutex,
 int32_t CupdateProcess::getInstallPercentage()
 {
     std::lock_guard<std::mutex> hold(mutex);
-    if (m_unbindTotalSize != 0)
-        m_installPercentage = static_cast<int32_t>(static_cast<float>(m_unZipedSize) /
-                                                   static_cast<float>(m_unbindTotalSize) * 100.0f);
+    if (m_unbindTotalSize != 0) m_installPercentage = Percentage(m_unZipedSize, m_unbindTotalSize);
     return m_installPercentage;
 }
 
@@ -217,6 +223,7 @@ bool CupdateProcess::workerRunning() const { return m_workerBusy.load(); }
 
 bool CupdateProcess::pauseFor(int ms)
 {
+    if (m_pauseHook) return m_pauseHook(ms) && !m_stop.load();
     std::unique_lock<std::mutex> hold(m_pauseLock);
     if (ms > 0) m_pauseWake.wait_for(hold, std::chrono::milliseconds(ms), [this]() { return m_stop.load(); });
     return !m_stop.load();
@@ -320,8 +327,8 @@ bool CupdateProcess::waitForUserConsent()
 {
     if (!isConsentChannel(flatformName)) return true;
     while (!isUserWantUpdate.load()) {
+        if (!pauseFor(getConsentPauseMs())) return false;
         std::printf("--- isUserWantUpdate  sleep\n");
-        if (!pauseFor(getPollPauseMs())) return false;
     }
     return true;
 }
@@ -518,13 +525,13 @@ int CupdateProcess::updateProgress()
     }
     if (m_appuptoVerList == nullptr || m_appuptoVerList->closed != 0) {
         logUtil("RIGHT-1- not have m_appuptoVerList");
+        // A chain that leads back to a version it already passed would be fetched for ever.
+        std::set<std::string> reached = {m_localPatchResVersion};
         for (_tagUpdateInfo* patch = findUpdateInfo(m_localPatchResVersion); patch != nullptr;
              patch = findUpdateInfo(m_localPatchResVersion)) {
-            const std::string before = m_localPatchResVersion;
             runInstall(patch, 2, true, &failed);
             if (failed) return -1;
-            // A patch that leads back to where it started would loop for ever.
-            if (m_localPatchResVersion == before) break;
+            if (!reached.insert(m_localPatchResVersion).second) break;
         }
     } else {
         std::vector<std::string> versions = m_appuptoVerList->fromList;

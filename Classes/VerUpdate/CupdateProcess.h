@@ -165,6 +165,12 @@ public:
     int getStartPauseMs() const { return m_startPauseMs.load(); }
     void setPollPauseMs(int ms) { m_pollPauseMs.store(ms); }
     int getPollPauseMs() const { return m_pollPauseMs.load(); }
+    // The pause between two looks at the player's consent (1 s).
+    void setConsentPauseMs(int ms) { m_consentPauseMs.store(ms); }
+    int getConsentPauseMs() const { return m_consentPauseMs.load(); }
+    // Stands in for every pause of the run (set before the worker starts): told the pause asked
+    // for, it returns false to end the wait as a stop would.
+    void setPauseHook(std::function<bool(int)> hook) { m_pauseHook = std::move(hook); }
     // Waits for the platform side's copy to report 100; false on stop or a failure result.
     bool waitForPlatformCopy();
     // The first steps both runs share: fresh version files, the local versions and the first copy.
@@ -344,6 +350,8 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_startPauseMs{1000};
     std::atomic<int> m_pollPauseMs{20};
+    std::atomic<int> m_consentPauseMs{1000};
+    std::function<bool(int)> m_pauseHook;
     mutable std::mutex m_workerLock;
     std::thread m_worker;
     std::atomic<bool> m_workerBusy{false};

@@ -70,7 +70,14 @@ int CupdateProcess::rangeTransfer(tag_THREADNODEINFO* job, int32_t first, bool w
     transfer.url = job->url;
     transfer.target = file;
     transfer.range = std::to_string(first) + "-" + std::to_string(job->end);
-    if (withProgress) transfer.progress = &CupdateProcess::muti_downloadProgress_call;
+    if (withProgress) {
+        transfer.progress = &CupdateProcess::muti_downloadProgress_call;
+    } else {
+        // A repair file starts empty and is exactly its range: more bytes are not this file
+        // (a server ignoring the range sends the whole base file). A part is not bounded: it
+        // resumes by appending, and an overlong part stays refused by the part check.
+        transfer.limit = static_cast<int64_t>(job->end) - first + 1;
+    }
     transfer.stop = &m_stop;
     const int code = CUpdateHttp::TransferToFile(transfer);
     std::fclose(file);

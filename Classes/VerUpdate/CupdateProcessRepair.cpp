@@ -14,6 +14,8 @@ namespace {
 
 const size_t kMapHead = 60;
 const long kMaxMapText = 8192;  // path, name and MD5 texts are shorter
+// The highest offset whose data start (offset + texts + 128-byte head) still fits 32 bits.
+const long kMaxMapOffset = 0x7fffffffL - 3 * kMaxMapText - 128;
 
 // A 10-byte decimal field (blanks and a sign allowed; ends at the first other byte).
 long MapNumber(const char* field)
@@ -227,11 +229,12 @@ int CupdateProcess::checkResourceByMap(const std::string& mapPath, const std::st
             break;
         }
         // The record names a file we will delete and write: it must lie in the resource
-        // folder, and its range must fit the base file's offsets.
+        // folder, and its offsets must be places in a 32-bit file. A record that ends before
+        // its data begins is listed all the same: the pool finds nothing to fetch for it.
         const std::string relative = splitPath(path);
         const std::string folder = m_resRootPath + relative;
         if (!isSafeFileName(name) || !isSafeRelativeFolder(relative) || !isUnderResRoot(folder + name) || start < 0 ||
-            end < start || end > 0x7fffffffL - 3 * kMaxMapText - 128) {
+            start > kMaxMapOffset || end > kMaxMapOffset) {
             logUtil("--ERROR-2- :%s is bad, record %s%s", mapPath.c_str(), path.c_str(), name.c_str());
             result = -2;
             break;

@@ -1,6 +1,7 @@
 #include "VerUpdate/LZARI.h"
 
 #include <cstring>
+#include <utility>
 
 LZARI::LZARI() : m_maxDecodedLength(kDefaultMaxDecodedLength), m_terminated(false) { ResetState(); }
 
@@ -35,6 +36,7 @@ void LZARI::Release()
 {
     if (m_outBuffer.empty()) return;
     std::vector<unsigned char>().swap(m_outBuffer);
+    std::vector<std::vector<unsigned char>>().swap(m_handedOut);
     m_terminated = false;
     ResetState();
 }
@@ -378,6 +380,9 @@ void LZARI::Encode()
     StartModel();
     InitTree();
     int s = 0, r = N - F;
+    // The match search reads past a short input's end: those bytes start as zero every
+    // time, never as what an earlier stream left.
+    std::memset(text_buf, 0, sizeof text_buf);
     for (int i = s; i < r; i++) text_buf[i] = ' ';
     int len, c;
     for (len = 0; len < F && (c = GetByte()) != EOF; len++) text_buf[r + len] = static_cast<unsigned char>(c);
@@ -509,9 +514,19 @@ void LZARI::StartMemory(const unsigned char* in, int32_t inLen)
     m_readPos = 0;
 }
 
+void LZARI::KeepHandedOut(bool keepContent)
+{
+    if (m_outBuffer.empty()) return;
+    // A moved vector keeps its storage, so the pointer handed out still reads it.
+    m_handedOut.push_back(std::move(m_outBuffer));
+    m_outBuffer.clear();
+    if (keepContent) m_outBuffer = m_handedOut.back();
+}
+
 void LZARI::Compress(const unsigned char* in, int32_t inLen, unsigned char** out, int32_t* outLen)
 {
     if (inLen < 0 || (inLen > 0 && in == nullptr)) Error("Read Error");
+    KeepHandedOut(false);
     StartMemory(in, inLen);
     m_outBuffer.resize(4);
     m_terminated = false;
@@ -524,6 +539,7 @@ void LZARI::Compress(const unsigned char* in, int32_t inLen, unsigned char** out
 void LZARI::UnCompress(const unsigned char* in, int32_t inLen, unsigned char** out, int32_t* outLen)
 {
     if (in == nullptr || inLen <= 3) Error("Read Error");
+    KeepHandedOut(true);
     StartMemory(in, inLen);
     // Earlier output, its zero byte included, stays in front of the new one.
     const bool hadTerminator = m_terminated;

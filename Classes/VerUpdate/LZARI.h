@@ -79,6 +79,9 @@ private:
     void EncodeFile();
     // Memory mode over the input, with a fresh coder.
     void StartMemory(const unsigned char* in, int32_t inLen);
+    // Moves a buffer whose pointer went out aside (it stays readable); a decode goes on
+    // with a copy of it, a compress with an empty buffer.
+    void KeepHandedOut(bool keepContent);
 
     std::FILE* infile;
     std::FILE* outfile;
@@ -112,4 +115,7 @@ private:
     uint32_t m_getMask;
     uint32_t m_maxDecodedLength;
     bool m_terminated;  // the buffer ends with the zero byte of a decode
+    // Buffers whose pointers went out before a later call needed a new one: callers may
+    // read them until Release.
+    std::vector<std::vector<unsigned char>> m_handedOut;
 };

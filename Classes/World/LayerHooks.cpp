@@ -239,6 +239,12 @@ std::string LoginPlatName()
     return updateGlobal::getInstance()->getPlatName();
 }
 
+void LoginBreakFileToExit(bool damagedFiles)
+{
+    if (CMainLogic* logic = CMainLogic::GetInstance())
+        logic->BreakFileToExit(damagedFiles);
+}
+
 SLoginLinks LoginLinks()
 {
     SLoginLinks links;
@@ -247,6 +253,7 @@ SLoginLinks LoginLinks()
     links.pRoleCreatedMark = &LoginRoleCreated;
     links.pLoginServerLog = &LoginServerLog;
     links.pPlatName = &LoginPlatName;
+    links.pBreakFileToExit = &LoginBreakFileToExit;
     return links;
 }
 

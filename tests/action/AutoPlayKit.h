@@ -292,6 +292,24 @@ protected:
         return equip;
     }
 
+    // The hero learns a skill of an attack range (tiles) and makes it its default one.
+    void LearnDefaultSkill(int range) {
+        const int kSkill = 301;
+        const std::vector<fixtures::Column> columns = fixtures::SkillModelTableColumns();
+        fixtures::TableWriter table(columns);
+        table.AddRow(fixtures::LayoutRow(columns, {{1, std::to_string(kSkill) + "_1"}, {2, kSkill}, {16, range}}));
+        ASSERT_TRUE(table.WriteFile(m_root + "/res/d_skill_model.res"));
+        m_skills.reset();
+        m_skills.reset(new Dax::CSkillDataMgr());
+        Dax::SSkillInfo skill;
+        skill.llInstanceId = 1;
+        skill.nSkillId = kSkill;
+        skill.nLevel = 1;
+        ASSERT_TRUE(m_hero->AddSkill(skill));
+        m_hero->SetDefaultSkillID(kSkill);
+        ASSERT_EQ(m_hero->GetCanAttackDistance(), range);
+    }
+
     // The hero's health, inner force or stamina (0, 1, 2) and its maximum, as the server sets them.
     void SetValue(int which, int value, int maximum) {
         const unsigned int ids[] = {MsgId::kPlayerHPMax, MsgId::kPlayerMPMax, MsgId::kPlayerSPMax};

@@ -308,4 +308,39 @@ TEST_F(AutoActions, ASelectedTargetThatLeftIsForgotten) {
     EXPECT_EQ(m_hero->GetTargetID(), 0u);
 }
 
+// The hero (on tile 40, 40) attacks its target only while it stands idle and the target
+// is within the default skill's range (2 tiles) on both axes.
+TEST_F(AutoActions, ASelectedTargetIsAttackedWithinTheDefaultSkillsRange) {
+    LearnDefaultSkill(2);
+    m_hero->GetConcurActivityMgr().InsertActivity(new Dax::CRoleAutoAttackSelTarg());
+    Frames(1, 0.f);
+
+    struct Case {
+        const char* what;
+        int dx, dy;
+        bool busy;
+        bool fights;
+    } cases[] = {
+        {"at the range on x", 2, 0, false, true},
+        {"at the range on both axes, up and left", -2, -2, false, true},
+        {"one beyond on x", 3, 0, false, false},
+        {"one beyond on y", 1, -3, false, false},
+        {"within, but the hero is walking", 1, 1, true, false},
+    };
+    unsigned long long next = 5001;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_hero->GetActivityMgr().ClearAllActivity();
+        if (c.busy) m_hero->AppendActivity(new monstertest::TypedActivity(Dax::EActivity_RoleMove));
+        AddMonster(next, monstertest::kTemplateId, 40 + c.dx, 40 + c.dy);
+        ASSERT_TRUE(m_hero->SetTargetID(next));
+        Frames(1, Dax::CRoleAutoAttackSelTarg::kInterval);
+        EXPECT_EQ(m_hero->HasActivity(Dax::EActivity_ChaseFight), c.fights);
+        EXPECT_EQ(m_hero->GetTargetID(), next);
+        m_hero->SetTargetID(0);
+        m_registry->DeleteEntity(next);
+        ++next;
+    }
+}
+
 }  // namespace

@@ -253,6 +253,36 @@ TEST_F(AutoRules, TheAreaOfEachTypeIsMeasuredFromTheBase) {
     }
 }
 
+// The attack-range area: the default skill's range in 25-pixel tiles around the base,
+// the larger axis counting, the hero's own place not.
+TEST_F(AutoRules, TheAttackRangeAreaIsTheDefaultSkillsRangeAroundTheBase) {
+    LearnDefaultSkill(2);
+    m_rule->SetPlugBasicPos(PathSeek::Position(40, 40));
+    m_rule->SetAutoMachineType(Dax::EAutoPlug_AttackRange);
+    PlaceHero(10, 10);
+    struct Case {
+        const char* what;
+        int x, y;
+        bool found;
+    } cases[] = {
+        {"50 pixels right of the base", 42, 40, true},
+        {"50 pixels up and left", 38, 38, true},
+        {"75 pixels down", 40, 43, false},
+        {"75 pixels on the larger axis", 41, 37, false},
+    };
+    unsigned long long next = 5001;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddMonster(next, monstertest::kTemplateId, c.x, c.y);
+        if (c.found) m_ruleDraws = {0};
+        unsigned long long id = 0;
+        EXPECT_EQ(m_rule->FindAttackable(id) == CAutoMachineRule::kFound, c.found);
+        EXPECT_EQ(id, c.found ? next : 0u);
+        m_registry->DeleteEntity(next);
+        ++next;
+    }
+}
+
 // ---- the loot choice ----
 
 TEST_F(AutoRules, GoodsAreTakenByKindWithin170Pixels) {

@@ -1,8 +1,10 @@
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,18 @@ TEST(Numbers, ClampToIntStopsAtTheEndsInsteadOfWrapping)
                           {2LL * INT_MAX + 2, INT_MAX}, {LLONG_MAX, INT_MAX}, {LLONG_MIN, INT_MIN}};
     for (const Case& c : cases)
         EXPECT_EQ(c.held, ClampToInt(c.value)) << c.value;
+}
+
+TEST(Numbers, TruncToIntCutsTowardZeroAndStopsAtTheEnds)
+{
+    struct Case { double value; int held; };
+    // 2147483647 held as a float is 2^31: the cast alone is undefined there.
+    const Case cases[] = {{0.0, 0}, {2.9, 2}, {-2.9, -2}, {static_cast<double>(static_cast<float>(INT_MAX)), INT_MAX},
+                          {2147483647.0, INT_MAX}, {-2147483648.0, INT_MIN}, {-2147483648.9, INT_MIN},
+                          {1e300, INT_MAX}, {-1e300, INT_MIN}, {std::nan(""), 0},
+                          {std::numeric_limits<double>::infinity(), INT_MAX}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.held, TruncToInt(c.value)) << c.value;
 }
 
 TEST(Numbers, StringToIntReadsLeadingDecimal)

@@ -1,6 +1,7 @@
 #pragma once
-// The download-reward table over an item table of three templates: 1001 and 1002
-// items, 2002 equipment; a hero of a chosen level and a chosen installed base version.
+// The download-reward table over an item table of five templates: 1001 and 1002
+// items, 2002 equipment, copper (-1) and gold (-2); a hero of a chosen level and a
+// chosen installed base version.
 
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ protected:
         items.AddRow(fixtures::LayoutRow(columns, {{1, 1001}, {2, "item1001"}, {3, 2}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 1002}, {2, "item1002"}, {3, 2}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 2002}, {2, "equip2002"}, {3, 1}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, -1}, {2, "copper"}, {3, 2}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, -2}, {2, "gold"}, {3, 2}}));
         ASSERT_TRUE(items.WriteFile(m_root + "/res/d_item.res"));
         m_templates.reset(new Dax::CTempletMgr());
         ASSERT_TRUE(m_templates->Init());

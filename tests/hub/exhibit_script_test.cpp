@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -280,6 +281,63 @@ TEST_F(ExhibitScript, TheClosingScenePostsItsTwoMessagesOnce)
     EXPECT_EQ(Ids(Drain()), (std::vector<unsigned int>{MsgId::kExhibitEnded, MsgId::kShowNewRole}));
     Steps(20);
     EXPECT_TRUE(Drain().empty());
+}
+
+// Step 16 of the closing scene: the closing monster walks from (48, 75) towards
+// (130, 75); a goal it cannot stand on still gets it as close as the map allows.
+TEST_F(ExhibitScript, TheClosingMonsterWalksTowardsItsGoalAtStepSixteen)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int> > blocked;
+        int endX, endY;  // where the walk ends; -1: next to the goal
+    };
+    const Case cases[] = {
+        {"an open goal", {}, 130, 75},
+        {"a blocked goal tile", {{130, 75}}, -1, -1},
+        {"a goal walled in", {{129, 74}, {130, 74}, {131, 74}, {129, 75}, {130, 75}, {131, 75}, {129, 76}, {130, 76},
+                              {131, 76}}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete m_exhibit;
+        m_exhibit = nullptr;
+        m_widgets->removeAllChildrenWithCleanup(true);
+        mapw::MapEntry entry = mapw::ExhibitMapEntry();
+        for (const auto& tile : c.blocked)
+            entry.grid.SetWalk(tile.first, tile.second, false);
+        mapw::MapSetWriter maps;
+        maps.Add(entry);
+        ASSERT_TRUE(maps.Write(m_root));
+        ASSERT_NE(Make(), nullptr);
+        Dax::CWidgetForm* shield = AddForm("ui/exhibit_shield.ui");
+        ASSERT_NE(shield, nullptr);
+        // The shield's twelve steps end with the closing monster on (48, 75).
+        m_exhibit->SetExhibitState(Dax::EXHIBIT_NLD);
+        const engine::Vec2 at = shield->convertToWorldSpace(engine::Vec2(60, 60));
+        DesignTouch touch(at.x, at.y);
+        ASSERT_TRUE(m_exhibit->ccTouchBegan(touch.get(), nullptr));
+        m_exhibit->ccTouchEnded(touch.get(), nullptr);
+        Steps(12);
+        ASSERT_EQ(m_exhibit->GetExhibitState(), Dax::EXHIBIT_OVER);
+        Dax::CMonster* last = m_exhibit->GetFinalMonster();
+        ASSERT_NE(last, nullptr);
+        Steps(15);
+        EXPECT_EQ(last->GetPathWay().GetPathNum(), 0) << "the walk started before step 16";
+        Steps(1);
+        const Dax::CPathWay::WayList& way = last->GetPathWay().GetWay();
+        ASSERT_FALSE(way.empty()) << "the closing monster does not walk";
+        const int x = way.back().x, y = way.back().y;
+        if (c.endX >= 0) {
+            EXPECT_EQ(x, c.endX);
+            EXPECT_EQ(y, c.endY);
+        } else {
+            EXPECT_FALSE(x == 130 && y == 75);
+            EXPECT_LE(std::abs(x - 130), 2);
+            EXPECT_LE(std::abs(y - 75), 2);
+            EXPECT_GT(x, 100) << "the walk stopped far from its goal";
+        }
+    }
 }
 
 TEST_F(ExhibitScript, TwoPointingHandsLeaveOne)

@@ -135,6 +135,45 @@ TEST_F(ExhibitSetup, GroupsAreNumberedFromOneAndMonstersKeepTheFileOrder)
     EXPECT_TRUE(groups.at(3)->vecMonster.empty());
 }
 
+TEST_F(ExhibitSetup, AMonsterTemplateIsLookedUpByItsThirtyTwoBits)
+{
+    // The monster table keys its rows by 32 bits, so a template written as a negative
+    // number in the script names the row of the same bits.
+    {
+        const std::vector<fixtures::Column> columns = fixtures::MonsterTableColumns();
+        fixtures::TableWriter table(columns);
+        for (int id : {kBoss, kPlain, -1, -7})
+            table.AddRow(fixtures::LayoutRow(
+                columns, {{1, id}, {2, "monster" + std::to_string(id)}, {5, 1}, {7, "wolf"}, {14, 0}}));
+        ASSERT_TRUE(table.WriteFile(m_root + "/res/d_monster.res"));
+    }
+    struct Case {
+        int templ, x, y;
+    };
+    const Case cases[] = {{kPlain, 90, 40}, {-1, 91, 41}, {-7, 92, 42}};
+    fixtures::ExhibitConfigWriter config;
+    config.Skill("10003,2");
+    for (const Case& c : cases)
+        config.Monster("m" + std::to_string(c.x), Info(c.templ, c.x, c.y, 1, 100, 1));
+    ASSERT_TRUE(config.Write(m_root));
+    ASSERT_NE(Make(), nullptr);
+
+    Dax::CEntityManager* entities = Dax::CEntityManager::GetInstance();
+    ASSERT_NE(entities, nullptr);
+    unsigned long long id = 2;  // after the hero and the boss
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.templ);
+        Dax::CEntity* entity = entities->GetEntity(id++);
+        ASSERT_NE(entity, nullptr) << "no monster made";
+        ASSERT_EQ(entity->ClassType(), Dax::ECT_MONSTER);
+        Dax::CMonster* monster = static_cast<Dax::CMonster*>(entity);
+        EXPECT_EQ(monster->GetTempleteId(), static_cast<unsigned>(c.templ));
+        EXPECT_EQ(monster->GetTileX(), c.x);
+        EXPECT_EQ(monster->GetTileY(), c.y);
+    }
+    EXPECT_EQ(m_exhibit->GetSkillAttacks().at(1)->vecMonster.size(), 3u);
+}
+
 const std::type_info* s_failing = nullptr;
 
 TEST_F(ExhibitSetup, AHalfBuiltShowcaseIsTakenDownWhole)

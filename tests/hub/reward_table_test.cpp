@@ -69,7 +69,9 @@ TEST_F(RewardTable, RewardTextsGiveTheirItems)
         {"a field of exactly 255 bytes is read", "1001,1,0,0,0,0," + std::string(255, 'x'), {{1001, 1, 0, false, 0, 0}}},
         {"empty items", ";;1001,1;;", {{1001, 1, 0, false, 0, 0}}},
         {"nothing", "", {}},
-        {"zero or negative ids", "0,1;-5,1", {}},
+        {"ids without a template, zero and negative", "0,1;-5,1", {}},
+        // Copper and gold are item templates under negative ids.
+        {"copper and gold", "-1,5000,0,1;-2,30", {{0xffffffffu, 5000, 1, false, 0, 0}, {0xfffffffeu, 30, 0, false, 0, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

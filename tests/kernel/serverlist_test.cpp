@@ -164,19 +164,22 @@ TEST_F(ServerListFetch, MissingConfigurationAsksToExit)
     CMainLogic* logic = Launch();
     Dax::CPublicDispatcher::GetInstance()->AddEventListener(CMessageBoxYesNoEvent::EventName, &question,
                                                             &EventRecorder::OnEvent);
-    int answer = 0;
-    std::string text;
+    std::vector<int> answers;
+    std::vector<std::string> texts;
     question.onEvent = [&](Event& e) {
-        answer = static_cast<CMessageBoxYesNoEvent&>(e).nMsgId;
-        text = static_cast<CMessageBoxYesNoEvent&>(e).strText;
+        answers.push_back(static_cast<CMessageBoxYesNoEvent&>(e).nMsgId);
+        texts.push_back(static_cast<CMessageBoxYesNoEvent&>(e).strText);
     };
     PostUpdateDone();
     Frames(1);
     EXPECT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
-    ASSERT_EQ(question.names.size(), 1u);
-    EXPECT_EQ(answer, 23);
+    // The login module's start-up asks first, then the kernel's list read; the
+    // second question replaces the first in the one box.
+    ASSERT_EQ(question.names.size(), 2u);
+    EXPECT_EQ(answers, (std::vector<int>{23, 23}));
     // Without the text table the damaged-files question keeps its built-in text.
-    EXPECT_EQ(text.find("文件损坏"), 0u) << text;
+    for (const std::string& text : texts)
+        EXPECT_EQ(text.find("文件损坏"), 0u) << text;
     Dax::CPublicDispatcher::GetInstance()->RemoveEventListener(&question);
 }
 

@@ -214,6 +214,8 @@ class MusicAcrossBackground : public StartUp, public ::testing::WithParamInterfa
 
 TEST_P(MusicAcrossBackground, FollowsSwitchEight)
 {
+    // The login starts its music only with its configuration file.
+    WriteLoginConfig("");
     CMainLogic* logic = Launch();
     PostUpdateDone();
     Frames(1);

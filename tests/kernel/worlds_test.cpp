@@ -271,6 +271,8 @@ TEST_F(ControlIds, LeavingTheUpdateScreenEndsTheDirectorAndShutsDownOnce)
 
 TEST_F(ControlIds, ExitRequestSilencesTheClientAndAsksThePlatformToExit)
 {
+    // The login starts its music only with its configuration file.
+    WriteLoginConfig("");
     CMainLogic* logic = LaunchToLogin();
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     ASSERT_TRUE(audio->isBackgroundMusicPlaying());

@@ -103,11 +103,13 @@ protected:
         links.pReloadServerList = [] { ++Reloads(); };
         links.pLoginServerLog = [] (const std::string& text) { ServerLogs().push_back(text); };
         links.pPlatName = [] { return PlatName(); };
+        links.pBreakFileToExit = [] (bool damaged) { Breaks().push_back(damaged); };
         Dax::CLogin::SetLinks(links);
         ListText().clear();
         Reloads() = 0;
         ServerLogs().clear();
         PlatName() = "desktop";
+        Breaks().clear();
         Dax::CLogin::SetWindows(&m_windows);
         m_login = new Dax::CLogin();
     }
@@ -205,6 +207,8 @@ protected:
     static int& Reloads() { static int n = 0; return n; }
     static std::vector<std::string>& ServerLogs() { static std::vector<std::string> logs; return logs; }
     static std::string& PlatName() { static std::string name; return name; }
+    // The damaged-installation boxes asked for (their damaged-files flag), in order.
+    static std::vector<bool>& Breaks() { static std::vector<bool> breaks; return breaks; }
 
     Dax::CLogin* m_login = nullptr;
     RecordingWindows m_windows;

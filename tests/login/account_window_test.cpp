@@ -86,6 +86,32 @@ TEST_F(AccountWindowTest, MissingRequiredWidgetBuildsNothing)
     EXPECT_TRUE(Build());
 }
 
+// A layout without a widget the window needs leaves it inert with one log line that
+// names the widget, so a broken asset can be told from a login that never started.
+TEST_F(AccountWindowTest, MissingRequiredWidgetLeavesOneLineNamingIt)
+{
+    for (const char* missing : {"loginButton", "enter_frame_anniuhuawen1", "staticEditBox", "registerButton",
+                                "accountEdit", "passwrdEdit", "memoryCheckbox", "form_shuruqu"}) {
+        uiw::LoginLayoutOptions options;
+        options.without.insert(missing);
+        WriteAssets(options);
+        engine::Log::clearEntries();
+        ASSERT_FALSE(Build()) << missing;
+        int naming = 0;
+        for (const auto& entry : engine::Log::entries()) {
+            if (entry.text.find(missing) != std::string::npos)
+                ++naming;
+        }
+        EXPECT_EQ(naming, 1) << missing;
+    }
+    // A complete layout says nothing of missing widgets.
+    WriteAssets();
+    engine::Log::clearEntries();
+    ASSERT_TRUE(Build());
+    for (const auto& entry : engine::Log::entries())
+        EXPECT_EQ(entry.text.find("missing"), std::string::npos) << entry.text;
+}
+
 TEST_F(AccountWindowTest, PasswrdHoldsThePlaceholderOrNullNeverTheTypedPassword)
 {
     engine::Log::clearEntries();

@@ -3,6 +3,9 @@
 
 #include "LoginFixture.h"
 
+#include <algorithm>
+
+#include "Engine/Log.h"
 #include "Message/MsgIds.h"
 #include "Message/MsgRoute.h"
 
@@ -158,9 +161,13 @@ TEST_F(Routing, WindowMessagesReachTheWindows)
 TEST_F(Routing, NewRoleIdAndDeletedRoleChangeNothing)
 {
     Arrange();
+    engine::Log::clearEntries();
     Dax::CDataBuff id;
     id.PushInt(77);
     Deliver(MsgId::kNewRoleId, Bytes(id));
+    const std::vector<engine::Log::Entry> lines = engine::Log::entries();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const engine::Log::Entry& e) { return e.text == "new role ID = 77"; }));
     Dax::CDataBuff role;
     role.PushUInt64(9);
     Deliver(MsgId::kRoleDeleted, Bytes(role));
@@ -266,6 +273,46 @@ TEST_F(Routing, EnterButtonWithAnAccountEntersTheSelectedServer)
     m_login->OnNetworkInit(m_enter);
     EXPECT_EQ(m_windows.calls, (std::vector<std::string>{"enterServer"}));
     EXPECT_TRUE(Posted().empty());
+}
+
+} // namespace
+
+namespace {
+
+std::vector<int>& Records()
+{
+    static std::vector<int> records;
+    return records;
+}
+
+// The records the enter button and the frame tick leave: one when the platform login
+// is asked for, then one every ten seconds of frames while a platform account is held.
+TEST_F(Routing, StatisticsOfThePlatformRequestAndTheHeldAccount)
+{
+    Records().clear();
+    Dax::CLogin::SetStatisticsSink([](int a, int b, const std::string&) { Records().push_back(a * 100 + b); });
+    AttachAccountWindow();
+    ListRead(true);
+    EXPECT_EQ(Records(), (std::vector<int>{661}));
+    Records().clear();
+
+    // No account: frames leave nothing.
+    for (int i = 0; i < 40; ++i)
+        m_login->Update(0.5f);
+    EXPECT_TRUE(Records().empty());
+
+    m_login->m_accountName = "acc";
+    struct Step {
+        int frames;   // of half a second
+        size_t total; // records after them
+    } steps[] = {{20, 0}, {1, 1}, {20, 1}, {1, 2}};
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.frames; ++i)
+            m_login->Update(0.5f);
+        EXPECT_EQ(Records().size(), s.total) << s.frames;
+    }
+    EXPECT_EQ(Records(), (std::vector<int>{881, 881}));
+    Dax::CLogin::SetStatisticsSink(nullptr);
 }
 
 } // namespace

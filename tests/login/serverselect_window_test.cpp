@@ -8,6 +8,7 @@
 #include "SDK/gui/CScrollWidget.h"
 #include "Utility/Utility.h"
 
+#include <climits>
 #include <cstdio>
 #include <functional>
 
@@ -289,6 +290,29 @@ TEST_F(ServerSelectWindowTest, MissingRecentIdIsSkippedAndLeavesNoDefaultWhenFir
     EXPECT_EQ(m_ui->GetSelLabelTag(), 9 + 0x20000);
 }
 
+// Recent ids come from the login server as any 32-bit value; one that no label of the
+// recent row can carry preselects nothing, whatever its size.
+TEST_F(ServerSelectWindowTest, FirstRecentIdBeyondTheLabelRangeSelectsNothing)
+{
+    struct Case {
+        int first;
+        std::vector<int> row;  // the recent row's ids
+    } cases[] = {
+        {INT_MAX, {3}},
+        {INT_MAX - 0xFFFF, {3}},
+        {0x10003, {3}},  // its tag would be the full list's tag of server 3
+        {INT_MIN, {1, 3}},  // looked up as server 1
+        {0, {1, 3}},
+    };
+    for (const Case& c : cases) {
+        Open({S(1, 2), S(3, 7), S(9, 5)}, {c.first, 3});
+        EXPECT_EQ(Ids(m_ui->GetRecentForm()), c.row) << c.first;
+        EXPECT_EQ(m_ui->GetSelServerId(), 0) << c.first;
+        EXPECT_EQ(m_ui->GetSelLabelTag(), 0) << c.first;
+        EXPECT_FALSE(EnterGame()->GetIsEnable()) << c.first;
+    }
+}
+
 TEST_F(ServerSelectWindowTest, ServerWithoutStatusIsOnlyRecentAndCannotBeEntered)
 {
     Open({S(2, -1), S(3, 7)}, {2});
@@ -394,6 +418,24 @@ TEST_F(ServerSelectWindowTest, MissingLabelLayoutIsReported)
     EXPECT_EQ(m_ui->GenServLabel(&server), nullptr);
     ASSERT_FALSE(m_reports.empty());
     EXPECT_EQ(m_reports.back(), "根据[accountinput_form02.ui]创建UI失败");
+}
+
+// Without the label file the full list stops at its first label, as the two rows do:
+// one line, no half-made list, nothing preselected.
+TEST_F(ServerSelectWindowTest, MissingLabelLayoutStopsTheFullList)
+{
+    ASSERT_EQ(std::remove(asset("ui/960X640/accountinput_form02.ui").c_str()), 0);
+    std::vector<Server> servers;
+    for (int id = 1; id <= 30; ++id)
+        servers.push_back(S(id, 2));
+    m_reports.clear();
+    Open(servers);
+    const long lines =
+        std::count(m_reports.begin(), m_reports.end(), std::string("根据[accountinput_form02.ui]创建UI失败"));
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(m_ui->GetAllServerForm(), nullptr);
+    EXPECT_EQ(m_ui->GetSelServerId(), 0);
+    EXPECT_FALSE(EnterGame()->GetIsEnable());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The map panel's frame: opening and closing, the picture choice, the conversions,
 // the level colours, the message table and a repeated set-up.
+#include "Engine/Alert.h"
 #include "Logic/MainLogicUI/RightTopUI/LineMapUILogic.h"
 #include "MapPanelFixture.h"
 
@@ -203,6 +204,24 @@ TEST_F(MapFrameTest, ASecondInitializeKeepsOneListenerEachAndOneTableSet) {
     Drain();
     m_bus->DispatchEvent(shown);
     EXPECT_EQ(PostedIds(), (std::vector<unsigned int>{141}));
+}
+
+TEST_F(MapFrameTest, APanelDeletedAfterAnotherTookItsPlaceReportsItAndClearsTheInstance) {
+    ASSERT_TRUE(Start());
+    const auto boxes = [] { return engine::Alert::countWithTitle("Assert error"); };
+    const size_t before = boxes();
+    std::unique_ptr<Dax::CMaplogic> second(new Dax::CMaplogic());
+    EXPECT_EQ(boxes(), before + 1) << "the second construction";
+    EXPECT_EQ(Dax::CMaplogic::GetInstance(), second.get());
+    m_panel.reset();
+    EXPECT_EQ(boxes(), before + 2) << "the instance was another panel";
+    EXPECT_EQ(Dax::CMaplogic::GetInstance(), nullptr);
+    second.reset();
+    EXPECT_EQ(boxes(), before + 3) << "the instance was already cleared";
+    std::unique_ptr<Dax::CMaplogic> alone(new Dax::CMaplogic());
+    alone.reset();
+    EXPECT_EQ(boxes(), before + 3) << "a panel that is the instance goes quietly";
+    EXPECT_EQ(Dax::CMaplogic::GetInstance(), nullptr);
 }
 
 TEST_F(MapFrameTest, TheLoadingScreenClosingPostsOneFortyOne) {

@@ -1,4 +1,6 @@
 // The map panel's three folding lists and the transfer-point hit test.
+#include <climits>
+
 #include "Activity/MapSearch.h"
 #include "MapPanelFixture.h"
 #include "SDK/gui/CScrollWidget.h"
@@ -258,6 +260,76 @@ TEST_F(MapListsTest, TheHitSquareReachesEightTilesAndATargetOfZeroStaysOnTheMap)
     EXPECT_EQ(Travel()->GetTarMapID(), kMapId);
     EXPECT_EQ(Travel()->GetTarPositon().x, 40);
     EXPECT_EQ(Travel()->GetTarPositon().y, 10);
+}
+
+// Table tiles are held as floats: 2147483647 reads back as 2^31, which is no int. Cut
+// toward zero, such a tile travels to the last int; in-range tiles are their own.
+TEST_F(MapListsTest, TilesAtTheEndsOfTheIntRangeTravelToTheNearestInt) {
+    fixtures::TransferRowSpec far;
+    far.id = 11, far.mapId = kMapId, far.x = 40, far.y = 10, far.targetMap = 1002;
+    far.ax = INT_MAX, far.ay = INT_MIN;
+    fixtures::TransferRowSpec edge;
+    edge.id = 12, edge.mapId = kMapId, edge.x = INT_MAX, edge.y = 5, edge.targetMap = 0;
+    transfers = {far, edge};
+    fixtures::MonsterPanelSpec m;
+    m.id = 7001;
+    monsters.push_back(m);
+    minimap.push_back({kMapId, "7001_2147483647_34", 1, 10, "", "0"});
+    ASSERT_TRUE(Start());
+    Message(132);
+    struct Case {
+        const char* what;
+        int map, x, y;
+    };
+    const Case cases[] = {{"listTRN_0", 1002, INT_MAX, INT_MIN},
+                          {"tap beside the far point", kMapId, INT_MAX, 5},
+                          {"listMNS_0", kMapId, INT_MAX, 34}};
+    for (const Case& c : cases) {
+        m_hero->GetActivityMgr().ClearAllActivity();
+        if (std::string(c.what).compare(0, 4, "list") == 0)
+            Tap(c.what);
+        else
+            EXPECT_TRUE(m_panel->_OnClickPointInTransferArea(engine::Vec2(static_cast<float>(INT_MAX), 5.f)));
+        Dax::CMapSearch* travel = Travel();
+        ASSERT_NE(travel, nullptr) << c.what;
+        EXPECT_EQ(travel->GetTarMapID(), c.map) << c.what;
+        EXPECT_EQ(travel->GetTarPositon().x, c.x) << c.what;
+        EXPECT_EQ(travel->GetTarPositon().y, c.y) << c.what;
+    }
+}
+
+// A transfer to a boss map shows the text table's boss level text; its colour takes the
+// number after the first character, and one beyond the int range stands for the highest.
+// An empty text keeps the row layout's colour.
+TEST_F(MapListsTest, TheBossLevelTextColoursByItsNumber) {
+    const struct {
+        const char* text;
+        const char* colour;  // null: the layout's
+    } cases[] = {{"(3000000000级)", "255,0,0"}, {"( 62级)", "255,0,0"}, {"(+53级)", "0,255,0"},
+                 {"(BOSS)", "192,192,192"}, {"(", "192,192,192"}, {"", nullptr}};
+    fixtures::TransferRowSpec p;
+    p.id = 11, p.mapId = kMapId, p.x = 40, p.y = 10, p.targetMap = 40001;
+    transfers = {p};
+    for (const auto& c : cases) {
+        words[107020027] = c.text;
+        ASSERT_TRUE(Start());
+        Message(132);
+        Dax::CWidgetForm* row = Row("listTRN_0");
+        ASSERT_NE(row, nullptr) << c.text;
+        Dax::CStaticText* level = dynamic_cast<Dax::CStaticText*>(row->GetChild("infodesctxt"));
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->GetText(), c.text);
+        std::string layoutColour;
+        if (!c.colour) {
+            Dax::CWidgetForm* fresh = Dax::CWidgetForm::Node("ui/mapbtninfo.ui");
+            ASSERT_NE(fresh, nullptr);
+            Dax::CStaticText* text = dynamic_cast<Dax::CStaticText*>(fresh->GetChild("infodesctxt"));
+            ASSERT_NE(text, nullptr);
+            layoutColour = Colour(text->GetColor());
+        }
+        EXPECT_EQ(Colour(level->GetColor()), c.colour ? c.colour : layoutColour) << c.text;
+        Message(133);
+    }
 }
 
 TEST_F(MapListsTest, TheIndexIsReadWhole) {

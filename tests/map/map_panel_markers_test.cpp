@@ -1,6 +1,8 @@
 // The map panel's markers and moving dots: transfer, NPC and monster marks with
 // their texts, the hero dot and its turns, players and monsters in their batches,
 // team members from 118112 and the team events.
+#include <limits>
+
 #include "MapPanelFixture.h"
 
 namespace mappaneltest {
@@ -73,6 +75,28 @@ TEST_F(MapMarkersTest, MonsterSpotsAreMarkedAndListed) {
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->getPositionX(), 25.f);
     EXPECT_EQ(mark->getPositionY(), 350.f);
+}
+
+// Table levels at the ends of the int range: the marks and their texts are still drawn.
+TEST_F(MapMarkersTest, LevelsAtTheEndsOfTheIntRangeStillMarkTheMap) {
+    const int low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+    fixtures::MonsterPanelSpec deep, tall;
+    deep.id = 7001, deep.name = "深", deep.type = 1, deep.level = low;
+    tall.id = 7002, tall.name = "高", tall.type = 1, tall.level = high;
+    monsters = {deep, tall};
+    minimap.push_back({kMapId, "7001_10_20;7002_12_20", 1, 10, "", "0"});
+    minimap.push_back({1002, "", low, low, "", "0"});
+    fixtures::TransferRowSpec point;
+    point.id = 11, point.mapId = kMapId, point.x = 40, point.y = 20, point.targetMap = 1002, point.name = "底";
+    transfers = {point};
+    ASSERT_TRUE(Start());
+    Message(132);
+    ASSERT_EQ(m_panel->GetMonsterPoints().size(), 2u);
+    EXPECT_EQ(m_panel->GetMonsterPoints()[0].strLevel, "(" + std::to_string(low) + "级)");
+    EXPECT_NE(m_panel->GetVisibleImage()->getChildByTag(7001), nullptr);
+    EXPECT_NE(m_panel->GetVisibleImage()->getChildByTag(7002), nullptr);
+    EXPECT_NE(m_panel->GetVisibleImage()->getChildByTag(11), nullptr);
+    EXPECT_EQ(Texts().size(), 4u);  // one per monster spot, level text and name of the point
 }
 
 TEST_F(MapMarkersTest, TransferTextsStandAboveTheMarkAndShiftNearTheLeftEdge) {
@@ -242,6 +266,29 @@ TEST_F(MapMarkersTest, TeamPositionsNeedATeamAndTurnPixelsIntoTiles) {
     int teamDots = 0;
     for (engine::Node* child : m_panel->GetVisibleImage()->getChildren()) teamDots += child->getZOrder() == 50 ? 1 : 0;
     EXPECT_EQ(teamDots, 0);
+}
+
+// A member id of 0 is no member to ask for, yet its positions move one dot, and the
+// team event of kind 1 takes that one off the picture like every other.
+TEST_F(MapMarkersTest, PositionsOfMemberIdZeroMoveOneDotThatKindOneRemoves) {
+    ASSERT_TRUE(Start());
+    Message(132);
+    m_hero->_SetTroopID(99);
+    auto teamDotsOnPicture = [this]() {
+        int n = 0;
+        for (engine::Node* child : m_panel->GetVisibleImage()->getChildren()) n += child->getZOrder() == 50 ? 1 : 0;
+        return n;
+    };
+    Message(118112, Payload().U64(0).U16(250).U16(500).U8(0));
+    Message(118112, Payload().U64(0).U16(500).U16(250).U8(0));
+    EXPECT_EQ(m_panel->GetTeamPlayer(0), nullptr);
+    EXPECT_EQ(teamDotsOnPicture(), 1);
+    ASSERT_EQ(m_panel->GetTeamDots().size(), 1u);
+    EXPECT_EQ(m_panel->GetTeamDots().begin()->second->getPositionX(), 50.f);
+    CTeamPositionUpdateEvent all;
+    all.nKind = 1;
+    m_bus->DispatchEvent(all);
+    EXPECT_EQ(teamDotsOnPicture(), 0);
 }
 
 TEST_F(MapMarkersTest, TeamMembersOnTheShownMapAreDottedAtOpening) {

@@ -2,6 +2,8 @@
 // hidden ids, and tables that are damaged, missing or cut short.
 #include "MapPanelFixture.h"
 
+#include <algorithm>
+
 namespace mappaneltest {
 namespace {
 
@@ -196,6 +198,45 @@ TEST_F(MapResTest, AMissingTableFailsAndLeavesTheLaterOnesUnread) {
     bool logged = false;
     for (const std::string& line : m_configLog) logged = logged || line == "mapres.log:初始化失败 Initialize";
     EXPECT_TRUE(logged);
+}
+
+// A table that cannot be read: the read error goes to the configuration log, the table's
+// failure and the failed load to the panel's log; a damaged table's line to the panel's log.
+TEST_F(MapResTest, EachFailureGoesToItsOwnLog) {
+    const struct {
+        const char* what;
+        const char* file;
+        bool remove;  // else written empty
+        bool loads;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a missing table", "d_npc.res", true, false,
+         {"Config.log:d_npc.res文件全路径获得失败", "mapres.log:d_npc.res读取失败", "mapres.log:初始化失败 Initialize"}},
+        {"an empty table", "d_transfer.res", false, false,
+         {"Config.log:d_transfer.res文件打开失败", "mapres.log:d_transfer.res读取失败",
+          "mapres.log:初始化失败 Initialize"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteAssets();
+        const std::string path = m_root + "/res/" + c.file;
+        if (c.remove)
+            ASSERT_EQ(std::remove(path.c_str()), 0);
+        else
+            ASSERT_TRUE(fixtures::WriteBytes(path, fixtures::Bytes{}));
+        m_configLog.clear();
+        Dax::CMapRes res;
+        EXPECT_EQ(res.Initialize(), c.loads);
+        EXPECT_EQ(m_configLog, c.lines);
+    }
+    // Data that does not inflate: the table stays empty, still counts as read, and the
+    // panel's log names it.
+    WriteAssets();
+    ASSERT_TRUE(fixtures::WriteBytes(m_root + "/res/d_monster.res", fixtures::Bytes{1, 2, 3, 4, 5, 6, 7}));
+    m_configLog.clear();
+    Dax::CMapRes res;
+    EXPECT_TRUE(res.Initialize());
+    EXPECT_NE(std::find(m_configLog.begin(), m_configLog.end(), "mapres.log:d_monster.res解压失败"), m_configLog.end());
 }
 
 }  // namespace

@@ -123,6 +123,23 @@ TEST_F(MapWalkTest, TheHeroConsumesDotsAndArrivalClearsThem) {
     EXPECT_FALSE(m_panel->IsDestinationShown());
 }
 
+TEST_F(MapWalkTest, AReopenedPanelMarksNoDestinationWhereTheHeroStood) {
+    ASSERT_TRUE(Start());
+    Message(132);
+    Register();
+    CPathSeekerEvent path = Path(14);
+    m_bus->DispatchEvent(path);
+    ASSERT_TRUE(m_panel->IsDestinationShown());
+    // Closed mid-walk: the reopened panel has no trail, so it has no destination either.
+    Message(133);
+    Message(132);
+    EXPECT_FALSE(m_panel->IsDestinationShown());
+    Place(11, 20);
+    TileChanged(kHeroId);
+    ASSERT_NE(m_panel->GetTargetSprite(), nullptr);
+    EXPECT_FALSE(m_panel->GetTargetSprite()->isVisible());
+}
+
 TEST_F(MapWalkTest, APathWhileClosedOrEmptyChangesNothing) {
     ASSERT_TRUE(Start());
     CPathSeekerEvent path = Path(10);
@@ -209,6 +226,9 @@ TEST_F(MapGuildLineTest, AFreeMapAndAZoneMapSayWhatTheyAre) {
     EXPECT_EQ(TextOf("static_txt5"), T(107020030));
     EXPECT_EQ(TextOf("static_txt2"), T(107020031));
     EXPECT_EQ(TextOf("static_txt1"), T(107020032));
+    // Back on a safe map the warning of the unsafe one goes.
+    Show(20002);
+    EXPECT_NE(TextOf("static_txt2"), T(107020031));
 }
 
 TEST_F(MapGuildLineTest, TheSealOnTheRoyalCity) {

@@ -1,7 +1,11 @@
 // The world map: the unlock scan, the lock tips, the hero's marker, and the region
 // hint window with its travel buttons.
+#include <cstdio>
+#include <limits>
+
 #include "Activity/MapSearch.h"
 #include "Engine/FileFilter.h"
+#include "Engine/Log.h"
 #include "Engine/Object.h"
 #include "GuildFeed.h"
 #include "MapPanelFixture.h"
@@ -101,6 +105,20 @@ TEST_F(MapWorldTest, ReachingALevelWhileTheTabIsOpenOpensAtOnce) {
     EXPECT_FALSE(Open(20006));
 }
 
+TEST_F(MapWorldTest, ASecondSetUpWhileTheWindowIsOpenStillFollowsTheLevel) {
+    minimap = {{20003, "", 10, 20, "", "0"}};
+    SetHeroLevel(9);
+    ASSERT_TRUE(StartWorld());
+    ASSERT_TRUE(m_panel->Initialize());
+    EXPECT_FALSE(Open(20003));
+    m_hero->_AddLevel(1);
+    CRoleAttrChanged level;
+    level.nAttr = 1;
+    m_hero->DispatchEvent(level);
+    EXPECT_TRUE(Open(20003));
+    EXPECT_FALSE(m_panel->GetLockMark(20003)->isVisible());
+}
+
 TEST_F(MapWorldTest, LockTipsNameTheLevelExceptTheImperialCity) {
     minimap = {{20005, "", 99, 120, "", "0"}, {20021, "", 99, 120, "", "0"}};
     ASSERT_TRUE(StartWorld());
@@ -118,6 +136,30 @@ TEST_F(MapWorldTest, LockTipsNameTheLevelExceptTheImperialCity) {
         EXPECT_EQ(text, c.text) << c.region;
     }
     EXPECT_EQ(m_panel->GetLockMark(20021)->GetName(), "map_lock3");
+}
+
+// A page that does not load is skipped with a line in the engine log; the other page
+// still builds and registers its regions.
+TEST_F(MapWorldTest, AMissingPageIsToldInTheEngineLogAndTheOtherStillBuilds) {
+    const struct {
+        const char* file;
+        const char* line;
+        int lostRegion, keptRegion;
+    } cases[] = {{"ui/map2_word1.ui", "找不到map2_word1.ui", 20001, 20019},
+                 {"ui/map2_word2.ui", "找不到map2_word2.ui", 20019, 20001}};
+    for (const auto& c : cases) {
+        layout.missingFiles = {c.file};
+        // The case before wrote it.
+        std::remove((m_root + "/ui/" + layout.resolution + std::string(c.file).substr(2)).c_str());
+        engine::Log::clearEntries();
+        ASSERT_TRUE(StartWorld()) << c.file;
+        int told = 0;
+        for (const engine::Log::Entry& e : engine::Log::entries()) told += e.text == c.line ? 1 : 0;
+        EXPECT_EQ(told, 1) << c.file;
+        EXPECT_EQ(m_panel->GetRegionButton(c.lostRegion), nullptr) << c.file;
+        EXPECT_NE(m_panel->GetRegionButton(c.keptRegion), nullptr) << c.file;
+        Message(133);
+    }
 }
 
 TEST_F(MapWorldTest, ARegionTapPostsItsIdAndTheTipClose) {
@@ -200,6 +242,30 @@ TEST_F(MapRegionTest, TheHintShowsLevelsAndTheMonsterStrip) {
     Message(251, Payload().Int(20004));
     ASSERT_EQ(m_panel->GetHintMonsters().size(), 2u);
     EXPECT_EQ(m_panel->GetHintMonsters()[0]->GetName(), "monster_102");
+}
+
+// Levels of a damaged row at the ends of the int range colour the level lines like any
+// other difference, and an unusable range leaves the range line empty.
+TEST_F(MapRegionTest, LevelLinesOfRowsAtTheEndsOfTheIntRange) {
+    const int low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+    struct Case {
+        int region, minLevel, maxLevel;
+        std::string colour, range;
+    };
+    const Case cases[] = {
+        {20010, low, high, "192,192,192", ""},
+        {20011, high, high, "255,0,0", std::to_string(high) + "-" + std::to_string(high) + "级"},
+        {20012, low + 1, 1, "192,192,192", ""},
+    };
+    for (const Case& c : cases) minimap.push_back({c.region, "", c.minLevel, c.maxLevel, "", "0"});
+    ASSERT_TRUE(StartWorld());
+    for (const Case& c : cases) {
+        Message(251, Payload().Int(c.region));
+        ASSERT_EQ(m_panel->GetHintMapId(), c.region);
+        EXPECT_EQ(Colour(HintText(7)->GetColor()), c.colour) << c.region;
+        EXPECT_EQ(Colour(HintText(8)->GetColor()), c.colour) << c.region;
+        EXPECT_EQ(HintText(8)->GetText(), c.range) << c.region;
+    }
 }
 
 TEST_F(MapRegionTest, BackThenTheSameRegionMakesANewWindow) {

@@ -1,5 +1,7 @@
 // The map and monster tooltips: refresh-time texts, drop names, placement, the
 // fixed map box, and a tooltip shown while one is open.
+#include <climits>
+
 #include "MapPanelFixture.h"
 #include "Engine/NinePatch.h"
 #include "Utility/Utility.h"
@@ -22,8 +24,12 @@ protected:
         plain.id = 7001, plain.name = "狼", plain.type = 1, plain.level = 12, plain.refresh = "[*][*][*][*][09:00-10:00]";
         fixtures::MonsterPanelSpec quiet;
         quiet.id = 7004, quiet.name = "豹王", quiet.type = 3, quiet.level = 40;
-        monsters = {boss, plain, quiet};
-        drops = {{7003, {"1@甲", "2@乙", "3@甲", "", "5@丙", "plain"}}, {7001, {}}, {7004, {}}};
+        // Every record converts to an empty text: only their line breaks would be left.
+        fixtures::MonsterPanelSpec blank;
+        blank.id = 7005, blank.name = "熊王", blank.type = 3, blank.level = 45;
+        blank.refresh = "[*][*][*][x][10:00-11:00];[2014][5][20][w1][08:00-09:00]";
+        monsters = {boss, plain, quiet, blank};
+        drops = {{7003, {"1@甲", "2@乙", "3@甲", "", "5@丙", "plain"}}, {7001, {}}, {7004, {}}, {7005, {}}};
     }
     void TearDown() override {
         m_tipsUnderTest.CloseUI();
@@ -116,8 +122,9 @@ TEST_F(MapTipsTest, LineCountsByKindAndRefreshText) {
         size_t lines;
         std::string first;
     };
-    // A plain monster never shows times here; a boss without times gets three lines.
-    const Case cases[] = {{7001, 3, "狼(12级)%n"}, {7004, 3, "豹王[首领](40级)"}};
+    // A plain monster never shows times here; a boss without times gets three lines, as
+    // does one whose records all convert to nothing.
+    const Case cases[] = {{7001, 3, "狼(12级)%n"}, {7004, 3, "豹王[首领](40级)"}, {7005, 3, "熊王[首领](45级)"}};
     for (const Case& c : cases) {
         m_tipsUnderTest.ShowMonsterTipsUI(c.id, engine::Color3B(255, 255, 255));
         const std::vector<std::string> lines = Lines(m_tipsUnderTest);
@@ -132,6 +139,37 @@ TEST_F(MapTipsTest, LineCountsByKindAndRefreshText) {
     EXPECT_EQ(Lines(m_tipsUnderTest).size(), 5u);
     m_tipsUnderTest.UpdateMonsterTipsUI(7003, engine::Color3B(255, 255, 255));
     EXPECT_EQ(Lines(m_tipsUnderTest)[0], "虎王(40级)%n");
+    m_tipsUnderTest.UpdateMonsterTipsUI(7005, engine::Color3B(255, 255, 255));
+    EXPECT_EQ(Lines(m_tipsUnderTest).size(), 3u);
+}
+
+// The level text is filled into a buffer of 256 bytes: a longer one is cut, at a whole
+// character, before the name is put in front of it.
+TEST_F(MapTipsTest, TheLevelTextIsHeldTo255Bytes) {
+    fixtures::MonsterPanelSpec elite;
+    elite.id = 7002, elite.name = "狐", elite.type = 2, elite.level = 30;
+    monsters.push_back(elite);
+    drops.push_back({7002, {}});
+    std::string wide;
+    for (int i = 0; i < 100; ++i) wide += "级";
+    words[107020013] = "(%d级)" + std::string(300, 'x');
+    words[107020016] = "%d" + wide;
+    StartTips();
+    Message(132);
+    std::string cutWide;
+    for (int i = 0; i < 84; ++i) cutWide += "级";
+    struct Case {
+        int id;
+        std::string first;
+    };
+    const Case cases[] = {{7001, "狼(12级)" + std::string(248, 'x')}, {7002, "狐30" + cutWide}};
+    for (const Case& c : cases) {
+        m_tipsUnderTest.ShowMonsterTipsUI(c.id, engine::Color3B(255, 255, 255));
+        const std::vector<std::string> lines = Lines(m_tipsUnderTest);
+        ASSERT_EQ(lines.size(), 3u) << c.id;
+        EXPECT_EQ(lines[0], c.first) << c.id;
+        m_tipsUnderTest.CloseMonsterTipsUI();
+    }
 }
 
 TEST_F(MapTipsTest, AMonsterTipWhileOneIsOpenChangesNothing) {
@@ -223,6 +261,32 @@ TEST_F(MapTipsTest, TheTipManagerShowsBothAndClosesThemTogether) {
     EXPECT_TRUE(m_tips->MessageProc(19, nullptr, 0));
     EXPECT_EQ(m_tips->GetMapTips().GetMapTipsForm(), nullptr);
     EXPECT_EQ(m_tips->GetMonsterTips().GetMonsterTipsForm(), nullptr);
+}
+
+// Points at the ends of the int range reach the tips through 139 and 140 as they are: a
+// point past the right edge is pulled back inside, the far left stays far left.
+TEST_F(MapTipsTest, PointsAtTheEndsOfTheIntRangeKeepTheirSide) {
+    StartTips();
+    Message(132);
+    struct Case {
+        int x, y;
+        bool pulledBack;
+    };
+    const Case cases[] = {{INT_MAX, INT_MAX, true}, {INT_MIN, INT_MIN, false}, {INT_MAX, INT_MIN, true}};
+    for (const Case& c : cases) {
+        Message(139, Payload().Text("tip").Int(c.x).Int(c.y));
+        Dax::CWidgetForm* map = m_tips->GetMapTips().GetMapTipsForm();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->getPositionX(), c.pulledBack ? 630.f : static_cast<float>(c.x)) << c.x;
+        EXPECT_EQ(map->getPositionY(), static_cast<float>(c.y)) << c.y;
+        Message(140, Payload().Int(7003).Int(c.x).Int(c.y));
+        Dax::CWidgetForm* monster = m_tips->GetMonsterTips().GetMonsterTipsForm();
+        ASSERT_NE(monster, nullptr);
+        const float pulled = static_cast<float>(static_cast<int>(960.f - monster->getContentSize().width - 30.f));
+        EXPECT_EQ(monster->getPositionX(), c.pulledBack ? pulled : static_cast<float>(c.x)) << c.x;
+        EXPECT_EQ(monster->getPositionY(), 0.f);
+        m_tips->CloseAllTips();
+    }
 }
 
 }  // namespace

@@ -244,6 +244,31 @@ TEST_F(TransferFlow, TheEightPointsOfTheMapLeftAreAllRemoved)
     EXPECT_EQ(EffectsOnMap(), 1u);
 }
 
+// A point whose tile lies far off its map (a damaged row) still gets the effect at its
+// tile's centre, and the point beside it stays where it is.
+class TransferFarPoint : public TransferFlow {
+protected:
+    std::vector<fixtures::TransferRowSpec> Points() const override
+    {
+        std::vector<fixtures::TransferRowSpec> points = TransferFlow::Points();
+        points.push_back(Point(102, kFirstMap, 100000000, -100000000, kSecondMap, 2, 2));
+        return points;
+    }
+};
+
+TEST_F(TransferFarPoint, IsMarkedAtItsTileCentre)
+{
+    EnterWorld(kFirstMap, 5, 5);
+    ASSERT_EQ(Flow()->GetGroundEffects().size(), 2u);
+    const COneAnimationShow* near = Flow()->GetGroundEffects()[0];
+    const COneAnimationShow* far = Flow()->GetGroundEffects()[1];
+    EXPECT_FLOAT_EQ(near->getPositionX(), PixelToPhysical(30 * 25 + 12));
+    EXPECT_FLOAT_EQ(near->getPositionY(), PixelToPhysical((20 - 10 - 1) * 25 + 12));
+    // Column 10^8, and row -10^8 of 20 rows counted from the bottom.
+    EXPECT_FLOAT_EQ(far->getPositionX(), PixelToPhysical(static_cast<float>(100000000LL * 25 + 12)));
+    EXPECT_FLOAT_EQ(far->getPositionY(), PixelToPhysical(static_cast<float>((20 + 100000000LL - 1) * 25 + 12)));
+}
+
 // A small map left for a larger one: the end, right behind the start, names a tile beyond
 // the edges of the map still loaded when it is read.
 class TransferArrival : public TransferFlow {

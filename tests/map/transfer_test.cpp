@@ -99,6 +99,53 @@ TEST_F(TransferTest, ARowKeepsItsTextColumns) {
     EXPECT_TRUE(search.GetMapTransferInfo(20).empty());
 }
 
+// The numbers a row's texts give; out-of-range numbers stop at the int's ends, as the
+// map panel's own reader of the same table takes them.
+struct TextCase {
+    const char* what;
+    const char* position;
+    const char* arrival;
+    const char* number;
+    int x, y, range;
+    int ax, ay, n1, n2;
+    int value;
+};
+
+class TransferTexts : public TransferTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TransferTexts, GiveTheNumbersOfTheirPattern) {
+    const TextCase& c = GetParam();
+    TransferRowSpec s = Point(5, 1, 2);
+    s.position = c.position;
+    s.arrival = c.arrival;
+    s.number = c.number;
+    const NodeInfo& n = Make({s}).GetNodeInfo(5);
+    EXPECT_EQ(n.nX, c.x) << c.what;
+    EXPECT_EQ(n.nY, c.y) << c.what;
+    EXPECT_EQ(n.nRange, c.range) << c.what;
+    EXPECT_EQ(n.nArrivalX, c.ax) << c.what;
+    EXPECT_EQ(n.nArrivalY, c.ay) << c.what;
+    EXPECT_EQ(n.nArrival1, c.n1) << c.what;
+    EXPECT_EQ(n.nArrival2, c.n2) << c.what;
+    EXPECT_EQ(n.nNumber, c.value) << c.what;
+}
+
+const int kMax = 2147483647;
+const int kMin = -2147483647 - 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransferTexts,
+    ::testing::Values(
+        TextCase{"whole texts", "{12,34}#5", "{40,22}#3@1", "42", 12, 34, 5, 40, 22, 3, 1, 42},
+        TextCase{"signs and spaces before numbers", "{-4, +5}# 6", "{ 7,-8}#-9@ 10", "-11", -4, 5, 6, 7, -8, -9, 10,
+                 -11},
+        TextCase{"what the pattern does not reach stays 0", "{1,2}", "{3,4}#5", "", 1, 2, 0, 3, 4, 5, 0, 0},
+        TextCase{"a text off the pattern from its start", "x{1,2}#3", "", "", 0, 0, 0, 0, 0, 0, 0, 0},
+        TextCase{"a literal that does not match ends the match", "{1;2}#3", "{1,2}@3#4", "7", 1, 0, 0, 1, 2, 0, 0, 7},
+        TextCase{"numbers past the int's ends", "{99999999999,-99999999999}#4294967297",
+                 "{2147483648,-2147483649}#1@99999999999", "99999999999", kMax, kMin, kMax, kMax, kMin, 1, kMax,
+                 kMax}));
+
 struct RouteCase {
     const char* what;
     std::vector<TransferRowSpec> points;

@@ -269,3 +269,115 @@ TEST(Lzari, ADamagedStreamDecodesAloneAsAfterAnEarlierDecodeInEveryMode)
         }
     }
 }
+
+TEST(Lzari, AShortInputCompressesAloneAsAfterAnEarlierCompressInEveryMode)
+{
+    // Inputs that end before the look-ahead and the ring's mirrored head are filled, so the
+    // match search reads ring bytes this input never wrote.
+    const RoundTripCase cases[] = {
+        {"ten blanks", Bytes(10, ' ')},
+        {"one byte", Bytes{'Z'}},
+        {"short repeat", Text("abcabcabcabc")},
+        {"look-ahead of blanks", Bytes(60, ' ')},
+        {"shorter than look-ahead and mirror", Repetitive(100)},
+        {"just short of a full mirror", Repetitive(118)},
+    };
+    // Earlier inputs that leave different bytes all over the ring.
+    const Bytes earlier[] = {Bytes(6000, ' '), Bytes(6000, 'Z'), Random(6000, 3), Repetitive(5000)};
+    TempDir dir;
+    auto write = [](const std::string& path, const Bytes& b) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (f == nullptr) return false;
+        std::fwrite(b.data(), 1, b.size(), f);
+        return std::fclose(f) == 0;
+    };
+    auto read = [](const std::string& path) {
+        Bytes b;
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (f == nullptr) return b;
+        int c;
+        while ((c = std::getc(f)) != EOF) b.push_back(static_cast<unsigned char>(c));
+        std::fclose(f);
+        return b;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes alone = Compress(c.input);
+        ASSERT_EQ(Decompress(alone), c.input);
+        for (size_t e = 0; e < sizeof earlier / sizeof earlier[0]; ++e) {
+            SCOPED_TRACE("after earlier input #" + std::to_string(e));
+            LZARI codec;
+            unsigned char* out = nullptr;
+            int32_t outLen = 0;
+            codec.Compress(earlier[e].data(), static_cast<int32_t>(earlier[e].size()), &out, &outLen);
+            codec.Release();
+            codec.Compress(c.input.data(), static_cast<int32_t>(c.input.size()), &out, &outLen);
+            EXPECT_EQ(Bytes(out, out + outLen), alone);
+            // Memory mode again without a release: the buffer is cut back to the header.
+            codec.Compress(earlier[e].data(), static_cast<int32_t>(earlier[e].size()), &out, &outLen);
+            codec.Compress(c.input.data(), static_cast<int32_t>(c.input.size()), &out, &outLen);
+            EXPECT_EQ(Bytes(out, out + outLen), alone);
+            // File mode on an object that compressed a file before.
+            const std::string first = dir.path() + "/first", plain = dir.path() + "/plain";
+            ASSERT_TRUE(write(first, earlier[e]));
+            ASSERT_TRUE(write(plain, c.input));
+            LZARI files;
+            files.Compress(first.c_str(), (dir.path() + "/first.out").c_str());
+            files.Compress(plain.c_str(), (dir.path() + "/plain.out").c_str());
+            EXPECT_EQ(read(dir.path() + "/plain.out"), alone);
+        }
+    }
+}
+
+TEST(Lzari, EarlierOutputPointersStayReadableUntilRelease)
+{
+    // Each row: a first memory operation, then a decode of a large stream on the same object.
+    const Bytes small = Text("first output"), large = Repetitive(300000);
+    const Bytes smallStream = Compress(small), largeStream = Compress(large);
+    struct Row {
+        const char* name;
+        bool firstCompresses;
+    };
+    const Row rows[] = {{"after a decode", false}, {"after a compress", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LZARI codec;
+        unsigned char* first = nullptr;
+        int32_t firstLen = 0;
+        if (row.firstCompresses)
+            codec.Compress(small.data(), static_cast<int32_t>(small.size()), &first, &firstLen);
+        else
+            codec.UnCompress(smallStream.data(), static_cast<int32_t>(smallStream.size()), &first, &firstLen);
+        const Bytes expected(first, first + firstLen);
+        EXPECT_EQ(expected, row.firstCompresses ? smallStream : small);
+        unsigned char* second = nullptr;
+        int32_t secondLen = 0;
+        codec.UnCompress(largeStream.data(), static_cast<int32_t>(largeStream.size()), &second, &secondLen);
+        ASSERT_EQ(secondLen, firstLen + (row.firstCompresses ? 0 : 1) + static_cast<int32_t>(large.size()));
+        // The first pointer still reads what it read, which the new output also holds in front.
+        EXPECT_EQ(Bytes(first, first + firstLen), expected);
+        EXPECT_EQ(Bytes(second, second + firstLen), expected);
+        EXPECT_EQ(Bytes(second + secondLen - large.size(), second + secondLen), large);
+    }
+}
+
+TEST(Lzari, AStreamHandedOutDecodesOnTheSameObject)
+{
+    // The input of the decode is the object's own earlier output, which the decode appends to.
+    const Bytes inputs[] = {Text("abcabcabcabc hello hello"), Repetitive(200000), Random(9000, 5)};
+    for (const Bytes& input : inputs) {
+        SCOPED_TRACE(input.size());
+        LZARI codec;
+        unsigned char* stream = nullptr;
+        int32_t streamLen = 0;
+        codec.Compress(input.data(), static_cast<int32_t>(input.size()), &stream, &streamLen);
+        const Bytes packed(stream, stream + streamLen);
+        unsigned char* out = nullptr;
+        int32_t outLen = 0;
+        codec.UnCompress(stream, streamLen, &out, &outLen);
+        Bytes expected = packed;
+        expected.insert(expected.end(), input.begin(), input.end());
+        EXPECT_EQ(Bytes(out, out + outLen), expected);
+        EXPECT_EQ(out[outLen], 0);
+    }
+}

@@ -135,6 +135,26 @@ TEST_F(RangeTest, APoolRunAfterAFailedOneJudgesOnlyItsOwnFiles)
     EXPECT_EQ(CupdateProcess::gethaveDownload(), 1);
 }
 
+TEST_F(RangeTest, AnAnswerPastTheRangeFailsTheTransfer)
+{
+    // A server that ignores the range sends the whole base file for every damaged file.
+    const std::string base = Body(3 * 1024 * 1024, 7);
+    server.setFile("/base.res", base);
+    server.ignoreRange("/base.res");
+    const std::string slice = base.substr(4 + 5 + 32 + 128, 1000 - 1 - (4 + 5 + 32 + 128) + 1);
+    std::filesystem::create_directories(root + "res");
+    Damaged(0, 1000, "res/", "a.png", Md5Of(slice), server.url("/base.res"));
+    CupdateProcess::setUpdateError(UPDATE_ERROR_CHECK);
+    updater->downloadfiles();
+    ASSERT_EQ(server.requestsFor("/base.res").size(), 1u);
+    EXPECT_EQ(CupdateProcess::getUpdateError(), UPDATE_ERROR_DOWNLOAD);
+    EXPECT_NE(Log().find("ERROR-3, download " + server.url("/base.res") + " faild\n"), std::string::npos);
+    EXPECT_FALSE(Exists(root + "res/a.png"));
+    EXPECT_FALSE(Exists(root + "res/.a.png.repairing"));
+    EXPECT_FALSE(CupdateProcess::is_need_download_file_list_ok.load());
+    EXPECT_EQ(CupdateProcess::gethaveDownload(), 1);
+}
+
 TEST_F(RangeTest, PoolStopsOnRequestAndJoins)
 {
     server.setFile("/base.res", Body(5000));
@@ -381,7 +401,11 @@ TEST_F(RepairTest, DamagedMapsFailTheCheckAndKeepTheRepairPending)
         {"path of 8192 bytes", fixtures::WriteFileMap({{0, 10, std::string(8192, 'p'), "a", "m", 0, {}, {}, {}}}), "text length"},
         {"escaping name", fixtures::WriteFileMap({{0, 10, "res/", "../../x", "m", 0, {}, {}, {}}}), "is bad, record"},
         {"absolute path", fixtures::WriteFileMap({{0, 10, outside, "x", "m", 0, {}, {}, {}}}), "is bad, record"},
-        {"end before start", fixtures::WriteFileMap({{500, 10, "res/", "x", "m", 0, {}, {}, {}}}), "is bad, record"},
+        {"negative start", fixtures::WriteFileMap({{-5, 10, "res/", "x", "m", 0, {}, {}, {}}}), "is bad, record"},
+        {"start beyond 32-bit offsets", fixtures::WriteFileMap({{3000000000L, 10, "res/", "x", "m", 0, {}, {}, {}}}),
+         "is bad, record"},
+        {"end beyond 32-bit offsets", fixtures::WriteFileMap({{0, 9999999999L, "res/", "x", "m", 0, {}, {}, {}}}),
+         "is bad, record"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -398,6 +422,28 @@ TEST_F(RepairTest, DamagedMapsFailTheCheckAndKeepTheRepairPending)
         EXPECT_FALSE(Exists(dir.path() + "/x"));
         EXPECT_FALSE(Exists(outside + "x"));
     }
+}
+
+TEST_F(RepairTest, RecordsEndingBeforeTheirDataAreHandledWithoutARequest)
+{
+    _tagUpdateInfo* info = Offer("b1", "1.0.0", "1.0.1", {{"one.png", "ONE"}});
+    // Besides the good record: one ending inside its own head, one ending before it starts.
+    fixtures::FileMapRecord good = fixtures::WriteBasePackage({fixtures::AddFile("res/", "one.png", Md5Of("ONE"), "ONE")}).records[0];
+    const std::string map = fixtures::WriteFileMap({good, {200, 300, "res/", "head.png", std::string(32, 'a'), 0, {}, {}, {}},
+                                                    {500, 10, "res/", "before.png", std::string(32, 'b'), 0, {}, {}, {}}});
+    server.setFile("/b1.map", map);
+    info->md5 = Md5Of(map);
+    info->fileSize = static_cast<int32_t>(map.size());
+    WriteBytes(root + "res/head.png", "damaged");
+    WriteBytes(root + "res/before.png", "damaged");
+    EXPECT_EQ(updater->checkMap(), 0);
+    EXPECT_EQ(ReadBytes(root + "res/one.png"), "ONE");
+    EXPECT_EQ(server.requestsFor("/b1.res").size(), 1u) << "only the record with data is asked for";
+    EXPECT_FALSE(Exists(root + "res/head.png"));
+    EXPECT_FALSE(Exists(root + "res/before.png"));
+    EXPECT_EQ(CupdateProcess::gethaveDownload(), 3);
+    EXPECT_TRUE(CupdateProcess::is_need_download_file_list_ok.load());
+    EXPECT_FALSE(engine::Settings::getInstance()->getBoolForKey("repair", true));
 }
 
 TEST_F(RepairTest, OneUnfetchableFileFailsTheRunButTheOthersArrive)

@@ -1,6 +1,9 @@
 // Whole update runs over loopback: decisions, installs, message 9, the waits and shutdown.
 #include "RunFixture.h"
 
+#include <climits>
+#include <cstdio>
+
 using namespace runtest;
 
 namespace {
@@ -233,6 +236,7 @@ TEST_F(RunTest, ConsentChannelWaitsForThePlayer)
 {
     CupdateProcess::setConsentChannel("default");
     MakeUpdater();
+    updater->setConsentPauseMs(1);
     fixtures::ResourceVersion version;
     version.offers = {Offer("VersionPatch", "1.0.0", "1.0.1", PatchOne())};
     Serve(version);
@@ -325,4 +329,130 @@ TEST(UpdaterState, Percentages)
     updater.setFailTag(3);
     EXPECT_EQ(updater.getUpdateResult(), UPDATE_RESULT_FAILED);
     EXPECT_EQ(updater.getFailTag(), 3);
+}
+
+TEST(UpdaterState, PercentagesStopAtTheIntEnds)
+{
+    // Sizes come from the version file and from files on disk: a stale file far longer than
+    // the offer it is taken for gives a quotient no int holds.
+    struct Row {
+        const char* what;
+        int32_t done;
+        int32_t total;
+        int32_t want;
+    } rows[] = {
+        {"a quarter", 50, 200, 25},
+        {"truncated toward zero", 1, 3, 33},
+        {"before a size is known", 0, -1, 0},
+        {"thirty million bytes against a one-byte offer", 30000000, 1, INT_MAX},
+        {"the whole range against one", INT_MAX, 1, INT_MAX},
+        {"the whole range against the unknown size", INT_MAX, -1, INT_MIN},
+    };
+    CupdateProcess updater;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CupdateProcess::setUpdateFileSize(r.total);
+        CupdateProcess::setDownloadedUpdateFileSize(r.done);
+        EXPECT_EQ(CupdateProcess::getDownLoadPercentage(), r.want);
+        {
+            std::lock_guard<std::mutex> hold(CupdateProcess::mutex);
+            updater.m_unbindTotalSize = r.total;
+            CupdateProcess::m_unZipedSize = r.done;
+        }
+        EXPECT_EQ(updater.getInstallPercentage(), r.want);
+    }
+    CupdateProcess::setUpdateFileSize(-1);
+    CupdateProcess::setDownloadedUpdateFileSize(0);
+    CupdateProcess::setDownLoadPercentage(0);
+    std::lock_guard<std::mutex> hold(CupdateProcess::mutex);
+    CupdateProcess::m_unZipedSize = 0;
+    CupdateProcess::m_installPercentage = 0;
+}
+
+TEST_F(RunTest, AStaleFileFarLongerThanItsOfferShowsNoNegativeBar)
+{
+    MakeUpdater();
+    fixtures::ResourceVersion version;
+    fixtures::VersionOffer offer = Offer("VersionPatch", "1.0.0", "1.0.1", PatchOne());
+    offer.size = 1;
+    version.offers = {offer};
+    Serve(version);
+    // An earlier file under the package's name, left by another offer.
+    const std::string stale = root + "VersionPatch_1.0.0_1.0.1.pkg";
+    WriteBytes(stale, "x");
+    std::filesystem::resize_file(stale, 30000000);
+    EXPECT_EQ(updater->updateProgress(), -1);
+    EXPECT_EQ(updater->getUpdateResult(), UPDATE_RESULT_FAILED);
+    EXPECT_GE(CupdateProcess::getDownLoadPercentage(), 100);
+    EXPECT_FALSE(Exists(stale)) << "a longer file can never become right";
+}
+
+TEST_F(RunTest, ConstructionNamesThePlatformOnTheConsole)
+{
+    testing::internal::CaptureStdout();
+    MakeUpdater();
+    std::fflush(stdout);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(root, storage + "/valto/default/");
+    EXPECT_NE(printed.find("---- flatformName default\n"), std::string::npos) << printed;
+}
+
+TEST_F(RunTest, ConsentWaitSleepsASecondBeforeEachLine)
+{
+    struct Case {
+        const char* what;
+        int agreeAt;   // the pause after which the player has agreed, 0: never
+        bool stopAt1;  // the first pause ends with a stop
+        size_t lines;
+        int result;
+    } cases[] = {
+        {"the player agrees during the second pause", 2, false, 2, UPDATE_RESULT_UPDATED},
+        {"a stop during the first pause", 0, true, 0, UPDATE_RESULT_FAILED},
+    };
+    CupdateProcess::setConsentChannel("default");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(storage + "/valto");
+        MakeUpdater();
+        fixtures::ResourceVersion version;
+        version.offers = {Offer("VersionPatch", "1.0.0", "1.0.1", PatchOne())};
+        Serve(version);
+        std::vector<int> pauses;
+        updater->setPauseHook([&](int ms) {
+            pauses.push_back(ms);
+            if (c.stopAt1) updater->requestStop();
+            if (static_cast<int>(pauses.size()) == c.agreeAt) updater->setUserWantUpdate(true);
+            return !c.stopAt1;
+        });
+        testing::internal::CaptureStdout();
+        RunWorker();
+        std::fflush(stdout);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(pauses, std::vector<int>(c.stopAt1 ? 1 : static_cast<size_t>(c.agreeAt), 1000));
+        EXPECT_EQ(Count(printed, "--- isUserWantUpdate  sleep\n"), c.lines) << printed;
+        EXPECT_EQ(updater->getUpdateResult(), c.result);
+        Messages();
+        slot = nullptr;
+        updater.reset();
+    }
+}
+
+TEST_F(RunTest, APatchChainThatComesBackEndsTheRun)
+{
+    MakeUpdater();
+    fixtures::ResourceVersion version;
+    version.offers = {Offer("VersionPatch", "1.0.0", "1.0.1", PatchOne()),
+                      Offer("VersionPatch", "1.0.1", "1.0.0", PatchTwo())};
+    Serve(version);
+    int code = 1;
+    updater->startWorker([&] { code = updater->updateProgress(); });
+    const bool ended = WaitFor([&] { return !updater->workerRunning(); });
+    updater->requestStop();
+    updater->joinWorker();
+    ASSERT_TRUE(ended) << "the chain is fetched round and round";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(updater->getUpdateResult(), UPDATE_RESULT_UPDATED);
+    EXPECT_EQ(server.requestsFor("/p/VersionPatch_1.0.0_1.0.1.pkg").size(), 1u);
+    EXPECT_EQ(server.requestsFor("/p/VersionPatch_1.0.1_1.0.0.pkg").size(), 1u);
+    EXPECT_EQ(Count(Log(), "RIGHT-1- update success  from "), 2u);
 }

@@ -1,5 +1,7 @@
 // Version order, the three version files and the choice of the next package.
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,7 +64,7 @@ TEST(CompareVersion, NumbersDecideNotBytes)
         EXPECT_EQ(CupdateProcess::compareVersion(c.a, c.b), c.expected) << c.a << " vs " << c.b;
 }
 
-TEST(StringSplit, DropsEmptyPieces)
+TEST(StringSplit, DropsEmptyFields)
 {
     EXPECT_EQ(StringSplit("1.0,,2.0,", ","), (std::vector<std::string>{"1.0", "2.0"}));
     EXPECT_EQ(StringSplit("a;b,c", ",;"), (std::vector<std::string>{"a", "b", "c"}));
@@ -172,13 +174,23 @@ TEST_F(VersionFiles, LocalFileFaults)
 
 TEST_F(VersionFiles, ServerFileFailureCodes)
 {
+    auto none = [](fixtures::ResourceVersion&) {};
     struct Case {
         const char* what;
         std::function<void(fixtures::ResourceVersion&)> change;
         int expected;
+        const char* cut = nullptr;  // element taken out of the written file
     } cases[] = {
-        {"good", [](fixtures::ResourceVersion&) {}, 0},
-        {"no PatchFilePos", [](fixtures::ResourceVersion& v) { v.patchFilePos.clear(); }, -2},
+        {"good", none, 0},
+        {"no PatchFilePos", none, -2, "PatchFilePos"},
+        {"no PatchFilePath", none, -2, "PatchFilePath"},
+        {"no CodeVersion_last", none, -3, "CodeVersion_last"},
+        {"no loginSever", none, -3, "loginSever"},
+        {"no net_protocol_version", none, -3, "net_protocol_version"},
+        {"no application size", none, -4, "size"},
+        {"no login port", none, -4, "login_Port"},
+        {"application entry without app_version", [](fixtures::ResourceVersion& v) { v.offers.push_back(Offer("VersionPatch_appversion", "1", "2")); }, -4},
+        {"base entry without ToVersion", [](fixtures::ResourceVersion& v) { v.offers.push_back(Offer("VersionBase", "1", "")); }, -4},
         {"negative FileSize", [](fixtures::ResourceVersion& v) { v.offers.push_back(Offer("VersionPatch", "1", "2")); v.offers.back().size = -5; }, -4},
         {"negative application size", [](fixtures::ResourceVersion& v) { v.lastAppSize = -1; }, -4},
         {"entry without MD5", [](fixtures::ResourceVersion& v) { v.offers.push_back(Offer("VersionPatch", "1", "2")); v.offers.back().md5.clear(); }, -4},
@@ -191,10 +203,12 @@ TEST_F(VersionFiles, ServerFileFailureCodes)
         fixtures::ResourceVersion version;
         c.change(version);
         std::string xml = fixtures::WriteResourceVersionXml(version);
-        if (std::string(c.what) == "no PatchFilePos") {
-            const size_t at = xml.find("<PatchFilePos>");
-            ASSERT_NE(at, std::string::npos);
-            xml.erase(at, xml.find("</PatchFilePos>") + 15 - at);
+        if (c.cut != nullptr) {
+            const std::string open = std::string("<") + c.cut + ">";
+            const std::string close = std::string("</") + c.cut + ">";
+            const size_t at = xml.find(open);
+            ASSERT_NE(at, std::string::npos) << c.what;
+            xml.erase(at, xml.find(close) + close.size() - at);
         }
         updater->clearData();
         WriteBytes(root + "ResourceVersion.xml", xml);
@@ -234,6 +248,88 @@ TEST_F(VersionFiles, ServerFileFillsTheOffers)
     ASSERT_NE(updater->findUpdateInfo("1.0.1"), nullptr);
     EXPECT_EQ(updater->findUpdateInfo("1.0.1")->toVersion, "1.0.2");
     EXPECT_EQ(updater->findUpdateInfo("1.0.2"), nullptr);
+
+    // A read without "NetAppVersion" leaves it empty, not as the last read had it.
+    updater->clearData();
+    version.netAppVersion.clear();
+    ASSERT_EQ(Read(version), 0);
+    EXPECT_EQ(updater->m_netAppVersion, "");
+}
+
+TEST_F(VersionFiles, EntriesReadBeforeAFaultStay)
+{
+    fixtures::ResourceVersion version;
+    version.offers = {Offer("VersionPatch", "1", "2"), Offer("VersionPatch", "2", "3"), Offer("VersionPatch", "3", "4"),
+                      Offer("VersionBase", "no", "1")};
+    version.offers[2].md5.clear();
+    EXPECT_EQ(Read(version), -4);
+    ASSERT_EQ(updater->m_patchList->size(), 2u);
+    EXPECT_EQ(updater->m_patchList->back()->toVersion, "3");
+    EXPECT_TRUE(updater->m_baseList->empty()) << "reading stops at the fault";
+}
+
+TEST_F(VersionFiles, OffersOfTheInstalledApplicationTakeThePlaceOfTheGeneralOnes)
+{
+    fixtures::ResourceVersion version;
+    auto own = [](const std::string& element, const std::string& app, const std::string& from, const std::string& to,
+                  const std::string& name) {
+        fixtures::VersionOffer o = Offer(element, from, to, name);
+        o.appVersion = app;
+        return o;
+    };
+    version.offers = {Offer("VersionPatch", "1.0.1", "1.0.2", "general.pkg"),
+                      own("VersionPatch_appversion", "2.0", "1.0.1", "1.0.2", "for20.pkg"),
+                      own("VersionPatch_appversion", "1.0", "1.0.1", "1.0.2", "for10.pkg"),
+                      own("VersionPatch_appversion", "1.0", "1.0.1", "1.0.9", "otherstep.pkg"),
+                      Offer("VersionBase", "no", "1.0", "base.pkg"),
+                      own("VersionBase_appversion", "1.0", "no", "1.0", "base10.pkg")};
+    ASSERT_EQ(Read(version, "1.0"), 0);
+    ASSERT_EQ(updater->m_appPatchList->size(), 3u);
+    EXPECT_EQ(updater->m_appPatchList->front()->appVersion, "2.0");
+    struct Case {
+        const char* app;
+        const char* patch;
+        const char* base;
+    } cases[] = {{"1.0", "for10.pkg", "base10.pkg"}, {"2.0", "for20.pkg", "base.pkg"}, {"3.0", "general.pkg", "base.pkg"}};
+    for (const Case& c : cases) {
+        updater->m_appLocalVersion = c.app;
+        _tagUpdateInfo* patch = updater->findUpdateInfo("1.0.1");
+        ASSERT_NE(patch, nullptr) << c.app;
+        EXPECT_EQ(patch->fileName, c.patch) << c.app;
+        _tagUpdateInfo* base = updater->findUpdateInfoFromBase("no");
+        ASSERT_NE(base, nullptr) << c.app;
+        EXPECT_EQ(base->fileName, c.base) << c.app;
+        // The application patch list's search takes the general entry as it stands.
+        _tagUpdateInfo* listed = updater->findUpdateInfo("1.0.1", "1.0.0");
+        ASSERT_NE(listed, nullptr) << c.app;
+        EXPECT_EQ(listed->fileName, "general.pkg") << c.app;
+    }
+    EXPECT_EQ(updater->getUpdateInfoByAppVersion(nullptr), nullptr);
+    EXPECT_EQ(updater->CanReplaceToBaseUpdateList(nullptr), 0);
+}
+
+TEST_F(VersionFiles, CopyOfThePackagedResourcesRecorded)
+{
+    fixtures::LocalVersion local;
+    local.versionUrl = "http://127.0.0.1/v/ResourceVersion.xml";
+    WriteBytes(root + "localVersion.xml", fixtures::WriteLocalVersionXml(local));
+    ASSERT_EQ(updater->getLocalResVersion(root + "localVersion.xml"), 0);
+    ASSERT_EQ(updater->getHasCopyRes(), "no");
+    updater->updateLocalVersion2();
+    EXPECT_EQ(updater->getHasCopyRes(), "yes");
+    {
+        CupdateProcess again;
+        ASSERT_EQ(again.getLocalResVersion(root + "localVersion.xml"), 0);
+        EXPECT_EQ(again.getHasCopyRes(), "yes");
+        EXPECT_EQ(again.getCurrentBaseResVersion(), "no") << "the other elements stay";
+    }
+    setLogPath(root.c_str());
+
+    const std::string without = "<localVersion><local_base_res_version>no</local_base_res_version></localVersion>";
+    WriteBytes(root + "localVersion.xml", without);
+    updater->updateLocalVersion2();
+    EXPECT_NE(Log().find("--ERROR-2-  can't find element has_copy_res"), std::string::npos);
+    EXPECT_EQ(ReadBytes(root + "localVersion.xml"), without) << "nothing saved";
 }
 
 TEST_F(VersionFiles, PendingPatches)
@@ -264,21 +360,31 @@ TEST_F(VersionFiles, ApplicationPatchList)
 {
     struct Case {
         const char* what;
+        const char* element;
         const char* open;
         const char* fromList;
         bool listed;
         bool pending;
+        std::vector<std::string> logged;
     } cases[] = {
-        {"open in capitals", "TRUE", "1.0.1,1.0.3", true, true},
-        {"closed", "false", "1.0.1", true, false},
-        {"no Open", nullptr, "1.0.1", true, false},
-        {"no FromList", "true", nullptr, false, true},
+        {"open in capitals", "AppPatch_1.0", "TRUE", "1.0.1,1.0.3", true, true,
+         {" get app res AppPatch_ = AppPatch_1.0", " get app res open = TRUE", " get app res AppPatch_ open =0",
+          " get app res verison list = 1.0.1,1.0.3", " string = 1.0.3",
+          " get app res verison list = 1.0.1,1.0.3, size =2"}},
+        // Follows a listed read: the list from it goes.
+        {"another application's list", "AppPatch_2.0", "true", "1.0.1", false, true,
+         {" get app res AppPatch_ = AppPatch_1.0   not to found!"}},
+        {"closed", "AppPatch_1.0", "false", "1.0.1", true, false, {" get app res AppPatch_ open =1"}},
+        {"no Open", "AppPatch_1.0", nullptr, "1.0.1", true, false,
+         {" get app res AppPatch_ open error", " get app res AppPatch_ open =1"}},
+        {"no FromList", "AppPatch_1.0", "true", nullptr, false, true, {" get app res AppPatch_ FromList error"}},
     };
     for (const Case& c : cases) {
         updater->clearData();
+        std::remove((root + "updateReslog.txt").c_str());
         fixtures::ResourceVersion version;
         version.offers = {Offer("VersionPatch", "1.0.1", "1.0.2")};
-        version.appPatchElement = "AppPatch_1.0";
+        version.appPatchElement = c.element;
         version.appPatchOpen = c.open ? c.open : "";
         version.appPatchFromList = c.fromList ? c.fromList : "";
         std::string xml = fixtures::WriteResourceVersionXml(version);
@@ -289,6 +395,8 @@ TEST_F(VersionFiles, ApplicationPatchList)
         updater->m_localPatchResVersion = "1.0.1";
         updater->m_baseFirst.store(false);
         EXPECT_EQ(updater->isUpdate(), c.pending) << c.what;
+        for (const std::string& line : c.logged)
+            EXPECT_NE(Log().find(line + "\n"), std::string::npos) << c.what << ": " << line;
     }
     // The list's patch must lead past the installed version, by number.
     EXPECT_NE(updater->findUpdateInfo("1.0.1", "1.0.1"), nullptr);
@@ -359,4 +467,16 @@ TEST_F(VersionFiles, RepairReadsTheFileMapOfBaseEntries)
     xml.replace(xml.find(">321<"), 5, ">-3<");
     WriteBytes(root + "ResourceVersion.xml", xml);
     EXPECT_EQ(updater->paraVersionXml(root + "ResourceVersion.xml"), -4) << "a negative map size";
+
+    for (const char* child : {"mapFile", "mapFileMD5", "mapFileSize"}) {
+        updater->clearData();
+        xml = fixtures::WriteResourceVersionXml(version);
+        const std::string open = std::string("<") + child + ">";
+        const size_t at = xml.find(open);
+        ASSERT_NE(at, std::string::npos) << child;
+        xml.erase(at + open.size(), xml.find('<', at + open.size()) - at - open.size());
+        WriteBytes(root + "ResourceVersion.xml", xml);
+        EXPECT_EQ(updater->paraVersionXml(root + "ResourceVersion.xml"), -4) << child << " without text";
+        EXPECT_TRUE(updater->m_baseList->empty()) << child;
+    }
 }

@@ -47,9 +47,8 @@ CItem* MakeReward(const SRewardFields& f)
     CTempletMgr* templates = CTempletMgr::GetInstance();
     if (!templates)
         return nullptr;
+    // Copper (-1) and gold (-2) are item templates too: every id goes to the lookup.
     const int id = FieldInt(f.field[0]);
-    if (id <= 0)
-        return nullptr;
     ITemplet* templet = templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id));
     if (!templet)
         return nullptr;

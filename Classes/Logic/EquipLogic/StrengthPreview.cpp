@@ -14,6 +14,7 @@
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
+#include "Utility/IntRange.h"
 #include "Engine/Log.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
@@ -211,11 +212,7 @@ int CStrengthPreview::GetAppendValue(int templateId, int type, int roll, int qua
     const long long high = m * maximum / 10000;
     const int p = roll > 100 ? 100 : roll;
     const float value = static_cast<float>(high - low) * static_cast<float>(p) / 100.f + static_cast<float>(low);
-    if (!(value < 2147483648.0f))
-        return INT_MAX;
-    if (value < -2147483648.0f)
-        return INT_MIN;
-    return static_cast<int>(value);
+    return TruncToInt(value);
 }
 
 void CStrengthPreview::_Quality(CEquipment& piece)

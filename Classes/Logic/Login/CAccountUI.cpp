@@ -52,10 +52,6 @@ void CAccountUI::LayOutBackdrop(CWidgetForm* form, CStaticImage* backdrop)
         form->addChild(black, -1);
     }
 }
-namespace {
-
-} // namespace
-
 bool CAccountUI::_InitAccountUI(const char* file, const std::string& versionText)
 {
     m_versionText = versionText;
@@ -81,8 +77,9 @@ bool CAccountUI::_InitAccountUI(const char* file, const std::string& versionText
     m_window.Bind("passwrdEdit", m_pPasswordEdit);
     m_window.Bind("memoryCheckbox", m_pRememberBox);
     m_window.Bind("form_shuruqu", m_pInputArea);
-    if (!m_window.GetMissing().empty() || !m_window.GetMistyped().empty()) {
-        m_window.Close();
+    if (!m_window.AllBound()) {
+        // Placing refuses the window and names what the layout lacks in the log.
+        m_window.Place();
         return false;
     }
     for (const char* hidden : {"enter_btn_fhdl_u1", "enter_btn_jinruyoux1"}) {

@@ -313,8 +313,9 @@ CMonster* CExhibit::CreateMonster(int nTempleteId, PathSeek::Position pos, PathS
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
     CEntityManager* entities = CEntityManager::GetInstance();
-    if (!templates || !entities || nTempleteId < 0)
+    if (!templates || !entities)
         return nullptr;
+    // The tables key their rows by 32 bits: a negative id names the row of the same bits.
     ITemplet* object = templates->CreateObject(ECT_MONSTER, static_cast<unsigned int>(nTempleteId), nullptr);
     if (!object)
         return nullptr;

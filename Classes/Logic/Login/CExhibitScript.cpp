@@ -379,7 +379,8 @@ void CExhibit::DoExhibitOver(float dt)
             PathSeek::PathwayList way;
             PathSeek::PathwayList path;
             Seeker& seeker = Seeker::Inst();
-            seeker.SeekPath(PathSeek::Position(last->GetTileX(), last->GetTileY()), kFinalGoal, &way, &path, 0, false,
+            // A goal it cannot reach still takes it as near as the map allows.
+            seeker.SeekPath(PathSeek::Position(last->GetTileX(), last->GetTileY()), kFinalGoal, &way, &path, 0, true,
                             nullptr);
             last->StartMove(way);
         }

@@ -17,6 +17,7 @@
 #include "VerUpdate/updateGlobal.h"
 #include "Engine/AudioEngine.h"
 #include "Engine/Files.h"
+#include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "SDK/xml/CXmlParser.h"
@@ -35,6 +36,7 @@ CLoginWindows* CLogin::s_windows = nullptr;
 
 namespace {
 
+const char* const kLogTag = "CLogin";
 const char* const kLoginConfig = "Config/database/loginConfig.xml";
 const char* const kRandNames = "Config/database/randname.xml";
 // Edition data of the distribution channels.
@@ -110,17 +112,18 @@ bool CLogin::Initialize(std::string version)
     engine::Files* files = engine::Files::getInstance();
     const std::string full = files->fullPathForFilename(kLoginConfig);
     if (full.empty() || files->getFileData(full).empty()) {
-        // The kernel's server-list read of the same file, right after the login
-        // world is made, shows the damaged-installation box: one box is enough,
-        // the login goes on with its defaults until the player answers it.
-        CLoging::Inst().Log("Login.log", "找不到配置服务器列表地址文件");
-    } else {
-        CXmlParser parser;
-        std::vector<std::string> sections;
-        if (!parser.LoadXmlResource(full) || !parser.GetApps(sections))
-            return false;
-        _ApplyConfig(parser, sections);
+        // A damaged installation: no window; the box's answer ends the client
+        // (a second box from the kernel's list read replaces this one).
+        engine::Log::print(kLogTag, "%s", "找不到配置服务器列表地址文件");
+        if (s_links.pBreakFileToExit)
+            s_links.pBreakFileToExit(true);
+        return false;
     }
+    CXmlParser parser;
+    std::vector<std::string> sections;
+    if (!parser.LoadXmlResource(full) || !parser.GetApps(sections))
+        return false;
+    _ApplyConfig(parser, sections);
     OpenUI();
     CSystemSetting* settings = CSystemSetting::GetInstance();
     if (settings) {
@@ -144,14 +147,14 @@ void CLogin::_ApplyConfig(CXmlParser& parser, const std::vector<std::string>& se
     if (parser.GetString(text, "config", "LoginServerIP"))
         m_loginServerIp = text;
     else {
-        CLoging::Inst().Log("Login.log", "没有配置登录服务器地址");
+        engine::Log::print(kLogTag, "%s", "没有配置登录服务器地址");
         m_loginServerIp = kDefaultLoginServer;
     }
     int port = 0;
     if (parser.GetInt(port, "config", "LoginServerPort"))
         m_loginServerPort = port;
     else {
-        CLoging::Inst().Log("Login.log", "没有设置登录服务器的端口号");
+        engine::Log::print(kLogTag, "%s", "没有设置登录服务器的端口号");
         m_loginServerPort = 12000;
     }
     text.clear();
@@ -349,7 +352,7 @@ const CMsgRoutes<CLogin>& CLogin::Routes()
          [](CLogin&, const void* payload, unsigned int length) {
              CDataParse in(payload, length);
              int id = in.ReadINT();
-             CLoging::Inst().Log("Login.log", "new role ID = %d", id);
+             engine::Log::print(kLogTag, "new role ID = %d", id);
          }},
     };
     return routes;

@@ -64,6 +64,8 @@ struct SLoginLinks
     void (*pLoginServerLog)(const std::string& text) = nullptr;
     // The platform name of the build (updateGlobal::getPlatName).
     std::string (*pPlatName)() = nullptr;
+    // The damaged-installation box whose answer ends the client.
+    void (*pBreakFileToExit)(bool damagedFiles) = nullptr;
 };
 
 // The login module of the login world: the platform account, the server

@@ -327,8 +327,14 @@ void CServerSelectUI::ShowServerListNew()
         return;
     }
     int index = 0;
-    for (auto it = m_servers.rbegin(); it != m_servers.rend() && index < kPerPage * kFirstPages; ++it)
-        AddServLabel(&*it, index, container);
+    for (auto it = m_servers.rbegin(); it != m_servers.rend() && index < kPerPage * kFirstPages; ++it) {
+        // A server without status has no place; any other missing label means the
+        // label file is unusable, and the list stops there as the rows do.
+        if (!AddServLabel(&*it, index, container) && it->status != -1) {
+            _Report("创建服务器标签Form失败");
+            return;
+        }
+    }
     const int n = static_cast<int>(m_servers.size());
     const engine::Size view = m_pScroll->getContentSize();
     const float width = n > 2 ? ((n - 1) / kPerPage + 1) * view.width : n * (220 + PixelToPhysical(10));
@@ -389,7 +395,11 @@ void CServerSelectUI::SetDefaultServer()
 {
     CWidgetForm* label = nullptr;
     if (!m_recentServers.empty()) {
-        label = _FindLabel(m_pRecentForm, m_recentServers.front() + kRecentTag);
+        // The recent ids come from the login server unchecked; a label of the row
+        // carries only an id of the tag range.
+        const int first = m_recentServers.front();
+        if (first >= 0 && first <= kMaxServerId)
+            label = _FindLabel(m_pRecentForm, first + kRecentTag);
     } else {
         int best7 = 0;
         int bestAny = 0;

@@ -53,11 +53,17 @@ CMapRes::CMapRes() {}
 CMapRes::~CMapRes() {}
 
 bool CMapRes::_LoadTable(const char* fileName, void (CMapRes::*parse)(CTableReader&)) {
+    // A file that cannot be read is the configuration log's; what it means for the
+    // panel's tables is this log's.
     STableFile file(fileName);
-    file.logFile = kLogFile;
+    file.logFile = "Config.log";
     CTableReader table;
     table.Open(file);
-    if (table.Result() == 0) return false;
+    if (table.Result() == 0) {
+        ConfigLog(kLogFile, "%s读取失败", fileName);
+        return false;
+    }
+    if (table.Status() == CTableReader::kNotInflated) ConfigLog(kLogFile, "%s", table.FailureText().c_str());
     (this->*parse)(table);
     return true;
 }

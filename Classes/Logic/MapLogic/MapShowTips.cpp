@@ -48,6 +48,14 @@ void ReleaseLines(std::vector<CStaticText*>& lines) {
     lines.clear();
 }
 
+// True when some record of the raw refresh text converts to a text: records that all
+// convert to nothing would leave only their line breaks under the header.
+bool AnyTimeShown(const std::string& refresh) {
+    for (const std::string& record : StrSplit(refresh, ";"))
+        if (!CMapShowTips::_DealTime(record).empty()) return true;
+    return false;
+}
+
 template <class T>
 void ReleaseAs(T*& node) {
     engine::Node* n = node;
@@ -202,12 +210,14 @@ bool CMapShowTips::_BuildLines(int monsterId, const engine::Color3B& nameColour,
     int levelText = 107020013;
     if (!update && type == 2) levelText = 107020016;
     if (!update && type == 3) levelText = 107020015;
-    lines.push_back({monster->GetName() + FormatUIText(UIText(levelText), {monster->GetLevel()}), nameColour});
+    // The level text is filled into a 256-byte buffer.
+    const std::string level = CutUTF8(FormatUIText(UIText(levelText), {monster->GetLevel()}), 255);
+    lines.push_back({monster->GetName() + level, nameColour});
     lines.push_back({UIText(107020012), engine::Color3B(255, 255, 255)});
     lines.push_back({dropText, engine::Color3B(255, 255, 255)});
     const std::string raw = monster->GetBossRefreshTime();
-    const std::string times = raw.empty() ? std::string() : _GetFormatTime(raw);
-    if ((update || type == 3) && !times.empty()) {
+    if ((update || type == 3) && AnyTimeShown(raw)) {
+        const std::string times = _GetFormatTime(raw);
         lines.push_back({UIText(107020014), engine::Color3B(255, 255, 0)});
         lines.push_back({times, engine::Color3B(192, 192, 192)});
     }

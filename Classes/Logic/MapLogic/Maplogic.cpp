@@ -79,6 +79,8 @@ CMaplogic::CMaplogic()
 }
 
 CMaplogic::~CMaplogic() {
+    // A panel deleted after another took its place says so.
+    if (!IsRegistered()) AssertError(__FILE__, __func__, __LINE__);
     m_listeners.Clear();
     if (CRole* hero = CRole::GetInstance()) hero->RemoveEventListener(this);
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) bus->RemoveEventListener(this);
@@ -87,7 +89,7 @@ CMaplogic::~CMaplogic() {
     _ReleaseWayDots();
     CloseWorldUI();
     CloseWorldMessFrom();
-    Unregister();
+    ClearInstance();
     delete m_pMapRes;
     m_pMapRes = nullptr;
     if (m_pMaplogicUI) {
@@ -101,6 +103,7 @@ CMaplogic::~CMaplogic() {
 bool CMaplogic::Initialize() {
     // A repeated call must not register every listener twice nor leak the first tables.
     m_listeners.Clear();
+    m_bHeroAttrListened = false;
     delete m_pMapRes;
     m_pMapRes = nullptr;
 
@@ -116,6 +119,8 @@ bool CMaplogic::Initialize() {
     m_listeners.Listen(bus, CCYuXiPoint::EventName, this, &CMaplogic::YuXiPointChange);
     if (hero) m_listeners.Listen(hero, CCountryYuXi::EventName, this, &CMaplogic::YuXiPointChange);
     m_listeners.Listen(bus, this, &CMaplogic::_UpdateUI);
+    // The clearing above took the open window's level listener too.
+    if (hero && m_pMaplogicUI) m_bHeroAttrListened = m_listeners.Listen(hero, this, &CMaplogic::PlayerUpLevelEvent) == 0;
 
     m_pMapRes = new CMapRes();
     if (!m_pMapRes->Initialize()) {
@@ -482,7 +487,8 @@ engine::Vec2 CMaplogic::_ConversionBossMapTile(const engine::Vec2& point) const 
 }
 
 engine::Color3B CMaplogic::GetTxtColor(int heroLevel, int otherLevel) {
-    const int d = otherLevel - heroLevel;
+    // Levels come from table cells: the difference of two ints needs 64 bits.
+    const long long d = static_cast<long long>(otherLevel) - heroLevel;
     if (d > 9) return engine::Color3B(255, 0, 0);
     if (d >= 6) return engine::Color3B(255, 255, 0);
     if (d >= -4) return engine::Color3B(0, 255, 0);

@@ -1,5 +1,6 @@
 // The map panel's three folding lists (NPCs, transfer points, monster spots) and the
 // transfer-point hit test of a tap on the picture.
+#include <climits>
 #include <cstdlib>
 
 #include "Activity/MapSearch.h"
@@ -13,6 +14,7 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
+#include "Utility/IntRange.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -28,8 +30,9 @@ T* Child(CWidgetForm* form, const std::string& name) {
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
 }
 
-// The number after a level text's first character: "(30..." gives 30.
-int LevelOf(const std::string& text) { return text.size() > 1 ? std::atoi(text.c_str() + 1) : 0; }
+// The number after a level text's first character: "(30..." gives 30. The boss text
+// comes from the text table, so a number beyond the int range stops at its ends.
+int LevelOf(const std::string& text) { return text.size() > 1 ? StringToInt(text.c_str() + 1) : 0; }
 
 // The entry index from a row's name "listXXX_<n>".
 int EntryIndex(CWidget* button, CWidgetForm*& row) {
@@ -269,7 +272,7 @@ void CMaplogic::OnMNSPathway(CWidget* widget) {
     CWidgetForm* row = nullptr;
     const int index = EntryIndex(widget, row);
     if (index < 0 || index >= static_cast<int>(m_vecMonsterPoint.size())) return;
-    OnAutomaticPathfind(static_cast<int>(m_vecMonsterPoint[index].fX), static_cast<int>(m_vecMonsterPoint[index].fY));
+    OnAutomaticPathfind(TruncToInt(m_vecMonsterPoint[index].fX), TruncToInt(m_vecMonsterPoint[index].fY));
 }
 
 void CMaplogic::_TravelTo(int mapId, const engine::Vec2& tile) {
@@ -277,8 +280,7 @@ void CMaplogic::_TravelTo(int mapId, const engine::Vec2& tile) {
     if (!hero) return;
     if (hero->IsCanDoNewActivity()) hero->CancelAllActivity();
     hero->EnableAutoFight(false, 0);
-    hero->AppendActivity(new CMapSearch(mapId, PathSeek::Position(static_cast<int>(tile.x), static_cast<int>(tile.y)),
-                                        CMapSearch::EType_Player));
+    hero->AppendActivity(new CMapSearch(mapId, PathSeek::Position(TruncToInt(tile.x), TruncToInt(tile.y)), CMapSearch::EType_Player));
 }
 
 void CMaplogic::OnTRNPathway(CWidget* widget) {

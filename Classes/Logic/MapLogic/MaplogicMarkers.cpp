@@ -188,6 +188,8 @@ void CMaplogic::InitRoleSprite() {
         return;
     }
     m_pTargetSprite->setVisible(false);
+    // A fresh mark stands on the hero; a destination of an earlier showing has no trail here.
+    m_bTargetShown = false;
     m_pRoleSprite = _AddFrameSprite("map_people.png", p, 100, LowTag(m_llRoleId));
     if (!m_pRoleSprite) {
         Sarnik::CLog::Log(kLogFile, "null rolesprite ShowLevel2mapImage");
@@ -375,7 +377,10 @@ void CMaplogic::UpdateTeamPlayer(const void* payload, unsigned int length) {
 void CMaplogic::_ShowTeamPlayer(unsigned long long memberId, int x, int y, int flag) {
     (void)flag;
     if (!m_pVisibleImage) return;
-    engine::Sprite* dot = GetTeamPlayer(memberId);
+    // The stored dot even for id 0 (which GetTeamPlayer never hands out): a second one
+    // under the same key would stay on the picture out of every team event's reach.
+    auto it = m_mapTeamDots.find(memberId);
+    engine::Sprite* dot = it == m_mapTeamDots.end() ? nullptr : it->second;
     if (!dot) {
         dot = engine::Sprite::createWithSpriteFrameName("map_teammeet.png");
         if (!dot) return;

@@ -145,6 +145,9 @@ void CMaplogic::OnShowBanghuiForm() {
         if (row->GetSafe() < 1) {
             m_pText[2]->SetColor(kOrange);
             m_pText[2]->SetText(UIText(107020031));
+        } else {
+            // The warning of an unsafe map shown before must not stay on a safe one.
+            m_pText[2]->SetText(std::string());
         }
         if (row->GetZones() != 0) {
             m_pText[5]->SetText(UIText(107020030));

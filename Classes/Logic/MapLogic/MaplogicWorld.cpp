@@ -6,6 +6,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
 #include "Engine/BlendFunc.h"
+#include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Eneity/Role/Role.h"
@@ -161,7 +162,7 @@ void CMaplogic::OpenWorldUI() {
             h = page1->getContentSize().height;
             step = w;
         } else {
-            Sarnik::CLog::Log("engine", "找不到map2_word1.ui");
+            engine::Log::print("CMaplogic", "%s", "找不到map2_word1.ui");
             _ClearWorldTables();
             m_nHintMapId = 0;
         }
@@ -173,7 +174,7 @@ void CMaplogic::OpenWorldUI() {
             w += page2->getContentSize().width;
             h = page2->getContentSize().height;
         } else {
-            Sarnik::CLog::Log("engine", "找不到map2_word2.ui");
+            engine::Log::print("CMaplogic", "%s", "找不到map2_word2.ui");
         }
         scroll->SetContainerMark(Child<CStaticImage>(m_pWorldUI, "currency_icon_left1"),
                                  Child<CStaticImage>(m_pWorldUI, "currency_icon_right1"));

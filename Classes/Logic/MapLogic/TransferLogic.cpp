@@ -281,8 +281,10 @@ void CTransferLogic::ChangMap(int mapId)
             COneAnimationShow* effect = COneAnimationShow::CreateWithFile(kPointFolder);
             if (!effect)
                 continue;
-            const float x = static_cast<float>(point.nX * tile + tile / 2);
-            const float y = static_cast<float>((rows - point.nY - 1) * tile + tile / 2);
+            // Table tiles may lie far off the map: 64 bits keep the product defined.
+            const long long tile64 = tile;
+            const float x = static_cast<float>(point.nX * tile64 + tile / 2);
+            const float y = static_cast<float>((rows - static_cast<long long>(point.nY) - 1) * tile64 + tile / 2);
             effect->setPosition(PixelToPhysical(x), PixelToPhysical(y));
             if (info.Blend == 1)
                 effect->setBlendFunc(kBlend);

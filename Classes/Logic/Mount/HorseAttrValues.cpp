@@ -4,21 +4,13 @@
 
 #include "Config/CEquipment.h"
 #include "Config/HorseData.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
 namespace {
 
 const int kMoveSpeed = 5;
-
-int Held(double value)
-{
-    if (!(value > static_cast<double>(INT_MIN)))
-        return INT_MIN;
-    if (!(value < static_cast<double>(INT_MAX)))
-        return INT_MAX;
-    return static_cast<int>(value);
-}
 
 } // namespace
 
@@ -64,11 +56,11 @@ void HorseAttrValues(CEquipment* const* pieces, size_t count, const SHorseAdd& a
     for (int a = 0; a < kHorseAttrValues; ++a) {
         const int addition = HorseAddValue(add, a);
         if (a == kMoveSpeed) {
-            out[a] = Held(static_cast<double>(sums[a] + addition));
+            out[a] = ClampToInt(sums[a] + addition);
             continue;
         }
         const float value = static_cast<float>(sums[a] + addition) + static_cast<float>(addition) * factor;
-        out[a] = Held(static_cast<double>(value));
+        out[a] = TruncToInt(value);
     }
 }
 

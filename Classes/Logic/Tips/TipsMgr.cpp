@@ -1,6 +1,7 @@
 #include "Logic/Tips/TipsMgr.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "Engine/TouchDispatcher.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -9,6 +10,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/gui/CWidget.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -169,13 +171,13 @@ void CTipsMgr::CloseAllTips() {
 
 void CTipsMgr::ShowMapTips(const std::string& text, float x, float y) {
     m_mapTips.ShowUI(text);
-    m_mapTips.SetFormPosition(static_cast<int>(x), static_cast<int>(y));
+    m_mapTips.SetFormPosition(TruncToInt(x), TruncToInt(y));
 }
 
 void CTipsMgr::ShowMonsterTips(int monsterId, const engine::Color3B& colour, float x, float y) {
     (void)y;
     m_monsterTips.ShowMonsterTipsUI(monsterId, colour);
-    m_monsterTips.SetMonsterTipsUIPosition(static_cast<int>(x), 0);
+    m_monsterTips.SetMonsterTipsUIPosition(TruncToInt(x), 0);
 }
 
 bool CTipsMgr::ShowTips(int bossId) { return m_bossInfoTips.ShowTips(bossId); }

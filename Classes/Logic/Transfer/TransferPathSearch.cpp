@@ -1,10 +1,11 @@
 #include "Logic/Transfer/TransferPathSearch.h"
 
-#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "Config/TableFile.h"
 #include "SDK/core/CDataParse.h"
+#include "Utility/IntRange.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -18,6 +19,25 @@ struct SReached {
     int mapId;
     int targetMapId;
 };
+
+// Matches text against a pattern of literal characters and "%d" the way sscanf does,
+// filling the numbers up to the first mismatch; a number past the int's ends stops at
+// them (sscanf leaves that undefined).
+void MatchNumbers(const char* text, const char* pattern, int* const* out) {
+    const char* p = text;
+    for (const char* f = pattern; *f; ++f) {
+        if (f[0] == '%' && f[1] == 'd') {
+            char* end = nullptr;
+            const long long value = std::strtoll(p, &end, 10);
+            if (end == p) return;
+            **out++ = ClampToInt(value);
+            p = end;
+            ++f;
+        } else if (*p++ != *f) {
+            return;
+        }
+    }
+}
 
 }  // namespace
 
@@ -64,10 +84,10 @@ bool CTransferPathSearch::_ReadRow(CDataParse& in, NodeInfo& node) {
     node.nExtra = in.ReadINT();
     if (in.Failed()) return false;
     // Numbers the pattern does not reach stay 0.
-    if (!position.empty()) std::sscanf(position.c_str(), "{%d,%d}#%d", &node.nX, &node.nY, &node.nRange);
-    if (!arrival.empty())
-        std::sscanf(arrival.c_str(), "{%d,%d}#%d@%d", &node.nArrivalX, &node.nArrivalY, &node.nArrival1,
-                    &node.nArrival2);
+    int* const place[] = {&node.nX, &node.nY, &node.nRange};
+    MatchNumbers(position.c_str(), "{%d,%d}#%d", place);
+    int* const arrive[] = {&node.nArrivalX, &node.nArrivalY, &node.nArrival1, &node.nArrival2};
+    MatchNumbers(arrival.c_str(), "{%d,%d}#%d@%d", arrive);
     if (!number.empty()) node.nNumber = StringToInt(number.c_str());
     return true;
 }

@@ -1,6 +1,8 @@
 // The repair's file maps and the packaged list "filemap.bin": the first byte picks the
 // reader, the rest is the file. Every damaged-file entry stays in the resource root.
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,7 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const _tagFileInfo2* info : *CupdateProcess::m_need_download_file_list) {
             fuzz::Check(updater.isUnderResRoot(info->folder + info->name), "a listed file lies outside the root");
             fuzz::Check(CupdateProcess::isSafeFileName(info->name), "a listed name is not one plain part");
-            fuzz::Check(info->startOffset >= 0 && info->endOffset >= info->startOffset, "a listed range is reversed");
+            // A record may end before its data (the pool fetches nothing for it), but the first
+            // data byte and the last byte must stay within 32-bit offsets.
+            const int64_t first = static_cast<int64_t>(info->startOffset) + info->mapPath.size() + info->name.size() +
+                                  info->md5.size() + 128;
+            fuzz::Check(info->startOffset >= 0 && first <= INT32_MAX && info->endOffset > INT32_MIN,
+                        "a listed range reaches past 32-bit offsets");
         }
     }
     updater.clearData();

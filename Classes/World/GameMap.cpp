@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Config/LanguageWordsMgr.h"
 #include "Engine/Action.h"
@@ -25,6 +26,7 @@
 #include "ShowObject/COtherShow.h"
 #include "ShowObject/SceneMgr.h"
 #include "ShowObject/ShowObject.h"
+#include "Utility/IntRange.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -323,8 +325,10 @@ void GameMap::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
     if (!m_pTileMap || !touch) return;
     const float s = PixelToPhysical(static_cast<float>(kTilePixel));
     const engine::Vec2 begin = m_pTileMap->convertToNodeSpace(m_touchBeginPoint);
-    const int bx = static_cast<int>(begin.x / s);
-    const int by = m_yTileNum - static_cast<int>(begin.y / s) - 1;
+    // The press is not held to the map (the background may stand far off): its tiles stop at
+    // the int's ends instead of overflowing.
+    const int bx = TruncToInt(begin.x / s);
+    const int by = ClampToInt(static_cast<long long>(m_yTileNum) - TruncToInt(begin.y / s) - 1);
     engine::Vec2 end = GetTouchPoint(touch);
     const float maxX = LastPointOfSide(m_xPixelNum);
     const float maxY = LastPointOfSide(m_yPixelNum);
@@ -335,7 +339,7 @@ void GameMap::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
     const int ex = static_cast<int>(end.x / s);
     const int ey = m_yTileNum - static_cast<int>(end.y / s) - 1;
     CPublicDispatcher* bus = CPublicDispatcher::GetInstance();
-    if (std::abs(ex - bx) <= 1 && std::abs(ey - by) <= 1) {
+    if (std::llabs(static_cast<long long>(ex) - bx) <= 1 && std::llabs(static_cast<long long>(ey) - by) <= 1) {
         CCMapClicked clicked;
         clicked.nTileX = ex;
         clicked.nTileY = ey;

@@ -9,6 +9,7 @@
 #include "Logic/Login/CLoadingUI.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CDrag.h"
+#include "SDK/Map/TileMap.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "World/GameMap.h"
 #include "ui/UiWriter.h"
@@ -180,6 +181,33 @@ TEST_F(Touches, AReleaseOnAMapAsLargeAsTheIntRangeSlidesToItsOwnTile)
         ASSERT_EQ(m_slides.size(), 1u);
         EXPECT_EQ(m_slides[0].ex, c.column);
         EXPECT_EQ(m_slides[0].ey, c.row);
+    }
+}
+
+// The map's background may stand far off (a camera on a map as large as the int range): a
+// touch that began there still slides, its tiles held in the int range.
+TEST_F(Touches, ATouchBegunFarOffTheMapStillSlides)
+{
+    struct Case {
+        const char* what;
+        engine::Vec2 background;
+    };
+    const Case cases[] = {
+        {"far below", engine::Vec2(0, -1e12f)},
+        {"far above", engine::Vec2(0, 1e12f)},
+        {"far left", engine::Vec2(-1e12f, 0)},
+        {"far right", engine::Vec2(1e12f, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dax::CTileMap* tiles = Dax::GameMap::GetInstance()->GetTileMap();
+        ASSERT_NE(tiles, nullptr);
+        tiles->setPosition(c.background);
+        m_slides.clear();
+        ASSERT_TRUE(Touch(engine::Vec2(600, 400), engine::Vec2(10, 10)));
+        EXPECT_EQ(m_owner, 2);
+        EXPECT_EQ(m_slides.size(), 1u);
+        tiles->setPosition(engine::Vec2(0, 0));
     }
 }
 

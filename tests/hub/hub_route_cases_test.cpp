@@ -708,12 +708,13 @@ TEST_F(HubRouteCases, ACutOpeningLeavesNoPanelToTurnTheNextAway)
         unsigned int id;
         const char* panel;
         std::string whole;
+        const char* line;                               // the report of a dropped one
         std::function<long long(const void*)> opened;  // the first field the panel took
     };
     const Case cases[] = {
-        {171, "CBuyConfirm", Int(41) + Int(2),
+        {171, "CBuyConfirm", Int(41) + Int(2), "quick-buy opening cut short",
          [](const void* p) { return static_cast<const Dax::CBuyConfirm*>(p)->GetItemId(); }},
-        {10135, "CSkillBookUseUI", Int(41) + Int64(555),
+        {10135, "CSkillBookUseUI", Int(41) + Int64(555), "amulet study opening cut short",
          [](const void* p) { return static_cast<const Dax::CSkillBookUseUI*>(p)->GetBookId(); }},
     };
     for (const Case& c : cases) {
@@ -727,6 +728,7 @@ TEST_F(HubRouteCases, ACutOpeningLeavesNoPanelToTurnTheNextAway)
             ASSERT_NE(held, nullptr);
             EXPECT_EQ(c.opened(held), 41) << "the whole opening reached a panel";
         }
+        EXPECT_EQ(Lines(c.line), 3);
     }
 }
 

@@ -4,6 +4,8 @@
 // server messages cut short.
 
 #include "Logic/zone/MiGongPassUI.h"
+#include "Logic/ProtectLection/SkillBookUseUI.h"
+#include "Logic/Shop/BuyConfirm.h"
 #include "Logic/EquipLogic/GemLogic.h"
 #include "Logic/EquipLogic/StrengthLogic.h"
 #include "ShowObject/PlayerDieUI.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "Activity/Task/RoleTask.h"
 #include "SDK/core/CDataParse.h"
@@ -694,6 +697,39 @@ TEST_F(HubRouteCases, AmuletWindowOpensOnlyOnAPageItHas)
         EXPECT_FALSE(Has("CProtectLectionUI"));
     }
     EXPECT_EQ(Lines("amulet window page"), 3);
+}
+
+// The quick-buy dialog (171) and the amulet study (10135) are made only while none
+// is held. A cut opening that the panel drops must not leave one behind: it would
+// stand without a window and turn every later whole opening away.
+TEST_F(HubRouteCases, ACutOpeningLeavesNoPanelToTurnTheNextAway)
+{
+    struct Case {
+        unsigned int id;
+        const char* panel;
+        std::string whole;
+        const char* line;                               // the report of a dropped one
+        std::function<long long(const void*)> opened;  // the first field the panel took
+    };
+    const Case cases[] = {
+        {171, "CBuyConfirm", Int(41) + Int(2), "quick-buy opening cut short",
+         [](const void* p) { return static_cast<const Dax::CBuyConfirm*>(p)->GetItemId(); }},
+        {10135, "CSkillBookUseUI", Int(41) + Int64(555), "amulet study opening cut short",
+         [](const void* p) { return static_cast<const Dax::CSkillBookUseUI*>(p)->GetBookId(); }},
+    };
+    for (const Case& c : cases) {
+        for (size_t cut : {size_t(0), size_t(3), c.whole.size() - 1}) {
+            SCOPED_TRACE(std::to_string(c.id) + " cut to " + std::to_string(cut));
+            NewHub();
+            Send(c.id, c.whole.substr(0, cut));
+            EXPECT_FALSE(Has(c.panel)) << "a dropped opening holds no panel";
+            Send(c.id, c.whole);
+            const void* held = Panel(c.panel);
+            ASSERT_NE(held, nullptr);
+            EXPECT_EQ(c.opened(held), 41) << "the whole opening reached a panel";
+        }
+        EXPECT_EQ(Lines(c.line), 3);
+    }
 }
 
 // 109102 reaches the chat strip always, the chat store only for the kinds the game

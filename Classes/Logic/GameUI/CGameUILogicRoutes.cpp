@@ -562,8 +562,18 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
          }},
         {170, &H::_DestroyVipShopUI},
         {171, [](H& h, N id, P p, N n) {
-             if (!h.m_pBuyConfirm)
-                 MakeTo<&H::_CreateBuyConfirmUI, &H::m_pBuyConfirm>(h, id, p, n);
+             if (h.m_pBuyConfirm)
+                 return;
+             // The dialog drops a cut opening; a dialog made for it would stand
+             // without a window and turn every later opening away.
+             CDataParse in(p, n);
+             in.ReadINT();
+             in.ReadINT();
+             if (in.Failed()) {
+                 ReportNoFileInfo("quick-buy opening cut short (%u bytes), dropped", n);
+                 return;
+             }
+             MakeTo<&H::_CreateBuyConfirmUI, &H::m_pBuyConfirm>(h, id, p, n);
          }},
         {172, &H::_DestroyBuyConfirmUI},
         {173, 174, &H::_OnRecharge},
@@ -1052,6 +1062,14 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
         {10135, [](H& h, N id, P p, N n) {
              if (h.m_pSkillBookUseUI)
                  return;
+             // As 171: a study made for a cut opening would turn the next one away.
+             CDataParse in(p, n);
+             in.ReadINT();
+             in.ReadINT_64();
+             if (in.Failed()) {
+                 ReportNoFileInfo("amulet study opening cut short (%u bytes), dropped", n);
+                 return;
+             }
              h.m_pSkillBookUseUI = new CSkillBookUseUI();
              ToBase<&H::m_pSkillBookUseUI>(h, id, p, n);
          }},

@@ -4,6 +4,8 @@
 
 #include "HubFixture.h"
 
+#include <climits>
+
 #include "Eneity/Role/Role.h"
 #include "Engine/Sprite.h"
 #include "Logic/GameUI/CFightPower.h"
@@ -152,6 +154,21 @@ TEST_F(FightPowerTest, ReelsSitBesideTheIconAndTheChangeFloatsAboveThem)
         m_display->Update(0.01f);
     EXPECT_NEAR(m_display->GetChangeSprites()[0]->getPositionY(), 75.f, 1e-3);
     EXPECT_NEAR(m_display->GetFloatTime(), 0.5f, 1e-4);
+}
+
+// The display takes any pair of values; a fall from above 0 to a large negative value
+// is further than an int32 reaches, and the amount stops at the int32 floor.
+TEST_F(FightPowerTest, AFallBeyondTheIntRangeShowsTheLargestAmount)
+{
+    Change(5, INT_MIN);
+    ASSERT_NE(m_display->GetForm(), nullptr);
+    EXPECT_EQ(m_display->GetChange(), INT_MIN);
+    RollAll();
+    ASSERT_TRUE(m_display->IsShowingChange());
+    std::vector<std::string> expected = {"currency_num3_reduce.png"};
+    for (char digit : std::string("2147483648"))
+        expected.push_back(std::string("currency_bloodnum_") + digit + ".png");
+    EXPECT_EQ(ChangeFrames(), expected);
 }
 
 TEST_F(FightPowerTest, AFallRollsDownward)

@@ -252,6 +252,37 @@ TEST_F(FightPowerTest, FailuresLeaveTheirLineAndNoWindow)
     }
 }
 
+// A change picture that cannot be made ends the row of the amount there; what was made
+// floats, and the window still goes after its second.
+TEST_F(FightPowerTest, AMissingChangePictureEndsTheRowAndTheWindowStillCloses)
+{
+    const struct {
+        const char* missing;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"currency_num3_add.png", {}},
+        {"currency_bloodnum_1.png", {"currency_num3_add.png"}},
+        {"currency_bloodnum_0.png", {"currency_num3_add.png", "currency_bloodnum_1.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/fightpower.plist"));
+        Change(1520, 1530);
+        ASSERT_NE(m_display->GetForm(), nullptr);
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(c.missing);
+        RollAll();
+        ASSERT_TRUE(m_display->IsShowingChange());
+        EXPECT_EQ(ChangeFrames(), c.shown);
+        EXPECT_NE(ReportText().find(std::string("根据[") + c.missing + "]创建精灵失败"), std::string::npos);
+        m_display->Update(0.5f);
+        EXPECT_NE(m_display->GetForm(), nullptr);
+        m_display->Update(0.5f);
+        EXPECT_EQ(m_display->GetForm(), nullptr);
+        EXPECT_EQ(Windows(), 0u);
+    }
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/fightpower.plist"));
+}
+
 TEST_F(FightPowerTest, DeletingTheDisplayTakesItsWindowAndItsListener)
 {
     Change(1520, 1530);

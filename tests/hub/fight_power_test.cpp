@@ -4,6 +4,8 @@
 
 #include "HubFixture.h"
 
+#include <climits>
+
 #include "Eneity/Role/Role.h"
 #include "Engine/Sprite.h"
 #include "Logic/GameUI/CFightPower.h"
@@ -154,6 +156,21 @@ TEST_F(FightPowerTest, ReelsSitBesideTheIconAndTheChangeFloatsAboveThem)
     EXPECT_NEAR(m_display->GetFloatTime(), 0.5f, 1e-4);
 }
 
+// The display takes any pair of values; a fall from above 0 to a large negative value
+// is further than an int32 reaches, and the amount stops at the int32 floor.
+TEST_F(FightPowerTest, AFallBeyondTheIntRangeShowsTheLargestAmount)
+{
+    Change(5, INT_MIN);
+    ASSERT_NE(m_display->GetForm(), nullptr);
+    EXPECT_EQ(m_display->GetChange(), INT_MIN);
+    RollAll();
+    ASSERT_TRUE(m_display->IsShowingChange());
+    std::vector<std::string> expected = {"currency_num3_reduce.png"};
+    for (char digit : std::string("2147483648"))
+        expected.push_back(std::string("currency_bloodnum_") + digit + ".png");
+    EXPECT_EQ(ChangeFrames(), expected);
+}
+
 TEST_F(FightPowerTest, AFallRollsDownward)
 {
     Change(2003, 1999);
@@ -233,6 +250,37 @@ TEST_F(FightPowerTest, FailuresLeaveTheirLineAndNoWindow)
         m_display->Update(0.1f);  // idle: nothing to tick
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/fightpower.plist"));
     }
+}
+
+// A change picture that cannot be made ends the row of the amount there; what was made
+// floats, and the window still goes after its second.
+TEST_F(FightPowerTest, AMissingChangePictureEndsTheRowAndTheWindowStillCloses)
+{
+    const struct {
+        const char* missing;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"currency_num3_add.png", {}},
+        {"currency_bloodnum_1.png", {"currency_num3_add.png"}},
+        {"currency_bloodnum_0.png", {"currency_num3_add.png", "currency_bloodnum_1.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/fightpower.plist"));
+        Change(1520, 1530);
+        ASSERT_NE(m_display->GetForm(), nullptr);
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(c.missing);
+        RollAll();
+        ASSERT_TRUE(m_display->IsShowingChange());
+        EXPECT_EQ(ChangeFrames(), c.shown);
+        EXPECT_NE(ReportText().find(std::string("根据[") + c.missing + "]创建精灵失败"), std::string::npos);
+        m_display->Update(0.5f);
+        EXPECT_NE(m_display->GetForm(), nullptr);
+        m_display->Update(0.5f);
+        EXPECT_EQ(m_display->GetForm(), nullptr);
+        EXPECT_EQ(Windows(), 0u);
+    }
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/fightpower.plist"));
 }
 
 TEST_F(FightPowerTest, DeletingTheDisplayTakesItsWindowAndItsListener)

@@ -460,18 +460,20 @@ TEST_F(HubRouteCases, GemMessagesTellTheGemPanelWhetherTheRolePanelIsOpen)
         Send(id);
         EXPECT_TRUE(gems->GetRoleUIOpen());
     }
-    // Server messages leave the flag as the last local message set it, whichever way
-    // the role panel stands now.
-    for (bool open : {false, true}) {
-        SCOPED_TRACE(open);
-        NewHub();
-        m_hub->_CreateGemLogic();
-        auto* gems = static_cast<Dax::CGemLogic*>(const_cast<void*>(Panel("CGemLogic")));
-        if (open)
-            Send(48);
-        gems->SetRoleUIOpen(!open);
-        Send(132105);
-        EXPECT_EQ(gems->GetRoleUIOpen(), !open);
+    // Server gem messages set the flag the same way, from the role panel as it stands
+    // now, whatever the last local message left.
+    for (unsigned int id : {132101u, 132105u, 132106u}) {
+        for (bool open : {false, true}) {
+            SCOPED_TRACE(std::to_string(id) + (open ? " role panel open" : " role panel closed"));
+            NewHub();
+            m_hub->_CreateGemLogic();
+            auto* gems = static_cast<Dax::CGemLogic*>(const_cast<void*>(Panel("CGemLogic")));
+            if (open)
+                Send(48);
+            gems->SetRoleUIOpen(!open);
+            Send(id);
+            EXPECT_EQ(gems->GetRoleUIOpen(), open);
+        }
     }
 }
 

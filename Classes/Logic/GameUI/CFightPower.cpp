@@ -11,6 +11,7 @@
 #include "SDK/core/Events.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/CRollImage.h"
+#include "Utility/IntRange.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -138,7 +139,8 @@ void CFightPower::_OpenUI(int oldValue, int newValue)
     }
     m_changeX = x + m_reels.front()->getContentSize().width;
     m_rollingReel = static_cast<int>(m_reels.size()) - 1;
-    m_change = newValue - oldValue;
+    // A fall from above 0 to far below it passes the int range: the amount stops at its end.
+    m_change = ClampToInt(static_cast<long long>(newValue) - oldValue);
     m_showingChange = false;
     m_fFloatTime = 0.0f;
 }

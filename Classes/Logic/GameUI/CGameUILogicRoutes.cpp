@@ -1135,7 +1135,7 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ServerRoutes()
         {130101, 130102, &H::_ToStrengthLogic},
         {130103, To<&H::m_pRoleUILogic>},
         {130104, 130105, &H::_ToStrengthLogic},
-        {132101, 132106, To<&H::m_pGemLogic>},
+        {132101, 132106, &H::_ToGemLogic},
         {133101, 133110, To<&H::m_pGodTree>},
         {136103, To<&H::m_pDaZuoUILogic>},
         {136105, &H::_OnPillNotice},
@@ -1238,8 +1238,8 @@ void CGameUILogic::_ToGemLogic(unsigned int id, const void* payload, unsigned in
 {
     if (!m_pGemLogic)
         return;
-    // The gem panels open only beside the role panel; only these local messages say
-    // whether it stands, a server message relies on the last of them.
+    // The gem panels open only beside the role panel: every gem message, local or from
+    // the server, tells the gem logic how that panel stands now.
     m_pGemLogic->SetRoleUIOpen(false);
     if (m_pRoleUILogic)
         m_pGemLogic->SetRoleUIOpen(true);

@@ -372,6 +372,7 @@ TEST_F(ActivityListTest, CountdownsFallOncePerTickOfMoreThanASecond)
     ActivityRow none = Activity(1002, 10000);
     SendList({three, none});
     const ActivityInfo* a = m_list->GetActivityInfo(1001);
+    ASSERT_NE(a, nullptr);
     m_list->Update(1.0f);
     EXPECT_EQ(a->countdown, 3u) << "exactly one second is not yet a tick";
     m_list->Update(0.25f);
@@ -384,6 +385,7 @@ TEST_F(ActivityListTest, CountdownsFallOncePerTickOfMoreThanASecond)
     EXPECT_EQ(a->countdown, 0u);
     m_list->Update(1.5f);
     EXPECT_EQ(a->countdown, 0u) << "a countdown stops at 0";
+    ASSERT_NE(m_list->GetActivityInfo(1002), nullptr);
     EXPECT_EQ(m_list->GetActivityInfo(1002)->countdown, 0u);
 }
 

@@ -18,25 +18,33 @@ protected:
         row.jsonList = {"{\"showpanel\":1}"};
         row.amount = amount;
         List({row});
+        ASSERT_NE(Panel(), nullptr);
         ASSERT_EQ(Rows().size(), 1u);
         Panel()->OnInfoButton(Child<Dax::CButton>(Rows()[0], "currency_btn211"));
         ASSERT_NE(Batch(), nullptr);
         ASSERT_NE(Count(), nullptr);
+        ASSERT_NE(Plus(), nullptr);
+        ASSERT_NE(Minus(), nullptr);
         m_sent.clear();
         Posted();
     }
     void Type(const std::string& text)
     {
+        ASSERT_NE(Count(), nullptr);
         Count()->SetText("");
         Count()->insertText(text.c_str(), static_cast<int>(text.size()));
     }
-    std::string Shown() const { return Count()->GetText(); }
-    void Hold(Dax::CButton* button, bool held) { button->SetIsTouched(held); }
+    std::string Shown() const { return Count() ? Count()->GetText() : std::string("<none>"); }
+    void Hold(Dax::CButton* button, bool held)
+    {
+        ASSERT_NE(button, nullptr);
+        button->SetIsTouched(held);
+    }
 };
 
 TEST_F(CycleBatchTest, ItOpensWithCountOneAboveThePanel)
 {
-    Open(5);
+    ASSERT_NO_FATAL_FAILURE(Open(5));
     EXPECT_EQ(Windows(), 2u) << "the dialog floats above the panel";
     EXPECT_TRUE(Batch()->isVisible());
     EXPECT_EQ(Shown(), "1");
@@ -44,8 +52,11 @@ TEST_F(CycleBatchTest, ItOpensWithCountOneAboveThePanel)
     EXPECT_EQ(Count()->GetMaxTextNum(), 10u);
     EXPECT_FALSE(Minus()->GetIsEnable());
     EXPECT_TRUE(Plus()->GetIsEnable());
+    ASSERT_NE(Child<Dax::CWidget>(Batch(), "currency_grid_11"), nullptr);
     EXPECT_FALSE(Child<Dax::CWidget>(Batch(), "currency_grid_11")->isVisible());
+    ASSERT_NE(Child<Dax::CStaticText>(Batch(), "static_txt_mc"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>(Batch(), "static_txt_mc")->GetText(), "兑换数量");
+    ASSERT_NE(BatchButton("batch_btn_use_u1"), nullptr);
     EXPECT_EQ(BatchButton("batch_btn_use_u1")->GetText(), "确定");
     EXPECT_TRUE(m_sent.empty()) << "opening sends nothing";
 
@@ -90,7 +101,7 @@ TEST_F(CycleBatchTest, TheCountRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("amount " + std::to_string(c.amount));
-        Open(c.amount);
+        ASSERT_NO_FATAL_FAILURE(Open(c.amount));
         EXPECT_EQ(Shown(), "1");
         EXPECT_EQ(Plus()->GetIsEnable(), c.amount > 1);
         for (const Step& s : c.steps) {
@@ -103,7 +114,7 @@ TEST_F(CycleBatchTest, TheCountRules)
             else if (what == "max")
                 ASSERT_TRUE(Tap(BatchButton("currency_btn711")));
             else
-                Type(what);
+                ASSERT_NO_FATAL_FAILURE(Type(what));
             EXPECT_EQ(Shown(), s.count);
             EXPECT_EQ(Plus()->GetIsEnable(), s.plus);
             EXPECT_EQ(Minus()->GetIsEnable(), s.minus);
@@ -115,7 +126,7 @@ TEST_F(CycleBatchTest, TheCountRules)
 
 TEST_F(CycleBatchTest, ConfirmSendsTheCountAndClosesOnTheNextDelivery)
 {
-    Open(5);
+    ASSERT_NO_FATAL_FAILURE(Open(5));
     Panel()->OnAddBtn(Plus());
     Panel()->OnAddBtn(Plus());
     ASSERT_TRUE(Tap(BatchButton("batch_btn_use_u1")));
@@ -128,7 +139,7 @@ TEST_F(CycleBatchTest, ConfirmSendsTheCountAndClosesOnTheNextDelivery)
     EXPECT_EQ(Batch(), nullptr);
     EXPECT_EQ(Windows(), 1u) << "the panel stays";
 
-    Open(5);
+    ASSERT_NO_FATAL_FAILURE(Open(5));
     ASSERT_TRUE(Tap(BatchButton("currency_btn_close_u1")));
     EXPECT_TRUE(m_sent.empty());
     EXPECT_EQ(PostedWith(), (std::vector<SPosted>{{10108, ""}}));
@@ -140,7 +151,7 @@ TEST_F(CycleBatchTest, ConfirmSendsTheCountAndClosesOnTheNextDelivery)
 
 TEST_F(CycleBatchTest, TheKeyboardMovesTheDialogAndACountOfZeroSendsNothing)
 {
-    Open(5);
+    ASSERT_NO_FATAL_FAILURE(Open(5));
     Panel()->OnAddBtn(Plus());
     ASSERT_TRUE(Count()->attachWithIME());
     EXPECT_EQ(Shown(), "0");
@@ -156,8 +167,8 @@ TEST_F(CycleBatchTest, TheKeyboardMovesTheDialogAndACountOfZeroSendsNothing)
 
 TEST_F(CycleBatchTest, HoldingPlusStepsFasterAndFaster)
 {
-    Open(100);
-    Hold(Plus(), true);
+    ASSERT_NO_FATAL_FAILURE(Open(100));
+    ASSERT_NO_FATAL_FAILURE(Hold(Plus(), true));
     // 0.1 s frames: the count after each frame from the press.
     std::vector<int> steps;
     for (int frame = 1; frame <= 20; ++frame) {
@@ -167,10 +178,10 @@ TEST_F(CycleBatchTest, HoldingPlusStepsFasterAndFaster)
     }
     EXPECT_EQ(steps, (std::vector<int>{5, 9, 12, 14, 15, 16, 17, 18, 19, 20}))
         << "0.5, 0.9, 1.2 and 1.4 s after the press, then every 0.1 s";
-    Hold(Plus(), false);
+    ASSERT_NO_FATAL_FAILURE(Hold(Plus(), false));
     Panel()->OnUpdate(0.1f);
     const std::string held = Shown();
-    Hold(Minus(), true);
+    ASSERT_NO_FATAL_FAILURE(Hold(Minus(), true));
     for (int frame = 1; frame <= 4; ++frame)
         Panel()->OnUpdate(0.1f);
     EXPECT_EQ(Shown(), held) << "a new press waits 0.5 s again";
@@ -178,9 +189,9 @@ TEST_F(CycleBatchTest, HoldingPlusStepsFasterAndFaster)
     EXPECT_EQ(Shown(), std::to_string(std::stoi(held) - 1));
 
     // Held to the end: the count stops at the maximum.
-    Hold(Minus(), false);
+    ASSERT_NO_FATAL_FAILURE(Hold(Minus(), false));
     Panel()->OnMaxBtn(nullptr);
-    Hold(Plus(), true);
+    ASSERT_NO_FATAL_FAILURE(Hold(Plus(), true));
     for (int frame = 0; frame < 30; ++frame)
         Panel()->OnUpdate(0.1f);
     EXPECT_EQ(Shown(), "100");
@@ -192,10 +203,14 @@ TEST_F(CycleBatchTest, ADialogWithoutItsLayoutOrCountBoxIsNotOpened)
     ActivityRow row = Cycle(9001, 15, 1);
     row.jsonList = {"{\"showpanel\":1}"};
     List({row});
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_EQ(Rows().size(), 1u);
     Panel()->OnInfoButton(Child<Dax::CButton>(Rows()[0], "currency_btn211"));
     EXPECT_EQ(Batch(), nullptr);
     EXPECT_EQ(Windows(), 1u);
     ASSERT_EQ(std::remove((m_root + "/ui/960X640/loop_pay2.ui").c_str()), 0);
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_EQ(Rows().size(), 1u);
     Panel()->OnInfoButton(Child<Dax::CButton>(Rows()[0], "currency_btn211"));
     EXPECT_EQ(Batch(), nullptr);
     EXPECT_TRUE(m_sent.empty());

@@ -91,8 +91,8 @@ TEST_F(PromoterJvm, TheBindSendsThePlatformsDeviceId)
     ASSERT_EQ(Data(), 1);
     ASSERT_EQ(Tiers(2, {}), 1);
     Promo().OnPromIdChange("P42");
-    Dax::CWidgetForm* view = dynamic_cast<Dax::CWidgetForm*>(
-        Child<Dax::CWidgetForm>(Window(), "form1")->getChildren().front());
+    Dax::CWidgetForm* view = View();
+    ASSERT_NE(view, nullptr) << "the promotion window shows no view";
     TakeSent();
     ASSERT_TRUE(Tap(Child<Dax::CButton>(view, "currency_btn_carmine_u1")));
     EXPECT_EQ(TakeSent(), std::vector<std::string>{StringsRequest(198203, {"DEV-1", "P42"})});

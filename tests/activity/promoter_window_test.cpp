@@ -24,13 +24,16 @@ protected:
 TEST_F(PromoterWindow, TheWindowShowsItsTextsAndTheAcceptTabOnlyWhenOffered)
 {
     ASSERT_EQ(Data(true), 1);
+    ASSERT_NE(Tab(0), nullptr);
     EXPECT_EQ(Tab(0)->GetText(), "t110010001");
+    ASSERT_NE(Tab(1), nullptr);
     EXPECT_EQ(Tab(1)->GetText(), "t110010002");
     EXPECT_TRUE(Tab(1)->isVisible());
     EXPECT_EQ(Label(Window(), "static_txt1"), "t110010000");
     Dax::CWidgetForm* first = Window();
     ASSERT_EQ(Data(false), 1);
     EXPECT_NE(Window(), first) << "a later 198101 rebuilds the window";
+    ASSERT_NE(Tab(1), nullptr);
     EXPECT_FALSE(Tab(1)->isVisible());
     EXPECT_EQ(Windows(), 1u);
     ASSERT_TRUE(Tap(Child<Dax::CButton>(Window(), "currency_btn_close_u21")));

@@ -79,8 +79,16 @@ protected:
     }
     Dax::CButton* Get() const { return Child<Dax::CButton>(Tab(), "currency_btn412"); }
     // Box k's place in design pixels, from the first slot's frame.
-    float GridX() const { return PhysicalToPixel(Child<Dax::CStaticImage>(Tab(), "currency_grid_11")->getPositionX()); }
-    float GridY() const { return PhysicalToPixel(Child<Dax::CStaticImage>(Tab(), "currency_grid_11")->getPositionY()); }
+    // A missing slot fails the test and stands at -1.
+    float GridX() const { return FirstSlot() ? PhysicalToPixel(FirstSlot()->getPositionX()) : -1.f; }
+    float GridY() const { return FirstSlot() ? PhysicalToPixel(FirstSlot()->getPositionY()) : -1.f; }
+    Dax::CStaticImage* FirstSlot() const
+    {
+        Dax::CStaticImage* slot = Child<Dax::CStaticImage>(Tab(), "currency_grid_11");
+        if (slot == nullptr)
+            ADD_FAILURE() << "the tab has no first slot currency_grid_11";
+        return slot;
+    }
 
     std::unique_ptr<Dax::COpenServerMain> m_list;
     std::unique_ptr<CTopVipReward> m_tab;
@@ -94,7 +102,9 @@ TEST_F(TopVipTest, BoxesStandInARowFromTheFirstSlotAndTheClaimGoesOnce)
     ASSERT_NE(Tab(), nullptr);
     EXPECT_EQ(Text("static_txt_zk"), "至尊");
     EXPECT_EQ(Text("static_txt_shang_by"), "活动说明");
+    ASSERT_NE(Get(), nullptr);
     EXPECT_EQ(Get()->GetText(), "领取");
+    ASSERT_NE(Child<Dax::CButton>(Tab(), "currency_btn411"), nullptr);
     EXPECT_EQ(Child<Dax::CButton>(Tab(), "currency_btn411")->GetText(), "成为VIP");
     EXPECT_EQ(Text("static_txt_shang_ny"), m_list->GetOpenTimeString(2001));
     const std::map<int, Dax::CWidget*>& boxes = m_tab->GetBoxes();
@@ -110,10 +120,12 @@ TEST_F(TopVipTest, BoxesStandInARowFromTheFirstSlotAndTheClaimGoesOnce)
     EXPECT_EQ(m_tab->GetItem(0)->GetIsBind(), 0);
     EXPECT_EQ(m_tab->GetItem(1)->GetIsBind(), 1) << "the second reward is bound";
 
+    ASSERT_NE(Get(), nullptr);
     ASSERT_TRUE(Get()->GetIsEnable());
     ASSERT_TRUE(Tap(Get()));
     ASSERT_EQ(m_sent.size(), 1u);
     EXPECT_EQ(m_sent[0], Ints({138201, 2001, 10002, 0}));
+    ASSERT_NE(Get(), nullptr);
     EXPECT_FALSE(Get()->GetIsEnable()) << "disabled at once";
     Posted();
     ASSERT_TRUE(Tap(Child<Dax::CButton>(Tab(), "currency_btn411")));
@@ -158,10 +170,12 @@ TEST_F(TopVipTest, TheClaimButtonByStateAndAmount)
     for (const Case& c : cases) {
         Vip("1001,1", c.state, c.amount);
         Open();
+        ASSERT_NE(Get(), nullptr);
         EXPECT_EQ(Get()->GetIsEnable(), c.enabled) << c.state << "/" << c.amount;
         m_sent.clear();
         m_tab->OnRewardBtnClick(Get());
         EXPECT_EQ(m_sent.size(), c.sends ? 1u : 0u) << c.state << "/" << c.amount;
+        ASSERT_NE(Get(), nullptr);
         EXPECT_FALSE(Get()->GetIsEnable()) << c.state << "/" << c.amount;
         m_tab.reset();
     }

@@ -87,8 +87,14 @@ protected:
         m_bus->DispatchEvent(close);
     }
 
-    CStaticText* Text() const { return dynamic_cast<CStaticText*>(m_box->GetWindow()->GetChild("static_txt")); }
-    CButton* Button() const { return dynamic_cast<CButton*>(m_box->GetWindow()->GetChild("currency_btn_banner_u1")); }
+    // The window's children, or null while no window is open.
+    Dax::CWidget* ChildOf(const char* name) const
+    {
+        CWidgetForm* window = m_box->GetWindow();
+        return window == nullptr ? nullptr : window->GetChild(name);
+    }
+    CStaticText* Text() const { return dynamic_cast<CStaticText*>(ChildOf("static_txt")); }
+    CButton* Button() const { return dynamic_cast<CButton*>(ChildOf("currency_btn_banner_u1")); }
 
     std::unique_ptr<CMessageBox> m_box;
 };
@@ -135,18 +141,24 @@ TEST_F(NoticeBoxTest, SecondOpeningReplacesTheShownWindow)
 {
     Open("first", 1);
     CWidgetForm* first = m_box->GetWindow();
+    ASSERT_NE(first, nullptr);
     first->retain();
+    // Let go of the old window however the test ends.
+    struct Hold {
+        CWidgetForm* form;
+        ~Hold() { form->release(); }
+    } hold{first};
     Open("second", 2);
     ASSERT_NE(m_box->GetWindow(), nullptr);
     EXPECT_NE(m_box->GetWindow(), first);
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(m_widgets->getChildren().size(), 1u);
+    ASSERT_NE(Text(), nullptr);
     EXPECT_EQ(Text()->GetText(), "second");
     EXPECT_EQ(m_box->GetTag(), 2);
     // The old tag no longer closes anything.
     Close(1);
     EXPECT_NE(m_box->GetWindow(), nullptr);
-    first->release();
 }
 
 TEST_F(NoticeBoxTest, ButtonHidesRaisesBackAndLeavesRemovalToMessage20)
@@ -174,6 +186,7 @@ TEST_F(NoticeBoxTest, OtherIdsAndEventsLeaveTheWindow)
     Event bare(::CMessageBoxEvent::EventName, nullptr);
     EXPECT_EQ(m_bus->DispatchEvent(bare), 1);
     EXPECT_EQ(m_box->GetTag(), 3);
+    ASSERT_NE(Text(), nullptr);
     EXPECT_EQ(Text()->GetText(), "text");
 }
 
@@ -306,7 +319,11 @@ protected:
         m_bus->DispatchEvent(ask);
     }
 
-    CButton* ButtonOf(const char* name) const { return dynamic_cast<CButton*>(m_box->GetWindow()->GetChild(name)); }
+    CButton* ButtonOf(const char* name) const
+    {
+        CWidgetForm* window = m_box->GetWindow();
+        return window == nullptr ? nullptr : dynamic_cast<CButton*>(window->GetChild(name));
+    }
 
     std::unique_ptr<CMessageBoxYesNo> m_box;
 };
@@ -364,6 +381,7 @@ TEST_F(QuestionBoxTest, ConfirmHidesTheWindow)
 {
     Ask(2, "question");
     Tap(ButtonOf("currency_btn211"));
+    ASSERT_NE(m_box->GetWindow(), nullptr);
     EXPECT_FALSE(m_box->GetWindow()->isVisible());
 }
 

@@ -162,6 +162,17 @@ protected:
     {
         return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
     }
+    // Whether the child is shown; a missing child fails the test and reads as not shown.
+    template <class T>
+    static bool Shown(Dax::CWidgetForm* form, const std::string& name)
+    {
+        T* child = In<T>(form, name);
+        if (child == nullptr) {
+            ADD_FAILURE() << "no child " << name << (form ? "" : " (no form)");
+            return false;
+        }
+        return child->isVisible();
+    }
     static std::string TextOf(Dax::CWidgetForm* form, const std::string& name)
     {
         Dax::CStaticText* t = In<Dax::CStaticText>(form, name);

@@ -84,8 +84,10 @@ TEST_F(ArrowPanelTest, ShowsTheBowState)
     Frames(1);
     EXPECT_TRUE(Drew(Panel()->GetMainForm(), "bow_bow2.png")) << "the content is drawn in the window";
     EXPECT_EQ(TextOf(Content(), "static_txt7"), "需33") << "star 3_3 needs 33";
+    ASSERT_NE(Child<Dax::CStaticText>(Content(), "static_txt7"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>(Content(), "static_txt7")->GetColor(), engine::Color3B(255, 255, 255))
         << "a count equal to the need";
+    ASSERT_NE(Child<Dax::CButton>(Content(), "currency_btn212"), nullptr);
     EXPECT_TRUE(Child<Dax::CButton>(Content(), "currency_btn212")->GetIsEnable());
     EXPECT_EQ(Image("lock1"), "bow_xiu_3.png");
     EXPECT_EQ(Image("lock2"), "bow_xiu_3.png");
@@ -102,10 +104,13 @@ TEST_F(ArrowPanelTest, ShowsTheBowState)
 
     // Fewer spirits than the need: red and disabled; no record at all: 0.
     BowState(2, 3, 2, 32);
+    ASSERT_NE(Child<Dax::CStaticText>(Content(), "static_txt7"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>(Content(), "static_txt7")->GetColor(), engine::Color3B(255, 0, 0));
+    ASSERT_NE(Child<Dax::CButton>(Content(), "currency_btn212"), nullptr);
     EXPECT_FALSE(Child<Dax::CButton>(Content(), "currency_btn212")->GetIsEnable());
     BowState(2, 3, 2, -1);
     EXPECT_EQ(TextOf(Content(), "static_txt5"), "0");
+    ASSERT_NE(Child<Dax::CButton>(Content(), "currency_btn212"), nullptr);
     EXPECT_FALSE(Child<Dax::CButton>(Content(), "currency_btn212")->GetIsEnable());
 
     Post(397);
@@ -193,6 +198,7 @@ TEST_F(ArrowPanelTest, SparksFollowTheirControlPointsAndLandOnce)
     Mark();
     Tap(Child<Dax::CButton>(Content(), "currency_btn212"));
     ASSERT_EQ(Panel()->GetFlightCount(), 5u);
+    ASSERT_NE(Child<Dax::CButton>(Content(), "currency_btn212"), nullptr);
     EXPECT_FALSE(Child<Dax::CButton>(Content(), "currency_btn212")->GetIsEnable());
     Dax::CStaticText* count = Child<Dax::CStaticText>(Content(), "static_txt5");
     Dax::CStaticImage* slot = Child<Dax::CStaticImage>(Content(), "lock2");

@@ -97,16 +97,19 @@ protected:
     {
         return box && box->GetBindingItem() ? static_cast<int>(box->GetBindingItem()->GetTempleteId()) : -1;
     }
-    static bool Green(Dax::CWidgetForm* form)
+    // The count's colour is that one; false, with a failure, when the count is missing.
+    static bool CountColoured(Dax::CWidgetForm* form, const engine::Color3B& want)
     {
-        const engine::Color3B c = In<Dax::CStaticText>(form, "static_txt4")->GetColor();
-        return c.r == 0 && c.g == 255 && c.b == 0;
+        Dax::CStaticText* count = In<Dax::CStaticText>(form, "static_txt4");
+        if (count == nullptr) {
+            ADD_FAILURE() << "the merge page has no count text static_txt4";
+            return false;
+        }
+        const engine::Color3B c = count->GetColor();
+        return c.r == want.r && c.g == want.g && c.b == want.b;
     }
-    static bool Red(Dax::CWidgetForm* form)
-    {
-        const engine::Color3B c = In<Dax::CStaticText>(form, "static_txt4")->GetColor();
-        return c.r == 255 && c.g == 0 && c.b == 0;
-    }
+    static bool Green(Dax::CWidgetForm* form) { return CountColoured(form, engine::Color3B(0, 255, 0)); }
+    static bool Red(Dax::CWidgetForm* form) { return CountColoured(form, engine::Color3B(255, 0, 0)); }
 };
 
 TEST_F(CloakMerge, CountsColourAndTheMergeRequest)

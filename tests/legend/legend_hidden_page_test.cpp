@@ -62,28 +62,29 @@ TEST_F(HiddenPage, TheTimedStageCountsWholeDaysAndKeepsItsWarningButton)
         Dax::CWidgetForm* f1 = w->GetHideWpForm(1);
         EXPECT_EQ(TextOf(f1, "static_txt1"), c.text);
         EXPECT_EQ(TextOf(f1, "static_txt4"), "当前") << "stage 1 marks the first progress label";
-        EXPECT_TRUE(In<Dax::CButton>(f1, "currency_btn_warning_u1")->isVisible());
+        EXPECT_TRUE(Shown<Dax::CButton>(f1, "currency_btn_warning_u1"));
     }
 }
 
 TEST_F(HiddenPage, StageThreeBrowsesDownWithItsLocksAndTextsStaying)
 {
     CLegendWeaponUI* w = Page(3);
+    ASSERT_NE(w, nullptr);
     Dax::CWidgetForm* f1 = w->GetHideWpForm(1);
     ASSERT_NE(f1, nullptr);
     EXPECT_EQ(TextOf(f1, "static_txt2"), "升4阶(现3阶)");
-    EXPECT_FALSE(In<Dax::CButton>(f1, "currency_btn_warning_u1")->isVisible());
+    EXPECT_FALSE(Shown<Dax::CButton>(f1, "currency_btn_warning_u1"));
     for (int slot = 1; slot <= 6; ++slot)
-        EXPECT_EQ(In<Dax::CStaticImage>(f1, "star_icon_lock" + std::to_string(slot))->isVisible(), slot > 2) << slot;
-    EXPECT_TRUE(In<Dax::CButton>(f1, "currency_btn_left_u1")->isVisible());
-    EXPECT_FALSE(In<Dax::CButton>(f1, "currency_btn_right_u1")->isVisible());
+        EXPECT_EQ(Shown<Dax::CStaticImage>(f1, "star_icon_lock" + std::to_string(slot)), slot > 2) << slot;
+    EXPECT_TRUE(Shown<Dax::CButton>(f1, "currency_btn_left_u1"));
+    EXPECT_FALSE(Shown<Dax::CButton>(f1, "currency_btn_right_u1"));
     EXPECT_EQ(ImageOf(w->GetHideWpForm(2), "star_print_11"), "anqi_name_3.png");
     w->OnLeftBtnClicked(nullptr);
     w->OnLeftBtnClicked(nullptr);
     Frames(1);
     EXPECT_EQ(w->GetHideWpShowStage(), 1);
-    EXPECT_FALSE(In<Dax::CButton>(f1, "currency_btn_left_u1")->isVisible());
-    EXPECT_TRUE(In<Dax::CButton>(f1, "currency_btn_right_u1")->isVisible());
+    EXPECT_FALSE(Shown<Dax::CButton>(f1, "currency_btn_left_u1"));
+    EXPECT_TRUE(Shown<Dax::CButton>(f1, "currency_btn_right_u1"));
     EXPECT_EQ(TextOf(f1, "static_txt2"), "升4阶(现3阶)") << "the stage texts keep the current stage";
     EXPECT_EQ(ImageOf(w->GetHideWpForm(2), "star_print_11"), "anqi_name_1.png");
     EXPECT_EQ(ImageOf(w->GetHideWpForm(3), "star_print_11"), "anqi_name_4.png") << "form 3 shows the next stage";
@@ -92,6 +93,7 @@ TEST_F(HiddenPage, StageThreeBrowsesDownWithItsLocksAndTextsStaying)
 TEST_F(HiddenPage, AnExpiredTimedStageShowsTheValuesAsLost)
 {
     CLegendWeaponUI* w = Page(1, 1);
+    ASSERT_NE(w, nullptr);
     Pass(1.5f);
     ASSERT_TRUE(Hidden()->IsHideWeaponExpired());
     ASSERT_TRUE(w->UpdateHideWpForm2(1));
@@ -113,6 +115,7 @@ TEST_F(HiddenPage, FromStageFourTheStandInLowersTheMaterialCountShown)
         if (c.standIns)
             Give(kSubstitute, c.standIns - Dax::CBackPackage::GetInstance()->GetItemNumNotExpired(kSubstitute));
         CLegendWeaponUI* w = Page(4);
+        ASSERT_NE(w, nullptr);
         EXPECT_EQ(TextOf(w->GetHideWpForm(3), "static_txt2"), c.text);
     }
 }

@@ -52,6 +52,9 @@ TEST_F(HiddenWeaponTest, TablesAnswerTheLookupsOfTheirEdges)
     ASSERT_NO_FATAL_FAILURE(Enter());
     const Dax::CHiddenWeaponMgr* mgr = Hidden()->GetMgr();
     ASSERT_NE(mgr, nullptr);
+    ASSERT_NE(Hidden()->GetWeaponInfo(7), nullptr) << "stage 7";
+    ASSERT_NE(Hidden()->GetWeaponInfo(3), nullptr) << "stage 3";
+    ASSERT_NE(Hidden()->GetWeaponAttr(2), nullptr) << "attribute row 2";
     struct {
         const char* what;
         int got, want;
@@ -76,6 +79,8 @@ TEST_F(HiddenWeaponTest, TablesAnswerTheLookupsOfTheirEdges)
     EXPECT_EQ(mgr->GetAmuletObj(Dax::EHIDDENWEAPON_SKILL, 1), nullptr);
     EXPECT_NE(mgr->GetAmuletObj(Dax::EHIDDENWEAPON_SKILL, std::string("25011_1")), nullptr);
     EXPECT_EQ(mgr->GetAmuletObj(Dax::EHIDDENWEAPON_WEAPON, std::string("25011_1")), nullptr);
+    ASSERT_NE(mgr->GetStore(Dax::EHIDDENWEAPON_SKILL), nullptr);
+    ASSERT_NE(mgr->GetStore(Dax::EHIDDENWEAPON_ATTR), nullptr);
     EXPECT_EQ(mgr->GetStore(Dax::EHIDDENWEAPON_SKILL)->m_nCount, 3);
     EXPECT_EQ(mgr->GetStore(Dax::EHIDDENWEAPON_ATTR)->m_eType, Dax::EHIDDENWEAPON_ATTR);
 

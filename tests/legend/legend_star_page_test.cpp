@@ -46,7 +46,9 @@ TEST_F(StarPage, BeforeActivationOnlyTheShopFormStandsInTheMiddleSlot)
     EXPECT_EQ(w->GetStarForm(1), nullptr);
     Dax::CWidgetForm* star = In<Dax::CWidgetForm>(w->GetMainForm(), "star_form");
     ASSERT_NE(star, nullptr);
+    ASSERT_NE(In<Dax::CWidgetForm>(star, "star_form1"), nullptr);
     EXPECT_EQ(In<Dax::CWidgetForm>(star, "star_form1")->getChildren().size(), 0u);
+    ASSERT_NE(In<Dax::CWidgetForm>(star, "star_form3"), nullptr);
     EXPECT_EQ(In<Dax::CWidgetForm>(star, "star_form3")->getChildren().size(), 0u);
     EXPECT_EQ(none->getParent(), In<Dax::CWidgetForm>(star, "star_form2"));
     EXPECT_EQ(TextOf(none, "static_txt1"), "t110510017");
@@ -65,15 +67,18 @@ TEST_F(StarPage, EachLevelDrawsItsTextsLocksMarksAndDigits)
         SetStar(11, 200001);
         Pass(0.5f);
         OpenTab(0);
+        ASSERT_NE(Window(), nullptr);
         Dax::CWidgetForm* f1 = Window()->GetStarForm(1);
         EXPECT_EQ(TextOf(f1, "static_txt1"), "剩2天");
         EXPECT_EQ(TextOf(f1, "static_txt2"), "t110510002");
-        EXPECT_TRUE(In<Dax::CButton>(f1, "currency_btn_warning_u1")->isVisible());
+        EXPECT_TRUE(Shown<Dax::CButton>(f1, "currency_btn_warning_u1"));
     }
     {
         SCOPED_TRACE("level 2 with a next record");
-        Dax::CWidgetForm* f1 = Page(12)->GetStarForm(1);
-        EXPECT_FALSE(In<Dax::CButton>(f1, "currency_btn_warning_u1")->isVisible());
+        CLegendWeaponUI* w = Page(12);
+        ASSERT_NE(w, nullptr);
+        Dax::CWidgetForm* f1 = w->GetStarForm(1);
+        EXPECT_FALSE(Shown<Dax::CButton>(f1, "currency_btn_warning_u1"));
         EXPECT_EQ(TextOf(f1, "static_txt1"), "");
         EXPECT_EQ(TextOf(f1, "static_txt3"), "");
         EXPECT_EQ(TextOf(f1, "static_txt2"), "3级开2格");
@@ -81,15 +86,17 @@ TEST_F(StarPage, EachLevelDrawsItsTextsLocksMarksAndDigits)
     {
         SCOPED_TRACE("level 4: grids 1 to 3 open, fight power 1234");
         CLegendWeaponUI* w = Page(13);
+        ASSERT_NE(w, nullptr);
         Dax::CWidgetForm* f1 = w->GetStarForm(1);
         for (int g = 1; g <= 6; ++g)
-            EXPECT_EQ(In<Dax::CStaticImage>(f1, "star_icon_lock" + std::to_string(g))->isVisible(), g > 3) << g;
+            EXPECT_EQ(Shown<Dax::CStaticImage>(f1, "star_icon_lock" + std::to_string(g)), g > 3) << g;
         Dax::CWidgetForm* f2 = w->GetStarForm(2);
         ASSERT_EQ(Star()->GetFightPower(13), 1234);
         const char* digits[6] = {nullptr, nullptr, "currency_no_1_1.png", "currency_no_1_2.png", "currency_no_1_3.png",
                                  "currency_no_1_4.png"};
         for (int d = 1; d <= 6; ++d) {
             Dax::CStaticImage* digit = In<Dax::CStaticImage>(f2, "currency_no_1_0" + std::to_string(d));
+            ASSERT_NE(digit, nullptr) << d;
             EXPECT_EQ(digit->isVisible(), digits[d - 1] != nullptr) << d;
             if (digits[d - 1]) {
                 EXPECT_EQ(digit->GetStrImage(), digits[d - 1]) << d;
@@ -102,16 +109,19 @@ TEST_F(StarPage, EachLevelDrawsItsTextsLocksMarksAndDigits)
     }
     {
         SCOPED_TRACE("record 41 at level 4: one full and two empty marks");
-        Dax::CWidgetForm* f2 = Page(41)->GetStarForm(2);
+        CLegendWeaponUI* w = Page(41);
+        ASSERT_NE(w, nullptr);
+        Dax::CWidgetForm* f2 = w->GetStarForm(2);
         EXPECT_EQ(ImageOf(f2, "currency_icon_emptystar1"), "currency_icon_fullstar.png");
         EXPECT_EQ(ImageOf(f2, "currency_icon_emptystar2"), "currency_icon_emptystar.png");
         EXPECT_EQ(ImageOf(f2, "currency_icon_emptystar3"), "currency_icon_emptystar.png");
-        EXPECT_TRUE(In<Dax::CStaticImage>(f2, "currency_icon_emptystar1")->isVisible());
+        EXPECT_TRUE(Shown<Dax::CStaticImage>(f2, "currency_icon_emptystar1"));
     }
     {
         SCOPED_TRACE("the last record: no stage-up, the top texts");
         CLegendWeaponUI* w = Page(43);
-        EXPECT_FALSE(In<Dax::CButton>(w->GetStarForm(2), "currency_btn_banner4_u1")->isVisible());
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(Shown<Dax::CButton>(w->GetStarForm(2), "currency_btn_banner4_u1"));
         Dax::CWidgetForm* f3 = w->GetStarForm(3);
         EXPECT_EQ(TextOf(f3, "static_txt1"), "t110510027");
         EXPECT_EQ(TextOf(f3, "static_txt2"), "t110520054");
@@ -149,6 +159,7 @@ TEST_F(StarPage, AStoneKeepsOneEffectPerRingThroughRedrawsAndItsGridTapNamesTheG
 TEST_F(StarPage, ASecondStageUpPressOnlyReports)
 {
     CLegendWeaponUI* w = Page(13);
+    ASSERT_NE(w, nullptr);
     w->OnStageUpBtnClicked(nullptr);
     Dax::CStartBreakStarArrayUI* panel = w->GetStarBreakUI();
     ASSERT_NE(panel, nullptr);
@@ -170,6 +181,10 @@ protected:
     Dax::CStartBreakStarArrayUI* StarPanel()
     {
         CLegendWeaponUI* w = Page(13);
+        if (w == nullptr) {
+            ADD_FAILURE() << "the legend window did not open";
+            return nullptr;
+        }
         w->OnStageUpBtnClicked(nullptr);
         return w->GetStarBreakUI();
     }
@@ -251,6 +266,7 @@ TEST_F(BreakPanels, AnswersRiseNoticesTimeTheNextAttemptAndASuccessCloses)
     Mark();
     Post(77, LevelUp(1, 0, 0, 50));
     Frames(3);
+    ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->GetStarBreakUI(), nullptr) << "the success closes the panel";
     EXPECT_FALSE(Dax::CSystemSetting::GetInstance()->getAutoBuyItem(kMaterial));
 }
@@ -264,6 +280,7 @@ TEST_F(BreakPanels, TheHiddenPanelKeepsOnePurchaseAndOneAttemptInFlightOnASlowSe
     Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kMaterial, true);  // after the tab's reset
     Post(92);
     Frames(2);
+    ASSERT_NE(Window(), nullptr);
     Dax::CHideWeaponStartBreakUI* panel = Window()->GetHWBreakUI();
     ASSERT_NE(panel, nullptr);
     Mark();
@@ -283,6 +300,7 @@ TEST_F(BreakPanels, TheHiddenPanelKeepsOnePurchaseAndOneAttemptInFlightOnASlowSe
     answer.PushChar(0);
     Post(90, Bytes(answer));
     Frames(2);
+    ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->GetHWBreakUI() == panel);
     Pass(0.4f);
     EXPECT_EQ(SentOf({105201, 162204}, 4).size(), 4u) << "the answer lets the next purchase and attempt go";
@@ -341,6 +359,7 @@ TEST_F(PoorBreakPanels, AMoneyShortageNoticesTheMoneyNeededEvenAfterAPurchase)
             Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kMaterial, c.autoBuy);
             Post(92);
             Frames(2);
+            ASSERT_NE(Window(), nullptr);
             Dax::CHideWeaponStartBreakUI* panel = Window()->GetHWBreakUI();
             ASSERT_NE(panel, nullptr);
             Mark();
@@ -373,6 +392,7 @@ TEST_F(StarPage, TheWarningsShowTheBlessValueAndTheTimeLeftAndTheirButtonsClose)
     Dax::CWidgetForm* star = hudtest::HudTest::Window("hufu_tishi");
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(TextOf(star, "static_txt_wzxx"), "1小时2分");
+    ASSERT_NE(In<Dax::CProgressUI>(star, "currency_frame_load1"), nullptr);
     EXPECT_FLOAT_EQ(In<Dax::CProgressUI>(star, "currency_frame_load1")->GetPercentage(), 20.f);
     auto* tips = static_cast<Dax::CStarArrayBlessTipsUI*>(const_cast<void*>(Hub().FindPanel("m_pStarArrayBlessTipsUI")));
     ASSERT_NE(tips, nullptr);
@@ -403,6 +423,7 @@ TEST_F(StarPage, TheWarningsShowTheBlessValueAndTheTimeLeftAndTheirButtonsClose)
 TEST_F(StarPage, ATabChangeAndTheHubsEndTakeEveryOpenPanelWithThem)
 {
     CLegendWeaponUI* w = Page(43, {{3, kStone1}});
+    ASSERT_NE(w, nullptr);
     w->OnStageUpBtnClicked(nullptr);
     Post(78, Ints({5}));
     Frames(2);
@@ -423,6 +444,7 @@ TEST_F(StarPage, ATabChangeAndTheHubsEndTakeEveryOpenPanelWithThem)
     CCMapChanged changed;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(changed);
     Frames(3);
+    ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->GetStarBreakUI(), nullptr) << "a map change closes the break panel";
     // The grid tip and the warnings stay open for the hub's destruction at the end.
     Post(85);

@@ -41,6 +41,7 @@ TEST_F(LegendWindow, OpensThroughItsRouteDrawnWithTheTabOfTheMessage)
     for (const engine::DrawOp& op : DrawnIn(In<Dax::CStaticImage>(ring, "star_icon_close7")))
         open = open || op.detail == "star_icon_open.png";
     EXPECT_TRUE(open);
+    ASSERT_NE(window->GetHelpButton(), nullptr);
     EXPECT_EQ(window->GetHelpButton()->getTag(), 110510026);
 }
 
@@ -79,6 +80,7 @@ TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
              EXPECT_EQ(w->GetPageType(), Dax::EPAGE_HIDDEN_WEAPON);
              EXPECT_NE(w->GetHideWpForm(1), nullptr);
              EXPECT_NE(w->GetHideWpForm(3), nullptr);
+             ASSERT_NE(w->GetHelpButton(), nullptr);
              EXPECT_EQ(w->GetHelpButton()->getTag(), 110610048);
          }},
         {"two 74s leave one window and nothing of the first",
@@ -91,6 +93,7 @@ TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
              ASSERT_NE(first->GetStarBreakUI(), nullptr);
              this->Post(78, Ints({2}));
              this->Frames(2);
+             ASSERT_NE(this->Window(), nullptr);
              ASSERT_NE(this->Window()->GetStarGridTips(), nullptr);
              this->OpenTab(0);
              CLegendWeaponUI* second = this->Window();
@@ -111,6 +114,7 @@ TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
              this->SetStar(12, 86400, 0);
              this->OpenTab(0);
              this->Mark();
+             ASSERT_NE(this->Window(), nullptr);
              this->Window()->OnCloseBtnClicked(nullptr);
              EXPECT_EQ(this->PostedIdsOf({75, 85, 89}), (std::vector<unsigned int>{75}));
          }},
@@ -119,6 +123,7 @@ TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
              this->SetStar(12, 86400, 3);
              this->OpenTab(0);
              this->Mark();
+             ASSERT_NE(this->Window(), nullptr);
              this->Window()->OnCloseBtnClicked(nullptr);
              EXPECT_EQ(this->PostedIdsOf({75, 85, 89}), (std::vector<unsigned int>{85, 89}));
              EXPECT_NE(this->Window(), nullptr) << "the warning decides";
@@ -128,14 +133,18 @@ TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
              this->SetStar(12, 86400, 3);
              this->SetCloak(20, 0);
              this->OpenTab(1);
+             ASSERT_NE(this->Window(), nullptr);
              ASSERT_EQ(this->Window()->GetPageType(), Dax::EPAGE_CLOAK);
+             ASSERT_NE(this->Window()->GetHelpButton(), nullptr);
              EXPECT_EQ(this->Window()->GetHelpButton()->getTag(), 110710001);
              this->Mark();
+             ASSERT_NE(this->Window(), nullptr);
              this->Window()->OnCloseBtnClicked(nullptr);
              EXPECT_EQ(this->PostedIdsOf({75, 85, 89, 97, 99}), (std::vector<unsigned int>{75}));
              this->SetCloak(20, 4);
              this->OpenTab(1);
              this->Mark();
+             ASSERT_NE(this->Window(), nullptr);
              this->Window()->OnCloseBtnClicked(nullptr);
              EXPECT_EQ(this->PostedIdsOf({75, 85, 89, 97, 99}), (std::vector<unsigned int>{99, 97}));
          }},
@@ -144,6 +153,7 @@ TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
              this->SetHidden(3, 2);
              this->OpenTab(2);
              this->Mark();
+             ASSERT_NE(this->Window(), nullptr);
              this->Window()->OnCloseBtnClicked(nullptr);
              EXPECT_EQ(this->PostedIdsOf({75, 91, 94}), (std::vector<unsigned int>{94, 91}));
          }},
@@ -153,13 +163,16 @@ TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
              this->OpenTab(2);
              this->Post(92);
              this->Frames(2);
+             ASSERT_NE(this->Window(), nullptr);
              Dax::CHideWeaponStartBreakUI* panel = this->Window()->GetHWBreakUI();
              ASSERT_NE(panel, nullptr);
              this->Post(92);
              this->Frames(2);
+             ASSERT_NE(this->Window(), nullptr);
              EXPECT_EQ(this->Window()->GetHWBreakUI(), panel);
              this->Post(93);
              this->Frames(2);
+             ASSERT_NE(this->Window(), nullptr);
              EXPECT_EQ(this->Window()->GetHWBreakUI(), nullptr);
          }},
         {"79 without a grid tip does nothing",
@@ -177,8 +190,11 @@ TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
              this->SetStar(12);
              this->OpenTab(0);
              CLegendWeaponUI* w = this->Window();
+             ASSERT_NE(w, nullptr);
+             ASSERT_NE(w->GetHelpButton(), nullptr);
              EXPECT_EQ(w->GetHelpButton()->getTag(), 110510026);
              w->OnTabClicked(In<Dax::CCheckbox>(w->GetMainForm(), "cloak"));
+             ASSERT_NE(w->GetHelpButton(), nullptr);
              EXPECT_EQ(w->GetHelpButton()->getTag(), 110710001);
              EXPECT_EQ(w->GetStarForm(1), nullptr) << "the star page is cleared";
          }},
@@ -189,6 +205,7 @@ TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
              Dax::CSystemSetting* settings = Dax::CSystemSetting::GetInstance();
              settings->setAutoBuyItem(kMaterial, true);
              CLegendWeaponUI* w = this->Window();
+             ASSERT_NE(w, nullptr);
              w->OnTabClicked(In<Dax::CCheckbox>(w->GetMainForm(), "star"));
              EXPECT_FALSE(settings->getAutoBuyItem(kMaterial));
              settings->setAutoBuyItem(kMaterial, true);

@@ -25,6 +25,15 @@ protected:
         Dax::CWidgetForm* container = m_panel->GetScrollForm();
         return container ? dynamic_cast<Dax::CWidgetForm*>(container->GetChild(name)) : nullptr;
     }
+    // Whether the named row is shown; a missing row fails the test and reads as not shown.
+    bool RowShown(const std::string& name) const {
+        Dax::CWidgetForm* row = Row(name);
+        if (row == nullptr) {
+            ADD_FAILURE() << "no row " << name;
+            return false;
+        }
+        return row->isVisible();
+    }
     // y of each named row, in rows of 36.
     std::vector<int> Rows(const std::vector<std::string>& names) const {
         std::vector<int> out;
@@ -55,16 +64,25 @@ TEST_F(MapListsTest, SevenRowsFromTheTopDown) {
     EXPECT_EQ(m_panel->GetRowCount(), 7);
     EXPECT_EQ(Rows(kAll), (std::vector<int>{6, 5, 4, 3, 2, 1, 0}));
     EXPECT_EQ(Row("listMNS"), nullptr);
+    ASSERT_NE(Row("listNPC_0"), nullptr);
     EXPECT_EQ(Row("listNPC_0")->getPositionX(), 6.f);
+    ASSERT_NE(Row("listNPC"), nullptr);
     Dax::CButton* head = dynamic_cast<Dax::CButton*>(Row("listNPC")->GetChild("btnlist"));
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->GetText(), "NPC");
-    EXPECT_EQ(dynamic_cast<Dax::CButton*>(Row("listTRN")->GetChild("btnlist"))->GetText(), T(107020035));
+    ASSERT_NE(Row("listTRN"), nullptr);
+    Dax::CButton* transferHead = dynamic_cast<Dax::CButton*>(Row("listTRN")->GetChild("btnlist"));
+    ASSERT_NE(transferHead, nullptr);
+    EXPECT_EQ(transferHead->GetText(), T(107020035));
+    ASSERT_NE(Row("listNPC_1"), nullptr);
     Dax::CStaticText* desc = dynamic_cast<Dax::CStaticText*>(Row("listNPC_1")->GetChild("infodesctxt"));
+    ASSERT_NE(desc, nullptr);
     EXPECT_EQ(desc->GetText(), "title");
     EXPECT_EQ(Colour(desc->GetColor()), "0,255,0");
     // The transfer point's level text "(30..." against hero 50: white.
+    ASSERT_NE(Row("listTRN_0"), nullptr);
     Dax::CStaticText* level = dynamic_cast<Dax::CStaticText*>(Row("listTRN_0")->GetChild("infodesctxt"));
+    ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->GetText(), "(30" + T(101520007) + "~40" + T(101520007) + ")");
     EXPECT_EQ(Colour(level->GetColor()), "192,192,192");
 }
@@ -104,6 +122,7 @@ TEST_F(MapListsTest, OnAHighDensityDisplayRowsAreHalfAsTall) {
     std::vector<float> ys;
     for (const std::string& n : kAll) ys.push_back(Row(n) ? Row(n)->getPositionY() : -99.f);
     EXPECT_EQ(ys, (std::vector<float>{108.f, 90.f, 72.f, 54.f, 36.f, 18.f, 0.f}));
+    ASSERT_NE(Row("listNPC"), nullptr);
     EXPECT_EQ(Row("listNPC")->getPositionX(), 3.f);
     EXPECT_EQ(page->getContentSize().height, 126.f);
     EXPECT_EQ(scroll->GetMinDistance().height, 18.f);
@@ -111,6 +130,7 @@ TEST_F(MapListsTest, OnAHighDensityDisplayRowsAreHalfAsTall) {
     EXPECT_EQ(page->getPositionY(), top);
     // Folding the two transfer rows: the NPC header moves down two rows, the page up two.
     m_panel->OnTRNZhankai(nullptr);
+    ASSERT_NE(Row("listNPC"), nullptr);
     EXPECT_EQ(Row("listNPC")->getPositionY(), 72.f);
     EXPECT_EQ(page->getPositionY(), top + 36.f);
     EXPECT_EQ(page->getContentSize().height, 90.f);
@@ -130,6 +150,7 @@ TEST_F(MapListsTest, FoldingMovesTheRowsAboveAndShrinksThePage) {
     ThreeNpcsTwoPoints();
     ASSERT_TRUE(Start());
     Message(132);
+    ASSERT_NE(m_panel->GetScrollForm(), nullptr);
     const float containerY = m_panel->GetScrollForm()->getPositionY();
     struct Case {
         const char* header;
@@ -147,6 +168,7 @@ TEST_F(MapListsTest, FoldingMovesTheRowsAboveAndShrinksThePage) {
     };
     for (const Case& c : cases) {
         m_panel->OnShowListForm();
+        ASSERT_NE(m_panel->GetScrollForm(), nullptr);
         const float startY = m_panel->GetScrollForm()->getPositionY();
         EXPECT_EQ(startY, containerY);
         if (std::string(c.header) == "listTRN")
@@ -155,7 +177,8 @@ TEST_F(MapListsTest, FoldingMovesTheRowsAboveAndShrinksThePage) {
             m_panel->OnNPCZhankai(nullptr);
         EXPECT_EQ(m_panel->GetRowCount(), c.rowCount) << c.header;
         EXPECT_EQ(Rows(kAll), c.rows) << c.header;
-        for (size_t i = 0; i < kAll.size(); ++i) EXPECT_EQ(Row(kAll[i])->isVisible(), c.shown[i]) << kAll[i];
+        for (size_t i = 0; i < kAll.size(); ++i) EXPECT_EQ(RowShown(kAll[i]), c.shown[i]) << kAll[i];
+        ASSERT_NE(m_panel->GetScrollForm(), nullptr);
         EXPECT_EQ(m_panel->GetScrollForm()->getPositionY(), startY + 36.f * c.containerMove) << c.header;
     }
 }
@@ -171,6 +194,7 @@ TEST_F(MapListsTest, FoldingThenUnfoldingPutsEveryRowBack) {
     std::vector<std::string> all = kAll;
     all.insert(all.end(), {"listMNS", "listMNS_0", "listMNS_1"});
     const std::vector<int> before = Rows(all);
+    ASSERT_NE(m_panel->GetScrollForm(), nullptr);
     const float y = m_panel->GetScrollForm()->getPositionY();
     EXPECT_EQ(m_panel->GetRowCount(), 10);
     for (void (Dax::CMaplogic::*fold)(Dax::CWidget*) :
@@ -180,8 +204,9 @@ TEST_F(MapListsTest, FoldingThenUnfoldingPutsEveryRowBack) {
         ((*m_panel).*fold)(nullptr);
         EXPECT_EQ(Rows(all), before);
         EXPECT_EQ(m_panel->GetRowCount(), 10);
+        ASSERT_NE(m_panel->GetScrollForm(), nullptr);
         EXPECT_EQ(m_panel->GetScrollForm()->getPositionY(), y);
-        for (const std::string& n : all) EXPECT_TRUE(Row(n)->isVisible()) << n;
+        for (const std::string& n : all) EXPECT_TRUE(RowShown(n)) << n;
     }
 }
 
@@ -218,6 +243,7 @@ TEST_F(MapListsTest, EntriesTravel) {
     EXPECT_EQ(Travel()->GetTarPositon().y, 4);
     m_hero->GetActivityMgr().ClearAllActivity();
     Tap("listMNS_0");
+    ASSERT_NE(Travel(), nullptr);
     EXPECT_EQ(Travel()->GetTarPositon().x, 33);
     EXPECT_EQ(Travel()->GetTarPositon().y, 34);
     m_hero->GetActivityMgr().ClearAllActivity();

@@ -23,6 +23,10 @@ protected:
     // The text nodes at z 2 on the picture, in order.
     std::vector<engine::Node*> Texts() const {
         std::vector<engine::Node*> out;
+        if (m_panel->GetVisibleImage() == nullptr) {
+            ADD_FAILURE() << "the map panel has no picture";
+            return out;
+        }
         for (engine::Node* child : m_panel->GetVisibleImage()->getChildren())
             if (child->getZOrder() == 2) out.push_back(child);
         return out;
@@ -71,6 +75,7 @@ TEST_F(MapMarkersTest, MonsterSpotsAreMarkedAndListed) {
     EXPECT_EQ(spots[0].fY, 20.f);
     EXPECT_EQ(spots[1].nId, 4242);
     EXPECT_EQ(spots[1].strName, "");
+    ASSERT_NE(m_panel->GetVisibleImage(), nullptr);
     engine::Node* mark = m_panel->GetVisibleImage()->getChildByTag(7001);
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->getPositionX(), 25.f);
@@ -93,6 +98,7 @@ TEST_F(MapMarkersTest, LevelsAtTheEndsOfTheIntRangeStillMarkTheMap) {
     Message(132);
     ASSERT_EQ(m_panel->GetMonsterPoints().size(), 2u);
     EXPECT_EQ(m_panel->GetMonsterPoints()[0].strLevel, "(" + std::to_string(low) + "级)");
+    ASSERT_NE(m_panel->GetVisibleImage(), nullptr);
     EXPECT_NE(m_panel->GetVisibleImage()->getChildByTag(7001), nullptr);
     EXPECT_NE(m_panel->GetVisibleImage()->getChildByTag(7002), nullptr);
     EXPECT_NE(m_panel->GetVisibleImage()->getChildByTag(11), nullptr);
@@ -114,6 +120,7 @@ TEST_F(MapMarkersTest, TransferTextsStandAboveTheMarkAndShiftNearTheLeftEdge) {
     EXPECT_EQ(texts[0]->getPositionY(), 350.f + 5.f);
     EXPECT_EQ(texts[1]->getPositionY(), 350.f + 5.f + texts[0]->getContentSize().height);
     EXPECT_EQ(texts[2]->getPositionX(), 82.5f);
+    ASSERT_NE(m_panel->GetVisibleImage(), nullptr);
     ASSERT_NE(m_panel->GetVisibleImage()->getChildByTag(11), nullptr);
     ASSERT_NE(m_panel->GetVisibleImage()->getChildByTag(12), nullptr);
 }
@@ -128,6 +135,7 @@ TEST_F(MapMarkersTest, TheFoldedMapsHaveNoTransferTexts) {
     ASSERT_TRUE(Start());
     Message(132);
     m_panel->OnShowDangqianMap(42001);
+    ASSERT_NE(m_panel->GetVisibleImage(), nullptr);
     EXPECT_NE(m_panel->GetVisibleImage()->getChildByTag(11), nullptr);
     EXPECT_TRUE(Texts().empty());
 }
@@ -138,6 +146,7 @@ TEST_F(MapMarkersTest, NpcMarksLeaveOutShowPlaceTwoButListIt) {
     npcs.push_back({503, kMapId, 7, 8, "c", "tc", 3});
     ASSERT_TRUE(Start());
     Message(132);
+    ASSERT_NE(m_panel->GetVisibleImage(), nullptr);
     EXPECT_NE(m_panel->GetVisibleImage()->getChildByTag(501), nullptr);
     EXPECT_EQ(m_panel->GetVisibleImage()->getChildByTag(502), nullptr);
     EXPECT_EQ(m_panel->GetVisibleImage()->getChildByTag(503), nullptr);
@@ -168,6 +177,7 @@ TEST_F(MapMarkersTest, AHeroMoveMovesItsDotAndUpdatesTheCoordinates) {
     Register();
     Place(12, 22);
     TileChanged(kHeroId);
+    ASSERT_NE(m_panel->GetHeroDot(), nullptr);
     EXPECT_EQ(m_panel->GetHeroDot()->getPositionX(), 30.f);
     EXPECT_EQ(m_panel->GetHeroDot()->getPositionY(), 345.f);
     EXPECT_EQ(TextOf("static_txt4"), "X:12 Y:22");
@@ -207,11 +217,14 @@ TEST_F(MapMarkersTest, TwoIdsWithEqualLowBitsKeepTheirOwnDots) {
     EXPECT_NE(m_panel->GetPlayerDot(a), m_panel->GetPlayerDot(b));
     pb->SetTile(32, 12, false);
     TileChanged(b);
+    ASSERT_NE(m_panel->GetPlayerDot(a), nullptr);
     EXPECT_EQ(m_panel->GetPlayerDot(a)->getPositionX(), 25.f);
+    ASSERT_NE(m_panel->GetPlayerDot(b), nullptr);
     EXPECT_EQ(m_panel->GetPlayerDot(b)->getPositionX(), 80.f);
     Entered(b, false, 0);
     EXPECT_NE(m_panel->GetPlayerDot(a), nullptr);
     EXPECT_EQ(m_panel->GetPlayerDot(b), nullptr);
+    ASSERT_NE(Batch(Dax::CMaplogic::kPlayerBatchTag), nullptr);
     EXPECT_EQ(Batch(Dax::CMaplogic::kPlayerBatchTag)->getChildrenCount(), 1u);
 }
 
@@ -233,6 +246,7 @@ TEST_F(MapMarkersTest, AMonsterOffTheMapPanelGetsNoDot) {
     EXPECT_EQ(m_panel->GetMonsterDot(6002), nullptr);
     Entered(6001, true, 0);
     EXPECT_TRUE(m_panel->GetMonsterIds().empty());
+    ASSERT_NE(Batch(Dax::CMaplogic::kMonsterBatchTag), nullptr);
     EXPECT_EQ(Batch(Dax::CMaplogic::kMonsterBatchTag)->getChildrenCount(), 0u);
 }
 
@@ -251,6 +265,7 @@ TEST_F(MapMarkersTest, TeamPositionsNeedATeamAndTurnPixelsIntoTiles) {
     EXPECT_EQ(m_panel->GetTeamPlayer(0), nullptr);
     // A short message changes nothing.
     Message(118112, Payload().U64(8001).U16(500));
+    ASSERT_NE(m_panel->GetTeamPlayer(8001), nullptr);
     EXPECT_EQ(m_panel->GetTeamPlayer(8001)->getPositionX(), 25.f);
     Message(118112, Payload().U64(8002).U16(25).U16(25).U8(0));
     EXPECT_EQ(m_panel->GetTeamDots().size(), 2u);
@@ -264,6 +279,7 @@ TEST_F(MapMarkersTest, TeamPositionsNeedATeamAndTurnPixelsIntoTiles) {
     m_bus->DispatchEvent(all);
     EXPECT_TRUE(m_panel->GetTeamDots().empty());
     int teamDots = 0;
+    ASSERT_NE(m_panel->GetVisibleImage(), nullptr);
     for (engine::Node* child : m_panel->GetVisibleImage()->getChildren()) teamDots += child->getZOrder() == 50 ? 1 : 0;
     EXPECT_EQ(teamDots, 0);
 }
@@ -276,6 +292,10 @@ TEST_F(MapMarkersTest, PositionsOfMemberIdZeroMoveOneDotThatKindOneRemoves) {
     m_hero->_SetTroopID(99);
     auto teamDotsOnPicture = [this]() {
         int n = 0;
+        if (m_panel->GetVisibleImage() == nullptr) {
+            ADD_FAILURE() << "the map panel has no picture";
+            return -1;
+        }
         for (engine::Node* child : m_panel->GetVisibleImage()->getChildren()) n += child->getZOrder() == 50 ? 1 : 0;
         return n;
     };

@@ -19,6 +19,10 @@ protected:
     // The picture's children at z 50 that are way dots.
     size_t WayDotsOnPicture() const {
         size_t n = 0;
+        if (m_panel->GetVisibleImage() == nullptr) {
+            ADD_FAILURE() << "the map panel has no picture";
+            return n;
+        }
         for (engine::Node* child : m_panel->GetVisibleImage()->getChildren()) n += child->getTag() < -900000 ? 1 : 0;
         return n;
     }
@@ -48,9 +52,11 @@ TEST_F(MapWalkTest, ATapElsewhereWalksThereAndDrawsTheWay) {
     EXPECT_EQ(Travel()->GetTarMapID(), kMapId);
     EXPECT_EQ(Travel()->GetTarPositon().x, 30);
     EXPECT_EQ(Travel()->GetTarPositon().y, 20);
+    ASSERT_NE(Travel(), nullptr);
     EXPECT_EQ(Travel()->GetType(), Dax::CMapSearch::EType_Player);
     EXPECT_EQ(m_hero->GetActivityMgr().GetActivityCount(), 2u);
     EXPECT_TRUE(m_panel->IsDestinationShown());
+    ASSERT_NE(m_panel->GetTargetSprite(), nullptr);
     EXPECT_TRUE(m_panel->GetTargetSprite()->isVisible());
     EXPECT_EQ(m_panel->GetTargetSprite()->getPositionX(), 75.f);
     EXPECT_FALSE(m_panel->GetWayDots().empty());
@@ -114,11 +120,13 @@ TEST_F(MapWalkTest, TheHeroConsumesDotsAndArrivalClearsThem) {
     Place(16, 20);  // node 7: the first dot
     TileChanged(kHeroId);
     EXPECT_EQ(m_panel->GetWayDots().size(), 2u);
+    ASSERT_NE(m_panel->GetTargetSprite(), nullptr);
     EXPECT_TRUE(m_panel->GetTargetSprite()->isVisible());
     Place(23, 20);  // the last node
     TileChanged(kHeroId);
     EXPECT_TRUE(m_panel->GetWayDots().empty());
     EXPECT_EQ(WayDotsOnPicture(), 0u);
+    ASSERT_NE(m_panel->GetTargetSprite(), nullptr);
     EXPECT_FALSE(m_panel->GetTargetSprite()->isVisible());
     EXPECT_FALSE(m_panel->IsDestinationShown());
 }
@@ -183,6 +191,7 @@ TEST_F(MapGuildLineTest, TheBannerStandsOnItsSpotAndTwentySixteenHasNone) {
     const engine::Vec2 spot = m_panel->_CoordinateConversion(94.f, 84.f);
     EXPECT_EQ(m_panel->GetBannerSprite()->getPositionX(), spot.x);
     EXPECT_EQ(m_panel->GetBannerSprite()->getPositionY(), spot.y);
+    ASSERT_NE(m_panel->GetBannerSprite(), nullptr);
     EXPECT_EQ(m_panel->GetBannerSprite()->getAnchorPoint().x, 0.5f);
     EXPECT_EQ(m_panel->GetBannerSprite()->getAnchorPoint().y, 0.f);
     Show(20016);
@@ -203,6 +212,7 @@ TEST_F(MapGuildLineTest, AHeldBannerNamesTheGuildAndItsLevelsCoefficients) {
     EXPECT_EQ(TextOf("static_txt7"), "帮主");
     EXPECT_EQ(TextOf("static_txt8"), "打坐25%经验15%");
     EXPECT_EQ(TextOf("static_txt9"), T(107020029) + ",94,84");
+    ASSERT_NE(Find<Dax::CStaticText>("static_txt9"), nullptr);
     EXPECT_TRUE(Find<Dax::CStaticText>("static_txt9")->isVisible());
     EXPECT_EQ(TextOf("static_txt26"), "地图20002");
     Show(20016);
@@ -220,7 +230,9 @@ TEST_F(MapGuildLineTest, AFreeMapAndAZoneMapSayWhatTheyAre) {
     Show(20002);
     EXPECT_EQ(TextOf("static_txt5"), T(107020002));
     EXPECT_EQ(TextOf("static_txt8"), T(107020001));
+    ASSERT_NE(Find<Dax::CStaticText>("static_txt6"), nullptr);
     EXPECT_FALSE(Find<Dax::CStaticText>("static_txt6")->isVisible());
+    ASSERT_NE(Find<Dax::CStaticText>("static_txt9"), nullptr);
     EXPECT_FALSE(Find<Dax::CStaticText>("static_txt9")->isVisible());
     Show(1003);
     EXPECT_EQ(TextOf("static_txt5"), T(107020030));

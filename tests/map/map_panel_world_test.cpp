@@ -75,6 +75,7 @@ TEST_F(MapWorldTest, TheScanStopsAtTheFirstLockedRegion) {
     EXPECT_TRUE(Open(20002));
     EXPECT_FALSE(Open(20003));
     EXPECT_FALSE(Open(20004));  // needs less, but lies behind 20003
+    ASSERT_NE(m_panel->GetLockMark(20004), nullptr);
     EXPECT_TRUE(m_panel->GetLockMark(20004)->isVisible());
 }
 
@@ -94,10 +95,15 @@ TEST_F(MapWorldTest, ReachingALevelWhileTheTabIsOpenOpensAtOnce) {
     level.nAttr = 1;
     m_hero->DispatchEvent(level);
     EXPECT_TRUE(Open(20003));
+    ASSERT_NE(m_panel->GetLockMark(20003), nullptr);
     EXPECT_FALSE(m_panel->GetLockMark(20003)->isVisible());
+    ASSERT_NE(m_panel->GetRegionPicture(20003), nullptr);
     EXPECT_TRUE(m_panel->GetRegionPicture(20003)->isVisible());
+    ASSERT_NE(m_panel->GetStarMark(200030), nullptr);
     EXPECT_TRUE(m_panel->GetStarMark(200030)->isVisible());
+    ASSERT_NE(m_panel->GetStarMark(200031), nullptr);
     EXPECT_TRUE(m_panel->GetStarMark(200031)->isVisible());
+    ASSERT_NE(m_panel->GetStarMark(200032), nullptr);
     EXPECT_FALSE(m_panel->GetStarMark(200032)->isVisible());
     // A region without a row opens at any level and never stops the scan.
     EXPECT_TRUE(Open(20004));
@@ -116,6 +122,7 @@ TEST_F(MapWorldTest, ASecondSetUpWhileTheWindowIsOpenStillFollowsTheLevel) {
     level.nAttr = 1;
     m_hero->DispatchEvent(level);
     EXPECT_TRUE(Open(20003));
+    ASSERT_NE(m_panel->GetLockMark(20003), nullptr);
     EXPECT_FALSE(m_panel->GetLockMark(20003)->isVisible());
 }
 
@@ -135,6 +142,7 @@ TEST_F(MapWorldTest, LockTipsNameTheLevelExceptTheImperialCity) {
         ASSERT_TRUE(LastTip(text, x, y)) << c.region;
         EXPECT_EQ(text, c.text) << c.region;
     }
+    ASSERT_NE(m_panel->GetLockMark(20021), nullptr);
     EXPECT_EQ(m_panel->GetLockMark(20021)->GetName(), "map_lock3");
 }
 
@@ -226,15 +234,19 @@ TEST_F(MapRegionTest, TheHintShowsLevelsAndTheMonsterStrip) {
     Message(251, Payload().Int(20003));
     ASSERT_NE(m_panel->GetHintForm(), nullptr);
     EXPECT_EQ(m_panel->GetHintMapId(), 20003);
+    ASSERT_NE(HintText(7), nullptr);
     EXPECT_EQ(HintText(7)->GetText(), T(107020007) + "区20003");
+    ASSERT_NE(HintText(8), nullptr);
     EXPECT_EQ(HintText(8)->GetText(), "10-20级");
     const std::vector<Dax::CWidgetForm*>& strip = m_panel->GetHintMonsters();
     ASSERT_EQ(strip.size(), 3u);
     EXPECT_EQ(strip[0]->GetName(), "monster_101");
     EXPECT_EQ(strip[1]->GetName(), "monster_102");
     EXPECT_EQ(strip[2]->GetName(), "monster_101");
+    ASSERT_NE(m_panel->GetHintForm(), nullptr);
     Dax::CScrollWidget* scroll = dynamic_cast<Dax::CScrollWidget*>(m_panel->GetHintForm()->GetChild("flip_area"));
     ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(m_panel->GetHintContent(), nullptr);
     const float width = m_panel->GetHintContent()->getContentSize().width;
     EXPECT_EQ(width, 3 * (60.f + 40.f));
     EXPECT_EQ(scroll->GetMinDistance().width, static_cast<float>(static_cast<int>(width / 3)));
@@ -262,7 +274,9 @@ TEST_F(MapRegionTest, LevelLinesOfRowsAtTheEndsOfTheIntRange) {
     for (const Case& c : cases) {
         Message(251, Payload().Int(c.region));
         ASSERT_EQ(m_panel->GetHintMapId(), c.region);
+        ASSERT_NE(HintText(7), nullptr);
         EXPECT_EQ(Colour(HintText(7)->GetColor()), c.colour) << c.region;
+        ASSERT_NE(HintText(8), nullptr);
         EXPECT_EQ(Colour(HintText(8)->GetColor()), c.colour) << c.region;
         EXPECT_EQ(HintText(8)->GetText(), c.range) << c.region;
     }
@@ -274,6 +288,7 @@ TEST_F(MapRegionTest, BackThenTheSameRegionMakesANewWindow) {
     Drain();
     m_panel->onClickBack(nullptr);
     EXPECT_EQ(PostedIds(), (std::vector<unsigned int>{200, 142}));
+    ASSERT_NE(m_panel->GetHintForm(), nullptr);
     EXPECT_FALSE(m_panel->GetHintForm()->isVisible());
     Message(200);
     EXPECT_EQ(m_panel->GetHintForm(), nullptr);
@@ -303,15 +318,22 @@ TEST_F(MapRegionTest, BannerLinesOfAHeldAFreeAndASpotlessRegion) {
     ASSERT_TRUE(StartWorld());
     guildfeed::Banners(*m_guilds, {guildfeed::Banner(5, "青龙帮", 2, 20003, 100, "帮主")});
     Message(251, Payload().Int(20003));
+    ASSERT_NE(HintText(1), nullptr);
     EXPECT_EQ(HintText(1)->GetText(), "青龙帮");
+    ASSERT_NE(HintText(4), nullptr);
     EXPECT_EQ(HintText(4)->GetText(), T(107020004));
+    ASSERT_NE(HintText(6), nullptr);
     EXPECT_EQ(HintText(6)->GetText(), "50,60");
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(HintText(i)->isVisible()) << i;
     // A free spot: only lines 1 and 4.
     Message(251, Payload().Int(20004));
+    ASSERT_NE(HintText(1), nullptr);
     EXPECT_EQ(HintText(1)->GetText(), T(107020002));
+    ASSERT_NE(HintText(4), nullptr);
     EXPECT_EQ(HintText(4)->GetText(), T(107020001));
+    ASSERT_NE(HintText(2), nullptr);
     EXPECT_FALSE(HintText(2)->isVisible());
+    ASSERT_NE(HintText(6), nullptr);
     EXPECT_FALSE(HintText(6)->isVisible());
     Message(251, Payload().Int(20003));
     // No banner spot (default flag 0), and no map row at all: none of the banner lines
@@ -322,9 +344,11 @@ TEST_F(MapRegionTest, BannerLinesOfAHeldAFreeAndASpotlessRegion) {
     }
     // After a spotless region the bonus line comes back with the held and the free regions.
     Message(251, Payload().Int(20003));
+    ASSERT_NE(HintText(4), nullptr);
     EXPECT_TRUE(HintText(4)->isVisible());
     EXPECT_EQ(HintText(4)->GetText(), T(107020004));
     Message(251, Payload().Int(20004));
+    ASSERT_NE(HintText(4), nullptr);
     EXPECT_TRUE(HintText(4)->isVisible());
     EXPECT_EQ(HintText(4)->GetText(), T(107020001));
 }

@@ -53,6 +53,7 @@ TEST_P(SettingsProfileTest, PlatformChoosesTextsTabsAndButtons)
             EXPECT_EQ(button->GetText(), b.caption) << b.name;
         }
     }
+    ASSERT_NE(Button("currency_btn411"), nullptr);
     EXPECT_EQ(Button("currency_btn411")->isVisible(), c.update);
     EXPECT_EQ(TextOf("currency_btn411"), T(107410001));
     EXPECT_EQ(TextOf("currency_btn_long_u1"), T(107410004));
@@ -110,8 +111,10 @@ TEST_F(SettingsPanelTest, LayoutWithoutTheFifthTextKeepsTextsAndTabs)
     Open(options);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(TextOf(uiw::OptionsIntroTexts()[i]), uiw::LayoutText(uiw::OptionsIntroTexts()[i]));
+    ASSERT_NE(Find<Dax::CTab>("lable_xx"), nullptr);
     EXPECT_EQ(Find<Dax::CTab>("lable_xx")->GetSelectedButton(), "currency_btn503");
     // The rest of the profile still applies.
+    ASSERT_NE(Button("currency_btn2211"), nullptr);
     EXPECT_TRUE(Button("currency_btn2211")->isVisible());
     EXPECT_EQ(TextOf("currency_btn221"), "t102110002");
 }
@@ -174,6 +177,7 @@ TEST_P(SettingsRequiredWidgetTest, FormStaysWithoutHandlersAndTheSettingsUnlocke
     ASSERT_NE(m_panel->GetForm(), nullptr);
     EXPECT_EQ(m_mgr->getChildren().size(), 1u) << "the form is on screen";
     EXPECT_FALSE(m_settings->isLocked());
+    ASSERT_NE(Box("currency_checkbox_grid13"), nullptr);
     EXPECT_FALSE(Box("currency_checkbox_grid13")->GetIsSelected()) << "boxes are not ticked from the words";
 
     Dax::CCheckbox* box = Box("currency_checkbox_grid14");
@@ -217,6 +221,7 @@ TEST_F(SettingsPanelTest, OptionalWidgetsMayBeMissing)
     options.without = {"currency_btn2211", "currency_btn412", "currency_btn504"};
     Open(options);
     EXPECT_TRUE(m_settings->isLocked());
+    ASSERT_NE(Find<Dax::CTab>("lable_xx"), nullptr);
     EXPECT_EQ(Find<Dax::CTab>("lable_xx")->GetSelectedButton(), "currency_btn503");
     EXPECT_EQ(TextOf("intro1_txt"), "t107420132");
     ASSERT_TRUE(Tap(Box("currency_checkbox_grid116")));

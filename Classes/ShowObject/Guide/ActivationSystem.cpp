@@ -147,7 +147,8 @@ bool CActivationSystem::init()
         return false;
     }
     for (const std::string& key : ids) {
-        const int id = std::atoi(key.c_str());
+        // Saturating: a key past the int range must not wrap onto another function's id.
+        const int id = StringToInt(key.c_str());
         if (!isConfigToClose(id))
             continue;
         ActivationData* record = new ActivationData();

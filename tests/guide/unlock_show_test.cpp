@@ -8,6 +8,7 @@
 
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CWidgetForm.h"
+#include "SDK/gui/CWidgetMgr.h"
 #include "Utility/Utility.h"
 
 namespace guidetest {
@@ -156,6 +157,46 @@ TEST_F(ShowTest, AQueuedRecordWithoutAnnouncementIsOpenAndNeverShown)
     Frames(4);
     EXPECT_EQ(Gate().GetCurrentId(), -1) << "106's turn shows nothing";
     EXPECT_EQ(m_bus.opened, (std::vector<int>{103}));
+}
+
+int RegisteredNamed(const std::string& name)
+{
+    int n = 0;
+    for (engine::Node* child : Dax::CWidgetMgr::GetInstance()->getChildren()) {
+        Dax::CWidgetForm* form = dynamic_cast<Dax::CWidgetForm*>(child);
+        if (form && form->GetName() == name)
+            ++n;
+    }
+    return n;
+}
+
+TEST_F(ShowTest, TheNextShowWaitsForTheLastOnesClosingMessage)
+{
+    m_unlocks = {Shown(103, 2), Shown(105, 1)};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(LevelBy(1));
+    ASSERT_EQ(Gate().GetCurrentId(), 103);
+    ASSERT_NE(Gate().GetBack(), nullptr);
+    const std::string back = Gate().GetBack()->GetName();
+    // A frame that ends its message handling early (an end-of-frame marker, or the
+    // handling budget spent) leaves the click's 283 for a later frame.
+    ::SendMsg(MsgId::kEndFrame, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(Click());
+    EXPECT_EQ(m_bus.opened, (std::vector<int>{103})) << "kind 2 completes at the click";
+    Frames(3);
+    EXPECT_EQ(Gate().GetCurrentId(), 105);
+    ASSERT_NE(Gate().GetPanel(), nullptr) << "the first show's 283 closed the second";
+    EXPECT_TRUE(Gate().GetPanel()->isVisible());
+    EXPECT_EQ(RegisteredNamed("help_newsys2"), 0) << "the first panel is taken down";
+    EXPECT_EQ(RegisteredNamed(back), 1);
+
+    ASSERT_NO_FATAL_FAILURE(Click());
+    ASSERT_TRUE(UntilOpened(105, 1.f));
+    Frames(3);
+    EXPECT_EQ(Gate().GetCurrentId(), -1);
+    EXPECT_EQ(RegisteredNamed("help_newsys"), 0);
+    EXPECT_EQ(RegisteredNamed(back), 0) << "no darkened screen is left behind";
+    EXPECT_EQ(m_bus.opened, (std::vector<int>{103, 105}));
 }
 
 class ShowNoPanelTest : public ShowTest {

@@ -159,6 +159,36 @@ TEST_F(ShowTest, AQueuedRecordWithoutAnnouncementIsOpenAndNeverShown)
     EXPECT_EQ(m_bus.opened, (std::vector<int>{103}));
 }
 
+TEST_F(ShowTest, TheFlyingIconsClickIsNoSecondClick)
+{
+    m_unlocks = {Shown(103, 1, "100,50")};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(LevelBy(1));
+    TakeHandled();
+    ASSERT_NO_FATAL_FAILURE(Click());
+    // The icon's tap listener is the panel's: it is called during the pause and the flight.
+    for (int i = 0; i < 5; ++i) {
+        Pass(0.1f);
+        ASSERT_NE(Gate().GetFlyIcon(), nullptr);
+        CActivationSystem::On_Click_Panel(Gate().GetFlyIcon());
+    }
+    ASSERT_TRUE(UntilOpened(103, 1.f));
+    Frames(3);
+    // The row answers the unfolding with a 235 of its own; the click's carries Int 0, Bool true, Short 0.
+    const std::string unfold("\0\0\0\0\1\0\0", 7);
+    int unfolds = 0, closes = 0;
+    for (const hudtest::Handled& h : TakeHandled()) {
+        unfolds += h.id == 235 && h.payload == unfold;
+        closes += h.id == 283;
+    }
+    EXPECT_EQ(unfolds, 1) << "one window message";
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(m_bus.opened, (std::vector<int>{103}));
+    ASSERT_EQ(m_bus.iconAt.size(), 1u);
+    EXPECT_FLOAT_EQ(m_bus.iconAt[0].x, PixelToPhysical(100)) << "the flight was not restarted";
+    EXPECT_FLOAT_EQ(m_bus.iconAt[0].y, PixelToPhysical(50));
+}
+
 int RegisteredNamed(const std::string& name)
 {
     int n = 0;

@@ -88,6 +88,53 @@ TEST_F(GateMissingKeyTest, ARecordMissingAKeyEndsTheLoading)
     EXPECT_EQ(Gate().PendingCount(), 1u);
 }
 
+// Keys as the file writes them; the records are written under placeholder ids first.
+class GateWideKeyTest : public GuideTest {
+protected:
+    struct Key {
+        int placeholder;
+        const char* written;
+    };
+    // 2^32 + 103 and -2^32 + 104: cut to 32 bits they read as 103 and 104.
+    const Key m_keys[2] = {{901, "4294967399"}, {902, "-4294967192"}};
+    void GuideAssets() override
+    {
+        UnlockRow genuine;
+        genuine.id = 105;
+        genuine.level = 50;
+        m_unlocks = {genuine};
+        for (const Key& k : m_keys) {
+            UnlockRow r = genuine;
+            r.id = k.placeholder;
+            m_unlocks.push_back(r);
+        }
+    }
+    void WriteAssets() override
+    {
+        GuideTest::WriteAssets();
+        std::string xml = fixtures::UnlockTableXml(m_unlocks);
+        for (const Key& k : m_keys) {
+            const std::string from = "<key>" + std::to_string(k.placeholder) + "</key>";
+            const size_t at = xml.find(from);
+            ASSERT_NE(at, std::string::npos);
+            xml.replace(at, from.size(), std::string("<key>") + k.written + "</key>");
+        }
+        kerneltest::WriteText(Asset("Config/database/openFun.xml"), xml);
+    }
+};
+
+TEST_F(GateWideKeyTest, AKeyBeyondTheIntRangeLocksNoOtherFunction)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    EXPECT_EQ(Gate().PendingCount(), 3u) << "every record is read";
+    struct Case {
+        int id;
+        bool open;
+    } cases[] = {{103, true}, {104, true}, {105, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(G().GetFunIsOpen(c.id), c.open) << c.id;
+}
+
 TEST_F(GateTest, TheLoginCheckOpensWhatIsEarnedWithoutAnnouncing)
 {
     m_level = 30;

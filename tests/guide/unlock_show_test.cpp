@@ -8,6 +8,7 @@
 
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CWidgetForm.h"
+#include "SDK/gui/CWidgetMgr.h"
 #include "Utility/Utility.h"
 
 namespace guidetest {
@@ -156,6 +157,76 @@ TEST_F(ShowTest, AQueuedRecordWithoutAnnouncementIsOpenAndNeverShown)
     Frames(4);
     EXPECT_EQ(Gate().GetCurrentId(), -1) << "106's turn shows nothing";
     EXPECT_EQ(m_bus.opened, (std::vector<int>{103}));
+}
+
+TEST_F(ShowTest, TheFlyingIconsClickIsNoSecondClick)
+{
+    m_unlocks = {Shown(103, 1, "100,50")};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(LevelBy(1));
+    TakeHandled();
+    ASSERT_NO_FATAL_FAILURE(Click());
+    // The icon's tap listener is the panel's: it is called during the pause and the flight.
+    for (int i = 0; i < 5; ++i) {
+        Pass(0.1f);
+        ASSERT_NE(Gate().GetFlyIcon(), nullptr);
+        CActivationSystem::On_Click_Panel(Gate().GetFlyIcon());
+    }
+    ASSERT_TRUE(UntilOpened(103, 1.f));
+    Frames(3);
+    // The row answers the unfolding with a 235 of its own; the click's carries Int 0, Bool true, Short 0.
+    const std::string unfold("\0\0\0\0\1\0\0", 7);
+    int unfolds = 0, closes = 0;
+    for (const hudtest::Handled& h : TakeHandled()) {
+        unfolds += h.id == 235 && h.payload == unfold;
+        closes += h.id == 283;
+    }
+    EXPECT_EQ(unfolds, 1) << "one window message";
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(m_bus.opened, (std::vector<int>{103}));
+    ASSERT_EQ(m_bus.iconAt.size(), 1u);
+    EXPECT_FLOAT_EQ(m_bus.iconAt[0].x, PixelToPhysical(100)) << "the flight was not restarted";
+    EXPECT_FLOAT_EQ(m_bus.iconAt[0].y, PixelToPhysical(50));
+}
+
+int RegisteredNamed(const std::string& name)
+{
+    int n = 0;
+    for (engine::Node* child : Dax::CWidgetMgr::GetInstance()->getChildren()) {
+        Dax::CWidgetForm* form = dynamic_cast<Dax::CWidgetForm*>(child);
+        if (form && form->GetName() == name)
+            ++n;
+    }
+    return n;
+}
+
+TEST_F(ShowTest, TheNextShowWaitsForTheLastOnesClosingMessage)
+{
+    m_unlocks = {Shown(103, 2), Shown(105, 1)};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(LevelBy(1));
+    ASSERT_EQ(Gate().GetCurrentId(), 103);
+    ASSERT_NE(Gate().GetBack(), nullptr);
+    const std::string back = Gate().GetBack()->GetName();
+    // A frame that ends its message handling early (an end-of-frame marker, or the
+    // handling budget spent) leaves the click's 283 for a later frame.
+    ::SendMsg(MsgId::kEndFrame, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(Click());
+    EXPECT_EQ(m_bus.opened, (std::vector<int>{103})) << "kind 2 completes at the click";
+    Frames(3);
+    EXPECT_EQ(Gate().GetCurrentId(), 105);
+    ASSERT_NE(Gate().GetPanel(), nullptr) << "the first show's 283 closed the second";
+    EXPECT_TRUE(Gate().GetPanel()->isVisible());
+    EXPECT_EQ(RegisteredNamed("help_newsys2"), 0) << "the first panel is taken down";
+    EXPECT_EQ(RegisteredNamed(back), 1);
+
+    ASSERT_NO_FATAL_FAILURE(Click());
+    ASSERT_TRUE(UntilOpened(105, 1.f));
+    Frames(3);
+    EXPECT_EQ(Gate().GetCurrentId(), -1);
+    EXPECT_EQ(RegisteredNamed("help_newsys"), 0);
+    EXPECT_EQ(RegisteredNamed(back), 0) << "no darkened screen is left behind";
+    EXPECT_EQ(m_bus.opened, (std::vector<int>{103, 105}));
 }
 
 class ShowNoPanelTest : public ShowTest {

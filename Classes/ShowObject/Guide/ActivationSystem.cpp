@@ -147,7 +147,8 @@ bool CActivationSystem::init()
         return false;
     }
     for (const std::string& key : ids) {
-        const int id = std::atoi(key.c_str());
+        // Saturating: a key past the int range must not wrap onto another function's id.
+        const int id = StringToInt(key.c_str());
         if (!isConfigToClose(id))
             continue;
         ActivationData* record = new ActivationData();
@@ -514,7 +515,10 @@ void CActivationSystem::update(float dt)
         CloseShowEffect();
         _Complete();
     }
-    if (m_nCurrentId < 0 && !m_waiting.empty()) {
+    // An ended show's forms stand until its 283 is handled; a show started before that
+    // (the frame's message handling ended early) would be closed by it and never end.
+    const bool closing = m_pPanel || m_pBack || m_pIcon;
+    if (m_nCurrentId < 0 && !closing && !m_waiting.empty()) {
         const int id = m_waiting.front();
         m_waiting.pop_front();
         showMainButton(id);

@@ -2,6 +2,8 @@
 // screen; the bubble with its text and picture; positions resolved only once.
 #include "GuideKit.h"
 
+#include <climits>
+
 #include "Config/CItem.h"
 #include "Eneity/TempletMgr.h"
 #include "fixtures/Layouts.h"
@@ -137,6 +139,34 @@ TEST_F(DisplayTest, ShowingAgainDoesNotShiftTheStepTwice)
     ASSERT_TRUE(G().IsShown(1));
     EXPECT_FLOAT_EQ(G().GetStep(1)->uiPoint.x, first.x);
     EXPECT_FLOAT_EQ(G().GetStep(1)->uiPoint.y, first.y);
+}
+
+// Timed steps whose seconds in the table reach past the int's end stand until their
+// close operator or the far deadline, never wrap to a past one and close at once.
+TEST_F(DisplayTest, ATimedStepWithHugeSecondsStaysShown)
+{
+    struct Case {
+        int id, closeType, seconds;
+    } cases[] = {{1, 0, 2000000000}, {2, 3, 2000000000}, {3, 0, INT_MAX}, {4, 3, INT_MAX}};
+    m_steps.clear();
+    for (const Case& c : cases) {
+        StepRow s = Step(c.id);
+        s.closeType = c.closeType;
+        s.closeOperator = c.seconds;
+        s.exclude = 7;
+        m_steps.push_back(s);
+    }
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(TaskList());
+    Seconds(10);
+    const int now = static_cast<int>(m_nowMs / 1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(G().IsShown(c.id));
+        const Dax::CloseEffect* shown = G().GetDisplay(c.id);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_GT(shown->nDeadline, now);
+    }
 }
 
 class DisplayBagTest : public DisplayTest {

@@ -18,6 +18,7 @@
 #include "ShowObject/Guide/GameGuide.h"
 #include "ShowObject/SceneMgr.h"
 #include "SDK/core/CLoging.h"
+#include "Utility/IntRange.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -153,8 +154,10 @@ void CGameGuide::OpenShow(int id, Guide_struct* step)
         step->bResolved = true;
     }
     showChangXiuTe(step, record);
+    // The table's seconds can be as large as an int: summed in 64 bits, held at the far end.
     if (step->nCloseType == 3 || step->nCloseType == 0)
-        record->nDeadline = now + (step->nCloseOperator > 0 ? step->nCloseOperator : kDefaultCloseSeconds);
+        record->nDeadline = ClampToInt(static_cast<long long>(now) +
+                                       (step->nCloseOperator > 0 ? step->nCloseOperator : kDefaultCloseSeconds));
     // A listener of the bag answer may have shown this step again meanwhile.
     CloseEffect*& slot = m_displays[id];
     if (slot && slot != record) {

@@ -173,7 +173,9 @@ bool CMainLogic::Init()
         bus->InitEventListener();
     }
     if (!CPresageLogic::GetInstance()) {
-        CPresageLogic* presage = new CPresageLogic();
+        CPresageLogic* presage = CPresageLogic::Create();
+        if (!presage)
+            return false;
         presage->Init();
     }
     new CLoadResource();

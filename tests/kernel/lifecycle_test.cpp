@@ -520,4 +520,25 @@ TEST_F(Lifecycle, WithoutTheGlobalConstantsInitStopsAtOnce)
     EXPECT_EQ(CMainLogic::GetInstance(), nullptr);
 }
 
+TEST_F(Lifecycle, WithoutRoomForTheToDoListInitStopsThere)
+{
+    SetSingletonCreateFault([](const std::type_info& type) { return type == typeid(CPresageLogic); });
+    CMainLogic* logic = Launch();
+    SetSingletonCreateFault(nullptr);
+    ASSERT_NE(logic, nullptr);
+    EXPECT_EQ(CPresageLogic::GetInstance(), nullptr);
+    // Made before the list.
+    EXPECT_NE(CGlobalData::GetInstance(), nullptr);
+    EXPECT_NE(CSingleton<CSceneMgr>::GetInstance(), nullptr);
+    EXPECT_NE(CPublicDispatcher::GetInstance(), nullptr);
+    // The start went no further.
+    EXPECT_EQ(CSingleton<CLoadResource>::GetInstance(), nullptr);
+    EXPECT_EQ(CExchangeFileMgr::GetInstance(), nullptr);
+    EXPECT_EQ(CConfigOnOff::Getinstance(), nullptr);
+    EXPECT_EQ(CAdPromotion::GetInstance(), nullptr);
+    EXPECT_TRUE(logic->UnInit());
+    delete logic;
+    EXPECT_EQ(CMainLogic::GetInstance(), nullptr);
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 // progress keeps from loading again.
 #include "GuideKit.h"
 
+#include <climits>
+
 namespace guidetest {
 namespace {
 
@@ -93,6 +95,49 @@ TEST_F(ProgressTest, ARolesProgressKeepsDoneStepsFromLoading)
     Op(90012, 0);
     EXPECT_EQ(Progress(), ProgressText({{"8_data", ",11"}, {Key(), ",3,7,20,4"}}))
         << "the group id and the outgrown step, the other role kept";
+}
+
+// Step ids beyond an int in the table: they stand at the ends of the range instead of
+// wrapping onto another step's id.
+class ProgressHugeKeysTest : public ProgressTest {
+protected:
+    void GuideAssets() override
+    {
+        StepRow plain = Step(5), above = Step(6), below = Step(7);
+        below.isReDoing = 1;
+        m_steps = {plain, above, below};
+    }
+    void WriteAssets() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ProgressTest::WriteAssets());
+        const std::string path = Asset("Config/database/guidance.xml");
+        std::string text = ReadAll(path);
+        const struct {
+            const char* from;
+            const char* to;
+        } keys[] = {{"<key>6</key>", "<key>4294967301</key>"}, {"<key>7</key>", "<key>-4294967291</key>"}};
+        for (const auto& k : keys) {
+            const size_t at = text.find(k.from);
+            ASSERT_NE(at, std::string::npos) << k.from;
+            text.replace(at, std::string(k.from).size(), k.to);
+        }
+        kerneltest::WriteText(path, text);
+    }
+};
+
+TEST_F(ProgressHugeKeysTest, KeysOutOfRangeKeepToTheEndsOfTheRange)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const struct {
+        int id;
+        int closeOperator;
+    } cases[] = {{5, 90005}, {INT_MAX, 90006}, {INT_MIN, 90007}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Guide_struct* step = G().GetStep(c.id);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->nCloseOperator, c.closeOperator);
+    }
 }
 
 class ProgressBrokenTest : public ProgressTest {

@@ -324,7 +324,8 @@ bool CGameGuide::load()
     m_allSteps.clear();
 
     for (const std::string& name : ids) {
-        const int id = std::atoi(name.c_str());
+        // Saturating: a key beyond an int must not wrap onto another step's id.
+        const int id = StringToInt(name.c_str());
         int redo = 0;
         int group = 0;
         xml.GetInt(redo, name, "IsReDoing");

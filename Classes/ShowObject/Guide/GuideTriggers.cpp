@@ -437,7 +437,9 @@ void CGameGuide::CloseShow(int id)
                 links.pLessenJumpLock();
     }
     OverIdPush(id, step->nGroupID);
-    if (step->nSpecState > 0 && step->nSpecRuns < step->nSpecRunTotal - 1) {
+    // The run total is a table value: compare in 64 bits so any total is a count.
+    if (step->nSpecState > 0 &&
+        static_cast<long long>(step->nSpecRuns) < static_cast<long long>(step->nSpecRunTotal) - 1) {
         if (step->nSpecState == 1) {
             step->bFlags[6] = false;
             m_nIdle = 0;

@@ -140,6 +140,77 @@ TEST_F(ProgressHugeKeysTest, KeysOutOfRangeKeepToTheEndsOfTheRange)
     }
 }
 
+// Every key of a step is required but three; a step lacking one stays loaded and never
+// waits to be shown, while the others load as usual.
+class ProgressMissingKeysTest : public ProgressTest {
+protected:
+    struct Key {
+        const char* name;
+        bool optional;
+    };
+    static const std::vector<Key>& Keys()
+    {
+        static const std::vector<Key> keys = {
+            {"Level", false},        {"MaxLevel", false},      {"UILayer", false},      {"Accept", false},
+            {"overTaskID", false},   {"doOverId", false},      {"resFile", false},      {"OpenUI", false},
+            {"ParentUI", true},      {"OpenTile", false},      {"UIPoint", false},      {"Text", false},
+            {"TxtPoint", false},     {"IsSameLayer", false},   {"BackPic", false},      {"ItemID", true},
+            {"CloseType", false},    {"CloseOperator", false}, {"ClosePoint", false},   {"RootUI", false},
+            {"RootGuidePoint", false}, {"loadMap", false},     {"SpecState", false},    {"SpecRunTotal", true},
+            {"IsMove", false},       {"MovePoint", false},     {"IsStrange", false},    {"BeReplay", false},
+            {"Picture", false},      {"StrangePoint", false},  {"startNeedTime", false}, {"StrangeUI", false},
+            {"StrangeBtn", false},   {"SpecStateTime", false}, {"exclude", false},      {"IsReDoing", true},
+            {"GroupID", true}};
+        return keys;
+    }
+    void GuideAssets() override
+    {
+        // Values unlike the defaults, so that a default taken shows.
+        StepRow whole = Step(1);
+        whole.parentUI = 1001;
+        whole.itemID = 5;
+        whole.specRunTotal = 7;
+        m_steps = {whole};
+        int id = 100;
+        for (const Key& k : Keys()) {
+            StepRow lacking = whole;
+            lacking.id = ++id;
+            lacking.omit = {k.name};
+            m_steps.push_back(lacking);
+        }
+    }
+};
+
+TEST_F(ProgressMissingKeysTest, OnlyTheOptionalKeysMayBeMissing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    EXPECT_TRUE(G().IsPending(1));
+    int id = 100;
+    for (const Key& k : Keys()) {
+        SCOPED_TRACE(k.name);
+        const Guide_struct* step = G().GetStep(++id);
+        ASSERT_NE(step, nullptr) << "loaded either way";
+        EXPECT_EQ(G().IsPending(id), k.optional);
+    }
+    const struct {
+        const char* name;
+        int (*field)(const Guide_struct&);
+        int value;
+    } defaults[] = {{"ParentUI", [](const Guide_struct& s) { return s.nParentUI; }, -1},
+                    {"ItemID", [](const Guide_struct& s) { return s.nItemID; }, 0},
+                    {"SpecRunTotal", [](const Guide_struct& s) { return s.nSpecRunTotal; }, 100000}};
+    for (const auto& d : defaults) {
+        SCOPED_TRACE(d.name);
+        int at = 100;
+        for (const Key& k : Keys()) {
+            ++at;
+            if (std::string(k.name) == d.name) {
+                EXPECT_EQ(d.field(*G().GetStep(at)), d.value);
+            }
+        }
+    }
+}
+
 class ProgressBrokenTest : public ProgressTest {
 protected:
     void GuideAssets() override

@@ -211,6 +211,59 @@ TEST_F(ProgressMissingKeysTest, OnlyTheOptionalKeysMayBeMissing)
     }
 }
 
+// The start delay is a 64-bit count of milliseconds in the table.
+class ProgressLongDelayTest : public ProgressTest {
+protected:
+    struct Delay {
+        int id;
+        const char* marker;
+        const char* text;
+        long long value;
+    };
+    static const std::vector<Delay>& Delays()
+    {
+        static const std::vector<Delay> delays = {{1, "111111111", "3000000000", 3000000000LL},
+                                                  {2, "222222222", "9223372036854775807", LLONG_MAX},
+                                                  {3, "333333333", "-9223372036854775808", LLONG_MIN}};
+        return delays;
+    }
+    void GuideAssets() override
+    {
+        for (const Delay& d : Delays()) {
+            StepRow s = Step(d.id);
+            s.startNeedTime = std::atoi(d.marker);
+            s.exclude = 7;
+            m_steps.push_back(s);
+        }
+    }
+    void WriteAssets() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ProgressTest::WriteAssets());
+        const std::string path = Asset("Config/database/guidance.xml");
+        std::string text = ReadAll(path);
+        for (const Delay& d : Delays()) {
+            const size_t at = text.find(d.marker);
+            ASSERT_NE(at, std::string::npos) << d.marker;
+            text.replace(at, std::string(d.marker).size(), d.text);
+        }
+        kerneltest::WriteText(path, text);
+    }
+};
+
+TEST_F(ProgressLongDelayTest, DelaysBeyondAnIntWaitTheirWholeTime)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(TaskList());
+    Seconds(2);
+    for (const Delay& d : Delays()) {
+        SCOPED_TRACE(d.text);
+        const Guide_struct* step = G().GetStep(d.id);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->llNeedTime, d.value);
+        EXPECT_EQ(G().IsShown(d.id), d.value < 0) << "a negative delay is over at once";
+    }
+}
+
 class ProgressBrokenTest : public ProgressTest {
 protected:
     void GuideAssets() override

@@ -330,7 +330,8 @@ void CGameGuide::CheckMissionUpdate()
             continue;
         if (step->llStartTime == 0)
             step->llStartTime = now;
-        if (now >= step->llStartTime + step->llNeedTime)
+        // The elapsed time against the delay: a delay near the 64-bit ends cannot overflow.
+        if (now - step->llStartTime >= step->llNeedTime)
             _ShowNow(id);
     }
 }

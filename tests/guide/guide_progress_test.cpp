@@ -3,6 +3,8 @@
 // progress keeps from loading again.
 #include "GuideKit.h"
 
+#include <climits>
+
 namespace guidetest {
 namespace {
 
@@ -93,6 +95,173 @@ TEST_F(ProgressTest, ARolesProgressKeepsDoneStepsFromLoading)
     Op(90012, 0);
     EXPECT_EQ(Progress(), ProgressText({{"8_data", ",11"}, {Key(), ",3,7,20,4"}}))
         << "the group id and the outgrown step, the other role kept";
+}
+
+// Step ids beyond an int in the table: they stand at the ends of the range instead of
+// wrapping onto another step's id.
+class ProgressHugeKeysTest : public ProgressTest {
+protected:
+    void GuideAssets() override
+    {
+        StepRow plain = Step(5), above = Step(6), below = Step(7);
+        below.isReDoing = 1;
+        m_steps = {plain, above, below};
+    }
+    void WriteAssets() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ProgressTest::WriteAssets());
+        const std::string path = Asset("Config/database/guidance.xml");
+        std::string text = ReadAll(path);
+        const struct {
+            const char* from;
+            const char* to;
+        } keys[] = {{"<key>6</key>", "<key>4294967301</key>"}, {"<key>7</key>", "<key>-4294967291</key>"}};
+        for (const auto& k : keys) {
+            const size_t at = text.find(k.from);
+            ASSERT_NE(at, std::string::npos) << k.from;
+            text.replace(at, std::string(k.from).size(), k.to);
+        }
+        kerneltest::WriteText(path, text);
+    }
+};
+
+TEST_F(ProgressHugeKeysTest, KeysOutOfRangeKeepToTheEndsOfTheRange)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const struct {
+        int id;
+        int closeOperator;
+    } cases[] = {{5, 90005}, {INT_MAX, 90006}, {INT_MIN, 90007}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Guide_struct* step = G().GetStep(c.id);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->nCloseOperator, c.closeOperator);
+    }
+}
+
+// Every key of a step is required but three; a step lacking one stays loaded and never
+// waits to be shown, while the others load as usual.
+class ProgressMissingKeysTest : public ProgressTest {
+protected:
+    struct Key {
+        const char* name;
+        bool optional;
+    };
+    static const std::vector<Key>& Keys()
+    {
+        static const std::vector<Key> keys = {
+            {"Level", false},        {"MaxLevel", false},      {"UILayer", false},      {"Accept", false},
+            {"overTaskID", false},   {"doOverId", false},      {"resFile", false},      {"OpenUI", false},
+            {"ParentUI", true},      {"OpenTile", false},      {"UIPoint", false},      {"Text", false},
+            {"TxtPoint", false},     {"IsSameLayer", false},   {"BackPic", false},      {"ItemID", true},
+            {"CloseType", false},    {"CloseOperator", false}, {"ClosePoint", false},   {"RootUI", false},
+            {"RootGuidePoint", false}, {"loadMap", false},     {"SpecState", false},    {"SpecRunTotal", true},
+            {"IsMove", false},       {"MovePoint", false},     {"IsStrange", false},    {"BeReplay", false},
+            {"Picture", false},      {"StrangePoint", false},  {"startNeedTime", false}, {"StrangeUI", false},
+            {"StrangeBtn", false},   {"SpecStateTime", false}, {"exclude", false},      {"IsReDoing", true},
+            {"GroupID", true}};
+        return keys;
+    }
+    void GuideAssets() override
+    {
+        // Values unlike the defaults, so that a default taken shows.
+        StepRow whole = Step(1);
+        whole.parentUI = 1001;
+        whole.itemID = 5;
+        whole.specRunTotal = 7;
+        m_steps = {whole};
+        int id = 100;
+        for (const Key& k : Keys()) {
+            StepRow lacking = whole;
+            lacking.id = ++id;
+            lacking.omit = {k.name};
+            m_steps.push_back(lacking);
+        }
+    }
+};
+
+TEST_F(ProgressMissingKeysTest, OnlyTheOptionalKeysMayBeMissing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    EXPECT_TRUE(G().IsPending(1));
+    int id = 100;
+    for (const Key& k : Keys()) {
+        SCOPED_TRACE(k.name);
+        const Guide_struct* step = G().GetStep(++id);
+        ASSERT_NE(step, nullptr) << "loaded either way";
+        EXPECT_EQ(G().IsPending(id), k.optional);
+    }
+    const struct {
+        const char* name;
+        int (*field)(const Guide_struct&);
+        int value;
+    } defaults[] = {{"ParentUI", [](const Guide_struct& s) { return s.nParentUI; }, -1},
+                    {"ItemID", [](const Guide_struct& s) { return s.nItemID; }, 0},
+                    {"SpecRunTotal", [](const Guide_struct& s) { return s.nSpecRunTotal; }, 100000}};
+    for (const auto& d : defaults) {
+        SCOPED_TRACE(d.name);
+        int at = 100;
+        for (const Key& k : Keys()) {
+            ++at;
+            if (std::string(k.name) == d.name) {
+                EXPECT_EQ(d.field(*G().GetStep(at)), d.value);
+            }
+        }
+    }
+}
+
+// The start delay is a 64-bit count of milliseconds in the table.
+class ProgressLongDelayTest : public ProgressTest {
+protected:
+    struct Delay {
+        int id;
+        const char* marker;
+        const char* text;
+        long long value;
+    };
+    static const std::vector<Delay>& Delays()
+    {
+        static const std::vector<Delay> delays = {{1, "111111111", "3000000000", 3000000000LL},
+                                                  {2, "222222222", "9223372036854775807", LLONG_MAX},
+                                                  {3, "333333333", "-9223372036854775808", LLONG_MIN}};
+        return delays;
+    }
+    void GuideAssets() override
+    {
+        for (const Delay& d : Delays()) {
+            StepRow s = Step(d.id);
+            s.startNeedTime = std::atoi(d.marker);
+            s.exclude = 7;
+            m_steps.push_back(s);
+        }
+    }
+    void WriteAssets() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ProgressTest::WriteAssets());
+        const std::string path = Asset("Config/database/guidance.xml");
+        std::string text = ReadAll(path);
+        for (const Delay& d : Delays()) {
+            const size_t at = text.find(d.marker);
+            ASSERT_NE(at, std::string::npos) << d.marker;
+            text.replace(at, std::string(d.marker).size(), d.text);
+        }
+        kerneltest::WriteText(path, text);
+    }
+};
+
+TEST_F(ProgressLongDelayTest, DelaysBeyondAnIntWaitTheirWholeTime)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(TaskList());
+    Seconds(2);
+    for (const Delay& d : Delays()) {
+        SCOPED_TRACE(d.text);
+        const Guide_struct* step = G().GetStep(d.id);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->llNeedTime, d.value);
+        EXPECT_EQ(G().IsShown(d.id), d.value < 0) << "a negative delay is over at once";
+    }
 }
 
 class ProgressBrokenTest : public ProgressTest {

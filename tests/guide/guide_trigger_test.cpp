@@ -3,6 +3,8 @@
 // the engine's touch dispatcher and frame time.
 #include "GuideKit.h"
 
+#include <climits>
+
 #include "SDK/gui/CStaticText.h"
 #include "Utility/Utility.h"
 
@@ -159,6 +161,50 @@ TEST_F(TriggerTest, ARepeatingStepIsReArmedTwiceAndThenDone)
     EXPECT_EQ(shownAt[2], shownAt[1] + 2 + 30 - 1);
     EXPECT_EQ(Done(1), 3);
     EXPECT_FALSE(G().IsPending(1)) << "not re-armed after the third";
+}
+
+// The run total comes from the table: any value, however far below zero, ends the
+// repeats at its own count.
+TEST_F(TriggerTest, RepeatsStopAtTheirRunTotalWhateverItsValue)
+{
+    struct Case {
+        int runTotal;
+        int shows;
+    } cases[] = {{INT_MIN, 1}, {-5, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 3}};
+    int id = 0;
+    for (const Case& c : cases) {
+        StepRow loop = Step(++id);
+        loop.specState = 5;
+        // Long enough for a frame without it between two showings.
+        loop.specStateTime = 3;
+        loop.specRunTotal = c.runTotal;
+        loop.closeType = 0;
+        loop.closeOperator = 1;
+        loop.exclude = 7;
+        m_steps.push_back(loop);
+    }
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(TaskList());
+    std::vector<int> shows(m_steps.size() + 1, 0);
+    std::vector<bool> was(m_steps.size() + 1, false);
+    for (int s = 1; s <= 60; ++s) {
+        Seconds(1);
+        for (size_t i = 1; i < shows.size(); ++i) {
+            const bool now = G().IsShown(static_cast<int>(i));
+            if (now && !was[i])
+                ++shows[i];
+            was[i] = now;
+        }
+    }
+    id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.runTotal);
+        ++id;
+        EXPECT_EQ(shows[id], c.shows);
+        EXPECT_EQ(Done(id), c.shows);
+        EXPECT_FALSE(G().IsPending(id)) << "no repeat left";
+        EXPECT_FALSE(G().IsShown(id));
+    }
 }
 
 TEST_F(TriggerTest, ExcludedStepsCloseWhenAnotherShows)

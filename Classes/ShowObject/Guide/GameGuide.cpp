@@ -324,7 +324,8 @@ bool CGameGuide::load()
     m_allSteps.clear();
 
     for (const std::string& name : ids) {
-        const int id = std::atoi(name.c_str());
+        // Saturating: a key beyond an int must not wrap onto another step's id.
+        const int id = StringToInt(name.c_str());
         int redo = 0;
         int group = 0;
         xml.GetInt(redo, name, "IsReDoing");
@@ -366,7 +367,7 @@ bool CGameGuide::load()
             m_doneList.push_back(id);
             continue;
         }
-        int needTime = 0;
+        std::string needTime;
         bool complete = Int("UILayer", step->nUILayer) && Int("Accept", step->nAccept) &&
                         Int("overTaskID", step->nOverTaskID) && Int("doOverId", step->nDoOverId) &&
                         Str("resFile", step->strResFile) && Int("OpenUI", step->nOpenUI);
@@ -386,14 +387,15 @@ bool CGameGuide::load()
         complete = complete && Int("IsMove", step->nIsMove) && Pt("MovePoint", step->movePoint) &&
                    Int("IsStrange", step->nIsStrange) && Int("BeReplay", step->nBeReplay) &&
                    Str("Picture", step->strPicture) && Rc("StrangePoint", step->strangeRect) &&
-                   Int("startNeedTime", needTime) && Str("StrangeUI", step->strStrangeUI) &&
+                   Str("startNeedTime", needTime) && Str("StrangeUI", step->strStrangeUI) &&
                    Str("StrangeBtn", step->strStrangeBtn) && Int("SpecStateTime", step->nSpecStateTime) &&
                    Int("exclude", step->nExclude);
         if (!complete) {
             ReportNoFileInfo("tutorial step %d lacks a key", id);
             continue;
         }
-        step->llNeedTime = needTime;
+        // Milliseconds in 64 bits; strtoll keeps to its range.
+        step->llNeedTime = std::strtoll(needTime.c_str(), nullptr, 10);
         m_pending[id] = step;
         if (group >= 1) {
             Guide_GroupMess_list* list = GetMessBylistId(group);

@@ -330,7 +330,8 @@ void CGameGuide::CheckMissionUpdate()
             continue;
         if (step->llStartTime == 0)
             step->llStartTime = now;
-        if (now >= step->llStartTime + step->llNeedTime)
+        // The elapsed time against the delay: a delay near the 64-bit ends cannot overflow.
+        if (now - step->llStartTime >= step->llNeedTime)
             _ShowNow(id);
     }
 }
@@ -437,7 +438,9 @@ void CGameGuide::CloseShow(int id)
                 links.pLessenJumpLock();
     }
     OverIdPush(id, step->nGroupID);
-    if (step->nSpecState > 0 && step->nSpecRuns < step->nSpecRunTotal - 1) {
+    // The run total is a table value: compare in 64 bits so any total is a count.
+    if (step->nSpecState > 0 &&
+        static_cast<long long>(step->nSpecRuns) < static_cast<long long>(step->nSpecRunTotal) - 1) {
         if (step->nSpecState == 1) {
             step->bFlags[6] = false;
             m_nIdle = 0;

@@ -5,6 +5,8 @@
 
 #include "PresageKit.h"
 
+#include <set>
+
 #include "Logic/zone/ZoneManager.h"
 
 namespace presagetest {
@@ -320,6 +322,107 @@ TEST_F(PresagePanel, ShortPayloadsOfTheToDoMessagesAreDropped)
     }
     EXPECT_EQ(Button()->GetShownSubType(), 5) << "a cut 414 announces nothing";
 }
+
+// Layouts without a widget, without the row container, or without the effect folders:
+// the panel and the button do what they still can, and nothing touches freed memory on
+// the way through opening, refreshing, the tabs, a row tap, closing and 396/395.
+struct MissingCase {
+    const char* what;
+    std::set<std::string> without;
+    bool container;
+    bool effects;
+    bool list;       // the panel's list shows a row container
+    size_t rows;     // rows in it
+    bool highlight;  // the newest row carries the effect
+    bool button;     // the reminder button has its tap target
+    bool ring;
+};
+
+std::ostream& operator<<(std::ostream& out, const MissingCase& c) { return out << c.what; }
+
+class PresageMissing : public PresagePanel, public ::testing::WithParamInterface<MissingCase> {
+protected:
+    void WriteAssets() override
+    {
+        m_layoutOptions.without = GetParam().without;
+        m_layoutOptions.container = GetParam().container;
+        if (GetParam().effects) {
+            PresagePanel::WriteAssets();
+            return;
+        }
+        std::vector<std::string> images;
+        for (const fixtures::PresageRow& r : m_rows) {
+            images.push_back(r.showImage1);
+            images.push_back(r.showImage2);
+        }
+        ASSERT_TRUE(uiw::SavePresageAssets(m_assets, images, m_layoutOptions));
+        ASSERT_TRUE(fixtures::WritePresageTable(m_assets, m_rows));
+    }
+};
+
+TEST_P(PresageMissing, ThePanelAndTheButtonKeepWhatTheyCanShow)
+{
+    const MissingCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Add(1, "a"));
+    ASSERT_NO_FATAL_FAILURE(Add(2, "b"));
+    ASSERT_NO_FATAL_FAILURE(Open(2));
+    EXPECT_EQ(Container() != nullptr, c.list);
+    if (Container()) {
+        EXPECT_EQ(Container()->getChildren().size(), c.rows);
+    }
+    EXPECT_EQ(Panel()->GetHighlight() != nullptr, c.highlight);
+    EXPECT_EQ(Panel()->GetHighlightSubType(), 2);
+
+    // Every tab, a refresh from the list, back to "all", then a tap on the newest row.
+    for (void (CPresageUI::*tab)(Dax::CWidget*) : {&CPresageUI::OnTaskInfo, &CPresageUI::OnBianQiangInfo,
+                                                   &CPresageUI::OnHuoDongInfo, &CPresageUI::OnBeiWangInfo})
+        (Panel()->*tab)(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Add(5, "c"));
+    Frames(2);
+    Panel()->OnAllInfo(nullptr);
+    EXPECT_EQ(Panel()->GetHighlight() != nullptr, c.highlight);
+    if (RowButton(5)) {
+        ClickRow(5);
+        EXPECT_EQ(Panel()->GetHighlight(), nullptr);
+    }
+    ASSERT_NO_FATAL_FAILURE(Client(410));
+    EXPECT_EQ(Panel(), nullptr);
+
+    CProphetNotifyUI* button = Button();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetButton() != nullptr, c.button);
+    EXPECT_EQ(button->GetShownSubType(), 5) << "the announced entry is kept without a button too";
+    EXPECT_EQ(button->GetRing() != nullptr, c.ring);
+    if (button->GetButton()) {
+        TakeHandled();
+        Tap(button->GetButton());
+        Frames(2);
+        const std::vector<hudtest::Handled> opens = Of({409});
+        ASSERT_EQ(opens.size(), 1u);
+        EXPECT_EQ(Reader(opens[0]).ReadINT(), 5);
+        EXPECT_EQ(button->GetRing(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(Client(410));
+    }
+    ASSERT_NO_FATAL_FAILURE(Client(396));
+    EXPECT_EQ(Button(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Client(395));
+    ASSERT_NE(Button(), nullptr);
+    EXPECT_EQ(Button()->GetButton() != nullptr, c.button);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, PresageMissing,
+    ::testing::Values(
+        MissingCase{"everything", {}, true, true, true, 2, true, true, true},
+        MissingCase{"no list", {"flip_area1"}, true, true, false, 0, false, true, true},
+        MissingCase{"no row container", {}, false, true, false, 0, false, true, true},
+        MissingCase{"rows without their button", {"currency_frame_91"}, true, true, true, 2, true, true, true},
+        MissingCase{"rows without their texts", {"static_txt1", "static_txt2", "icon1"}, true, true, true, 2, true,
+                    true, true},
+        MissingCase{"no all tab and no reminder button", {"currency_btn311"}, true, true, true, 2, true, false, false},
+        MissingCase{"no close button", {"currency_btn_close_u21"}, true, true, true, 2, true, true, true},
+        MissingCase{"no effect folders", {}, true, false, true, 2, false, true, false}));
 
 } // namespace
 } // namespace presagetest

@@ -375,6 +375,24 @@ TEST_F(StandardTable, ASectionThatCannotBeReadFailsTheTableAndThePanel)
     EXPECT_EQ(Window(kWindow), nullptr);
 }
 
+// A table that cannot be made fails the opening the same way, and the next opening
+// with the table makeable again opens.
+TEST_F(StandardTable, ATableThatCannotBeMadeFailsTheOpening)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::SetSingletonCreateFault([](const std::type_info& type) { return type == typeid(CStrongStdFightMgr); });
+    OpenStrong("", -1);
+    Dax::SetSingletonCreateFault(nullptr);
+    EXPECT_EQ(Strong(), nullptr);
+    EXPECT_EQ(Window(kWindow), nullptr);
+    EXPECT_EQ(CStrongStdFightMgr::GetInstance(), nullptr);
+    OpenStrong("", -1);
+    ASSERT_NE(Strong(), nullptr);
+    EXPECT_NE(Window(kWindow), nullptr);
+    ASSERT_NE(CStrongStdFightMgr::GetInstance(), nullptr);
+    EXPECT_EQ(CStrongStdFightMgr::GetInstance()->GetRows().size(), 2u);
+}
+
 TEST_F(StandardTable, TheLookupTakesTheFirstRowOfExactlyThatLevel)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

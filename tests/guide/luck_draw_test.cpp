@@ -605,6 +605,25 @@ TEST_P(LuckDrawCut, AMissingWidgetClosesThePanel)
     EXPECT_FALSE(DJCOpen());
 }
 
+// A state already queued behind the opening reaches the panel before the hub deletes it:
+// it is kept and shows nothing, with the panel's widgets only half found.
+TEST_P(LuckDrawCut, AStateQueuedBehindAFailedOpeningShowsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    TakeHandled();
+    Post(MsgId::kLuckDrawOpen);
+    Post(MsgId::kLuckDrawState, Drawn({0, 1, 2, 3, 4, 5}, 30).Bytes());
+    Post(MsgId::kLuckDrawPaidChange);
+    Frames(3);
+    EXPECT_EQ(Seen(MsgId::kLuckDrawState), 1u);
+    EXPECT_EQ(Posted({MsgId::kLuckDrawClose}).size(), 1u);
+    EXPECT_EQ(Luck(), nullptr);
+    EXPECT_EQ(Window(kWindow), nullptr);
+    EXPECT_EQ(Requests(MsgId::kLuckDrawAsk), 0u);
+    EXPECT_EQ(Requests(MsgId::kLuckDrawChangeLuck), 0u);
+    EXPECT_FALSE(DJCOpen());
+}
+
 INSTANTIATE_TEST_SUITE_P(Widgets, LuckDrawCut,
                          ::testing::Values("static_txt_jlzq4", "pointdownlip_icon_31", "pointdownlip_frame_51",
                                            "form_xiagezi", "currency_btn413", "static_txt_zqzl"));

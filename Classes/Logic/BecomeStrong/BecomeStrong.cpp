@@ -138,7 +138,12 @@ bool CBecomeStrong::CreateUI(const void* payload, unsigned int length)
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     m_bSheet = true;
     delete m_pStdTable;
-    m_pStdTable = new CStrongStdFightMgr();
+    // A table that cannot be made fails the opening rather than ending the program.
+    m_pStdTable = CStrongStdFightMgr::Create();
+    if (!m_pStdTable) {
+        CLoging::Inst().Log(kLog, "%s", "the standard fight table cannot be made");
+        return false;
+    }
     if (!m_pStdTable->InitCfg())
         return false;
 

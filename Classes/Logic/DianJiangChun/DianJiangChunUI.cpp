@@ -192,6 +192,9 @@ void CDianJiangChunUI::CreateUI()
 {
     if (!InitUI()) {
         CLoging::Inst().Log(kLog, "%s", "the luck-draw panel cannot be built");
+        // Messages queued ahead of the 501 still reach the panel: with the form gone they
+        // are stored and never touch the widgets that were not found.
+        Clear();
         SendMsg(MsgId::kLuckDrawClose, nullptr, 0);
         return;
     }

@@ -4,6 +4,8 @@
 // upward, a link that does not fit opens a row, a segment keeps three rows), the link
 // marks past the tenth, and the records that draw nothing.
 
+#include <climits>
+
 #include "ChatStripKit.h"
 
 #include "SDK/gui/CWidgetMgr.h"
@@ -370,6 +372,46 @@ INSTANTIATE_TEST_SUITE_P(Levels, ChatLineExplain,
                              return "Level" + std::to_string(info.param.level) + "Flag" +
                                     (flag < 0 ? "Minus" + std::to_string(-flag) : std::to_string(flag));
                          });
+
+// The row gap comes from "chat_hcaps1" in physical pixels, cut to an integer; a table
+// value whose physical size lies past the int's ends stops at them.
+struct RowGapCase {
+    const char* name;
+    int hcaps;
+    bool retina;
+    int gap;
+};
+
+class ChatLineRowGap : public ChatTest, public ::testing::WithParamInterface<RowGapCase> {
+protected:
+    void SetUp() override
+    {
+        m_config.Section("chat", {{"chat_hcaps1", GetParam().hcaps}});
+        ChatTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Enter());
+    }
+    void TearDown() override
+    {
+        SetRetina(false);
+        ChatTest::TearDown();
+    }
+};
+
+TEST_P(ChatLineRowGap, TheGapIsTheTablesValueInPhysicalPixels)
+{
+    SetRetina(GetParam().retina);
+    CChatLine* line = MakeLine(Record(CHATCHANNEL_WORLD, "你好"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetRowGap(), GetParam().gap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChatLineRowGap,
+                         ::testing::Values(RowGapCase{"Plain", 16, false, 16}, RowGapCase{"Retina", 17, true, 8},
+                                           RowGapCase{"Negative", -6, false, -6},
+                                           RowGapCase{"LargestRetina", INT_MAX, true, 1073741824},
+                                           RowGapCase{"Largest", INT_MAX, false, INT_MAX},
+                                           RowGapCase{"Smallest", INT_MIN, false, INT_MIN}),
+                         [](const ::testing::TestParamInfo<RowGapCase>& info) { return info.param.name; });
 
 // A line on screen draws its pieces, the touchable ones last.
 TEST_F(ChatLineLayout, TheLineOnScreenDrawsItsPieces)

@@ -17,6 +17,7 @@
 #include "Logic/Tips/TipsMgr.h"
 #include "SDK/gui/CLinkText.h"
 #include "SDK/gui/CStaticText.h"
+#include "Utility/IntRange.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -84,8 +85,9 @@ bool CChatLine::_Init(const ChatLineParam* param)
     m_nFontType = param->nFontType;
     m_fWidth = param->fWidth;
     m_nWidth = std::isfinite(param->fWidth) && std::fabs(param->fWidth) < 1e6f ? static_cast<int>(param->fWidth) : 0;
+    // The table's value can lie past what an int holds once it is a float: stop at the ends.
     if (CChatDateMgr* store = CChatDateMgr::GetInstance())
-        m_nRowGap = static_cast<int>(PixelToPhysical(static_cast<float>(store->GetChatData().nChatHCaps1)));
+        m_nRowGap = TruncToInt(PixelToPhysical(static_cast<float>(store->GetChatData().nChatHCaps1)));
     else
         m_nRowGap = static_cast<int>(PixelToPhysical(16));
     SChatBaseInfo record = param->record;

@@ -269,6 +269,8 @@ TEST_F(AmuletBooks, SkillTagsOfAnyServerIdDrawEverySlot) {
         Dax::CWidgetForm* panel = Window("hufu_bookxuexi");
         ASSERT_NE(panel, nullptr);
         const uint32_t low = static_cast<uint32_t>(c.skillId) * 10000u + static_cast<uint32_t>(c.level);
+        ASSERT_NE(panel->GetChild("icon1"), nullptr);
+        ASSERT_NE(panel->GetChild("icon2"), nullptr);
         EXPECT_EQ(static_cast<uint32_t>(panel->GetChild("icon1")->getTag()), low);
         EXPECT_EQ(panel->GetChild("icon2")->getTag(), 10010 * 10000 + 3);
         EXPECT_EQ(Study()->GetShownSkillCount(), 2u);

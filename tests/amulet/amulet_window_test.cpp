@@ -69,8 +69,17 @@ TEST_F(AmuletWindowTest, SkillIconTagsTakeAnyServerSkillId) {
     ASSERT_NE(frames->spriteFrameByName("skill_50_9272.png"), nullptr);
     frames->addSpriteFrame(frames->spriteFrameByName("skill_50_9272.png"), "skill_50_0.png");
     Win()->ShowSkills();
-    EXPECT_EQ(static_cast<uint32_t>(PageWidget("icon1")->getTag()), static_cast<uint32_t>(kHuge) * 10000u + 1u);
-    EXPECT_EQ(PageWidget("icon2")->getTag(), 10010 * 10000 + 2);
+    // Checked without stopping, so that the alias frame is still taken out below.
+    Dax::CWidget* icon1 = PageWidget("icon1");
+    Dax::CWidget* icon2 = PageWidget("icon2");
+    EXPECT_NE(icon1, nullptr);
+    EXPECT_NE(icon2, nullptr);
+    if (icon1) {
+        EXPECT_EQ(static_cast<uint32_t>(icon1->getTag()), static_cast<uint32_t>(kHuge) * 10000u + 1u);
+    }
+    if (icon2) {
+        EXPECT_EQ(icon2->getTag(), 10010 * 10000 + 2);
+    }
     frames->removeSpriteFrameByName("skill_50_0.png");
 }
 

@@ -97,6 +97,12 @@ protected:
     {
         return tip && tip->window ? dynamic_cast<Dax::CStaticImage*>(tip->window->GetChild("icon")) : nullptr;
     }
+    // The picture of a tip's icon, or "<no icon>" without the tip, its window or its icon.
+    static std::string IconImage(const ShowTextData* tip)
+    {
+        Dax::CStaticImage* icon = IconOf(tip);
+        return icon ? icon->GetStrImage() : std::string("<no icon>");
+    }
     // The colours of the glyphs drawn for a tip's text last frame.
     std::vector<engine::Color3B> GlyphColours(const ShowTextData* tip) const
     {

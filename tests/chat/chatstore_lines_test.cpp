@@ -76,6 +76,7 @@ TEST_F(ChatLines, TheLimitEvictsTheOldestOfEachListAndABusyChannelFillsTheAllCha
     team.links.clear();
     team.content = "team";
     Deliver(loopback::kChatLineId, team.ChatLine());
+    ASSERT_NE(Newest(3), nullptr);
     const unsigned short teamSeq = Newest(3)->usSeq;
     std::vector<unsigned short> world;
     for (int i = 0; i < 21; ++i) {
@@ -83,6 +84,7 @@ TEST_F(ChatLines, TheLimitEvictsTheOldestOfEachListAndABusyChannelFillsTheAllCha
         line.channel = 0;
         line.content = "w" + std::to_string(i);
         Deliver(loopback::kChatLineId, line.ChatLine());
+        ASSERT_NE(Newest(0), nullptr) << "line " << i;
         world.push_back(Newest(0)->usSeq);
     }
     const Dax::ChatList& worldList = *Store()->GetChatInfoByType(0);
@@ -132,6 +134,7 @@ TEST_F(ChatLines, TheSenderAndChannelPickTheButtonsMessageAndTheLists)
             const bool gained = std::find(c.lists.begin(), c.lists.end(), order[i]) != c.lists.end();
             EXPECT_EQ(after.lists[i].size(), before.lists[i].size() + (gained ? 1 : 0)) << "list " << order[i];
             if (gained) {
+                ASSERT_FALSE(after.lists[i].empty()) << "list " << order[i];
                 EXPECT_EQ(after.lists[i].back(), before.nextId);
             }
         }

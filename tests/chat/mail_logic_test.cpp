@@ -95,6 +95,8 @@ TEST_F(MailTest, APickBeforeAnyMailShowedAsksForMailZero)
     Feed(124101, List(2).Encode());
     Feed(10028);
     m_sent.clear();
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_EQ(Window()->GetMailButtons().count(100), 1u);
     Window()->OnMailBtnClicked(Window()->GetMailButtons().at(100));
     EXPECT_EQ(m_sent, (std::vector<std::string>{DetailAsk(100), Collect(0)}));
 }
@@ -231,18 +233,21 @@ TEST_F(MailTest, ACutListOrMailAtEveryLengthChangesNothing)
     Feed(124101, List(1, 5).Encode());
     Feed(10028);
     Feed(124102, Mail(5).Encode());
+    ASSERT_NE(Window(), nullptr);
     m_sent.clear();
     for (size_t n = 0; n < listBytes.size(); ++n) {
         SCOPED_TRACE("list cut at " + std::to_string(n));
         Feed(124101, listBytes.substr(0, n));
         EXPECT_EQ(m_logic->GetMailIds(), std::vector<unsigned long long>{5});
         EXPECT_EQ(ButtonText(), "1");
+        ASSERT_NE(Window(), nullptr);
         EXPECT_EQ(Window()->GetMailButtons().size(), 1u);
     }
     for (size_t n = 0; n < mailBytes.size(); ++n) {
         SCOPED_TRACE("mail cut at " + std::to_string(n));
         Feed(124102, mailBytes.substr(0, n));
         EXPECT_EQ(m_logic->GetDetail(77), nullptr);
+        ASSERT_NE(Window(), nullptr);
         EXPECT_EQ(Window()->GetCurMailId(), 5u);
         EXPECT_TRUE(Window()->GetItemBoxes().empty());
     }
@@ -253,6 +258,7 @@ TEST_F(MailTest, ACutListOrMailAtEveryLengthChangesNothing)
     Feed(124102, mailBytes);
     EXPECT_EQ(m_logic->GetMailIds(), (std::vector<unsigned long long>{300, 301}));
     ASSERT_NE(m_logic->GetDetail(77), nullptr);
+    ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->GetItemBoxes().size(), 2u);
 }
 

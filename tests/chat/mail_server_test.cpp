@@ -52,6 +52,7 @@ TEST_F(MailServerTest, TheDemoMailsAreListedShownAndCollected)
     EXPECT_EQ(Whole(asks[0]), loopback::MailListRequest());
     ASSERT_TRUE(UntilHandled(124101));
     ASSERT_NE(Mail()->GetMainMailBtn(), nullptr);
+    ASSERT_NE(Mail()->GetMainMailBtn()->GetText(), nullptr);
     EXPECT_EQ(Mail()->GetMainMailBtn()->GetText()->GetText(), "2");
     EXPECT_NE(Window("bagmail_mail_xiaoxi"), nullptr);
 

@@ -169,11 +169,13 @@ TEST_F(NoticeTipsTest, TextThatIsNotUtf8ShowsTheIconAlone)
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(std::string("    ") + text, tip->strText);
         EXPECT_EQ(nullptr, tip->pText);
-        EXPECT_EQ("inf_ban.png", IconOf(tip)->GetStrImage());
+        EXPECT_EQ("inf_ban.png", IconImage(tip));
+        ASSERT_NE(tip->window.get(), nullptr);
         EXPECT_TRUE(tip->window->isVisible());
     }
     Frames(1);
     std::vector<std::string> drawn;
+    ASSERT_NE(NewestTip(), nullptr);
     for (const engine::DrawOp& op : DrawnIn(NewestTip()->window.get()))
         drawn.push_back(op.detail);
     EXPECT_EQ((std::vector<std::string>{"inf_ban.png"}), drawn);
@@ -197,7 +199,7 @@ TEST_F(NoticeTipsTest, WithoutItsLayoutATipIsDroppedAndItsTextStillCountsAsTheLa
     Posted(2, "无位置");
     ASSERT_EQ(2u, Notices()->GetTips().size());
     EXPECT_EQ(nullptr, NewestTip()->pText);
-    EXPECT_EQ("inf_success.png", IconOf(NewestTip())->GetStrImage());
+    EXPECT_EQ("inf_success.png", IconImage(NewestTip()));
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST_F(NoticeWindowsTest, AReportEventBecomesATipWhenTheQueueIsNextDrained)
     Frames(1);
     EXPECT_EQ(TakeHandledOf({109101}), (std::vector<unsigned int>{109101}));
     EXPECT_EQ((std::vector<std::string>{"    金钱不足"}), TipTexts());
-    EXPECT_EQ("inf_error.png", IconOf(NewestTip())->GetStrImage());
+    EXPECT_EQ("inf_error.png", IconImage(NewestTip()));
     // Whatever the type selects: 5 is a report row.
     RaiseReport("任务完成", 5);
     Frames(1);

@@ -50,6 +50,7 @@ TEST_F(TextureKeyCacheTest, ANewAssetRootSendsTheNameToTheNewFile)
     engine::Files::getInstance()->setAssetRoot(root + "/two");
     EXPECT_EQ(cache()->textureForKey("a.vimg"), nullptr) << "the new root's file is not loaded yet";
     EXPECT_EQ(wideOf("a.vimg"), 32u);
+    ASSERT_NE(cache()->textureForKey("a.vimg"), nullptr);
     EXPECT_EQ(cache()->textureForKey("a.vimg")->getKey(), root + "/two/a.vimg");
     engine::Files::getInstance()->setAssetRoot(root + "/one");
     EXPECT_EQ(wideOf("a.vimg"), 64u) << "back to the first root";

@@ -183,6 +183,7 @@ TEST_F(DeffenderTest, BuffMessagesKeepTheListAndRaiseOnTheEntity) {
     Send(d, 113102, AddBuffMsg(502, 3002, 10, 2, 2));
     ASSERT_EQ(d.GetBuffList().size(), 2u);
     EXPECT_EQ(own.Count("AddBuff"), 2);
+    ASSERT_NE(d.GetBuff(502ull), nullptr);
     EXPECT_EQ(d.GetBuff(502ull)->pairs.size(), 2u);
     EXPECT_TRUE(d.IsHaveBuff(3002));
 
@@ -192,6 +193,7 @@ TEST_F(DeffenderTest, BuffMessagesKeepTheListAndRaiseOnTheEntity) {
     values.PushInt(777);
     values.PushInt(4);
     Send(d, 113104, Bytes(values));
+    ASSERT_NE(d.GetBuff(501ull), nullptr);
     EXPECT_EQ(d.GetBuff(501ull)->nValue3, 777);
     EXPECT_EQ(d.GetBuff(501ull)->dTime, 4.0);
     CDataBuff unknown;
@@ -294,10 +296,13 @@ TEST_F(DeffenderTest, RemainingTimeFollowsTheWallClock) {
     Send(d, 113102, AddBuffMsg(502, 3002, -1));
     m_wallMs += 4000;
     d.Update(0.016f);
+    ASSERT_NE(d.GetBuff(501ull), nullptr);
     EXPECT_EQ(d.GetBuff(501ull)->dTime, 6.0);
     m_wallMs += 12000;
     d.Update(0.016f);
+    ASSERT_NE(d.GetBuff(501ull), nullptr);
     EXPECT_EQ(d.GetBuff(501ull)->dTime, 0.0);
+    ASSERT_NE(d.GetBuff(502ull), nullptr);
     EXPECT_EQ(d.GetBuff(502ull)->dTime, -1.0);
 }
 
@@ -311,6 +316,7 @@ TEST_F(DeffenderTest, RemainingTimeCountsFromTheBuffsArrivalAfterIdleFrames) {
     Send(d, 113102, AddBuffMsg(501, 3001, 10));
     m_wallMs += 4000;
     d.Update(0.016f);
+    ASSERT_NE(d.GetBuff(501ull), nullptr);
     EXPECT_EQ(d.GetBuff(501ull)->dTime, 6.0);
 
     // Gone, idle frames while a minute passes, then a new buff.
@@ -322,12 +328,15 @@ TEST_F(DeffenderTest, RemainingTimeCountsFromTheBuffsArrivalAfterIdleFrames) {
     Send(d, 113102, AddBuffMsg(502, 3002, 10));
     m_wallMs += 2000;
     d.Update(0.016f);
+    ASSERT_NE(d.GetBuff(502ull), nullptr);
     EXPECT_EQ(d.GetBuff(502ull)->dTime, 8.0);
     // A buff added while another is held keeps the running count.
     Send(d, 113102, AddBuffMsg(503, 3003, 5));
     m_wallMs += 3000;
     d.Update(0.016f);
+    ASSERT_NE(d.GetBuff(502ull), nullptr);
     EXPECT_EQ(d.GetBuff(502ull)->dTime, 5.0);
+    ASSERT_NE(d.GetBuff(503ull), nullptr);
     EXPECT_EQ(d.GetBuff(503ull)->dTime, 2.0);
 }
 

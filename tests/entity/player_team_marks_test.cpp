@@ -26,8 +26,9 @@ const unsigned long long kStrangerGuild = 8;
 class TeamMarks : public RideTest {
 protected:
     void SetUp() override {
-        RideTest::SetUp();
-        EnterHero();
+        ASSERT_NO_FATAL_FAILURE(RideTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(EnterHero());
+        ASSERT_NE(m_hero, nullptr);
         m_hero->_SetTroopID(kTeam);
     }
 
@@ -95,8 +96,9 @@ TEST_F(TeamMarks, TheMarkSitsAtTheStandingWidthInFrontOfTheFeet) {
 class GuildMarks : public RideTest {
 protected:
     void SetUp() override {
-        RideTest::SetUp();
-        EnterHero();
+        ASSERT_NO_FATAL_FAILURE(RideTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(EnterHero());
+        ASSERT_NE(m_guilds, nullptr);
         guildfeed::HeroGuild(*m_guilds, kOwnGuild, "青龙会", {kAlliedGuild}, {kEnemyGuild});
         Listen(CPlayerGuildChanged::EventName);
     }

@@ -176,6 +176,7 @@ TEST_F(GuildContributionTest, SubmittingSendsTheAmountAndWaitsForTheReply)
     Grow().OnClickAddInGong(nullptr);
     ASSERT_EQ(Amount(), "60万");
     Dax::CButton* submit = W<Dax::CButton>("currency_btn212");
+    ASSERT_NE(submit, nullptr);
     Grow().OnClickSubmitGong(submit);
     const std::vector<std::string> sent = Sent(121214, 1);
     ASSERT_EQ(sent.size(), 1u);

@@ -53,6 +53,7 @@ TEST_F(GuildLevelUpTest, CoveredCostsAreGreenAndEnableTheLevelUp)
     EXPECT_EQ(Text("static_txt46"), "t1017201001)\n");
     EXPECT_TRUE(Enabled("currency_btn214"));
     // The name editor carries the banner name.
+    ASSERT_NE(W<Dax::CEditbox>("edit_box2"), nullptr);
     EXPECT_EQ(W<Dax::CEditbox>("edit_box2")->GetText(), "龙旗");
 }
 

@@ -280,10 +280,14 @@ protected:
         return m_exhibit;
     }
 
-    // One frame: the engine's actions, then the showcase.
+    // One frame: the engine's actions, then the showcase (a failure without one).
     void Frame(float dt)
     {
         engine::Director::getInstance()->frame(dt);
+        if (!m_exhibit) {
+            ADD_FAILURE() << "no showcase to run a frame of";
+            return;
+        }
         m_exhibit->Update(dt);
     }
 

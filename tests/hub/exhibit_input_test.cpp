@@ -78,14 +78,21 @@ protected:
         return taken;
     }
 
+    // The exit button, or null without the showcase or its exit window.
     Dax::CButton* ExitButton() const
     {
-        return dynamic_cast<Dax::CButton*>(m_exhibit->GetExitForm()->GetChild("currency_btn211"));
+        Dax::CWidgetForm* form = m_exhibit ? m_exhibit->GetExitForm() : nullptr;
+        return form ? dynamic_cast<Dax::CButton*>(form->GetChild("currency_btn211")) : nullptr;
     }
 
+    // A point inside the exit window; a failure (and the origin) without the window.
     engine::Vec2 OnExitWindow() const
     {
-        Dax::CWidgetForm* form = m_exhibit->GetExitForm();
+        Dax::CWidgetForm* form = m_exhibit ? m_exhibit->GetExitForm() : nullptr;
+        if (!form) {
+            ADD_FAILURE() << "the showcase has no exit window";
+            return engine::Vec2(0, 0);
+        }
         return form->convertToWorldSpace(engine::Vec2(60, 30));
     }
 
@@ -121,7 +128,7 @@ TEST_F(ExhibitInput, SlidesLeftAndDownMakeTheJumpSteps)
         m_exhibit = nullptr;
         m_slides.clear();
         m_recorder.names.clear();
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         m_exhibit->SetExhibitState(Dax::EXHIBIT_JUMP);
         Dax::CRole* hero = Dax::CRole::GetInstance();
         // Walk the jump steps up to the one the case starts from.
@@ -145,7 +152,7 @@ TEST_F(ExhibitInput, SlidesLeftAndDownMakeTheJumpSteps)
 
 TEST_F(ExhibitInput, TheJumpPhaseShowsTheHandUntilEachSlideAndEndsTwoSecondsAfterTheSecond)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Dax::CRole* hero = Dax::CRole::GetInstance();
     m_exhibit->SetExhibitState(Dax::EXHIBIT_JUMP);
     m_exhibit->Update(0.25f);
@@ -186,7 +193,7 @@ TEST_F(ExhibitInput, TheSkillPhaseSwallowsTouchesOnTheMap)
         delete m_exhibit;
         m_exhibit = nullptr;
         m_recorder.names.clear();
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         m_exhibit->SetExhibitState(c.phase);
         EXPECT_TRUE(Touch({300, 200}, {300, 200}));
         EXPECT_EQ(m_owner, 2);
@@ -217,7 +224,7 @@ TEST_F(ExhibitInput, AReleaseOffItsWindowSlidesToTheTileUnderTheFinger)
         {"window, released past the left and bottom edges", true, {-40, -30}, true, 0, 19},
         {"map, released elsewhere", false, {600, 100}, false, 0, 0},
     };
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_slides.clear();
@@ -239,7 +246,7 @@ TEST_F(ExhibitInput, AReleaseOffItsWindowSlidesToTheTileUnderTheFinger)
 
 TEST_F(ExhibitInput, TheExitButtonSkipsTheIntroAndLaterEndsTheShowcase)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Frame(0.1f);
     Frame(1.f);
     ASSERT_EQ(m_exhibit->GetStoryCount(), 2u);
@@ -259,12 +266,13 @@ TEST_F(ExhibitInput, TheExitButtonSkipsTheIntroAndLaterEndsTheShowcase)
         EXPECT_EQ(entitytest::PostedIds(Drain()),
                   (std::vector<unsigned int>{MsgId::kExhibitEnded, MsgId::kShowNewRole}));
     }
+    ASSERT_NE(ExitButton(), nullptr);
     EXPECT_EQ(ExitButton()->GetText(), T(108410019));
 }
 
 TEST_F(ExhibitInput, TheFightResultReachesOnlyAnAttackerTheRegistryHolds)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Dax::CEntityManager* entities = Dax::CEntityManager::GetInstance();
     RecordingMonster* attacker = new RecordingMonster(700);
     ASSERT_TRUE(entities->AddEntity(attacker));
@@ -310,7 +318,7 @@ TEST_F(ExhibitInput, TheFightResultReachesOnlyAnAttackerTheRegistryHolds)
 
 TEST_F(ExhibitInput, TapsOnTheHudFormsRemoveTheirGuidance)
 {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Dax::CWidgetForm* grid = AddForm("ui/exhibit_grid.ui");
     Dax::CWidgetForm* shield = AddForm("ui/exhibit_shield.ui");
     ASSERT_NE(grid, nullptr);

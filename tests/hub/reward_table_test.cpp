@@ -90,6 +90,7 @@ TEST_F(RewardTable, StagesAreHeldHighestFirstAndTheInstalledOneIsFound)
     Load({Stage(3, "1.3.0", 40), Stage(1, "1.1.0", 1, 1000, "1001,1"), Stage(2, "1.2.0", 20)});
     EXPECT_EQ(Indices(), (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(m_table->GetCurVersionId(), 2);
+    ASSERT_FALSE(m_table->GetRewardList().empty());
     ASSERT_EQ(m_table->GetRewardList().back()->rewards.size(), 1u) << "rewards travel with their row";
     EXPECT_EQ(m_table->GetRewardList().back()->description, "stage1");
 

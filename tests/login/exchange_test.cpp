@@ -256,6 +256,7 @@ TEST_F(Reply, AcceptedSetsStatesSignAndMergedZone)
     EXPECT_EQ(m_data->m_nMergeZoneStart, 40);
     EXPECT_EQ(m_status->GetText(), "t106620037");
     EXPECT_EQ(m_events.names, (std::vector<std::string>{"LoginSuccessed"}));
+    ASSERT_FALSE(m_events.senders.empty());
     EXPECT_EQ(m_events.senders[0], m_login);
     EXPECT_EQ(m_windows.calls, (std::vector<std::string>{"openServers"}));
     EXPECT_TRUE(m_login->m_recentServers.empty());

@@ -228,6 +228,7 @@ TEST_F(PetMessagesTest, AddingAPet) {
     EXPECT_TRUE(m_sent.empty());  // no template, no skill choice
     EXPECT_EQ(Posted(), std::vector<unsigned>{218});
     EXPECT_NE(Report().find("重复添加宠物，模板ID[3]"), std::string::npos);
+    ASSERT_NE(m_pets->GetPetInstData(3ul), nullptr);
     EXPECT_EQ(m_pets->GetPetInstData(3ul)->GetInstID(), 9003ull);
 }
 

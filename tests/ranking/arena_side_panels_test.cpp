@@ -191,9 +191,13 @@ TEST_F(ArenaSidePanel, EachHistoryLineTakesTheTextOfItsFlagsWithTheLocalDate)
         SCOPED_TRACE(i);
         const std::string label = "StaticText" + std::to_string(4 + i);
         EXPECT_EQ(TextOf(form, label), cases[i].line);
-        EXPECT_TRUE(Child<Dax::CStaticText>(form, label)->isVisible());
+        Dax::CStaticText* line = Child<Dax::CStaticText>(form, label);
+        ASSERT_NE(line, nullptr) << label;
+        EXPECT_TRUE(line->isVisible());
     }
-    EXPECT_FALSE(Child<Dax::CStaticText>(form, "StaticText11")->isVisible());
+    Dax::CStaticText* unused = Child<Dax::CStaticText>(form, "StaticText11");
+    ASSERT_NE(unused, nullptr);
+    EXPECT_FALSE(unused->isVisible());
 }
 
 TEST_F(ArenaSidePanel, AHistoryLongerThanItsLabelsShowsWhatFitsAndStillCloses)

@@ -116,7 +116,7 @@ protected:
     std::vector<Dax::CWidgetForm*> Cells(int page)
     {
         std::vector<Dax::CWidgetForm*> out;
-        if (Dax::CWidgetForm* c = Mall()->GetContainer(page))
+        if (Dax::CWidgetForm* c = Mall() ? Mall()->GetContainer(page) : nullptr)
             for (engine::Node* n : c->getChildren())
                 if (Dax::CWidgetForm* f = dynamic_cast<Dax::CWidgetForm*>(n))
                     out.push_back(f);

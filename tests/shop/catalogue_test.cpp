@@ -325,6 +325,8 @@ TEST_F(ShopCatalogue, TheGoldMallPurchaseCarriesTheEntrysPricesBack)
     mall.goods = {e};
     Proc(MsgId::kShopGoodsPage, mall.Encode());
     m_sent.clear();
+    ASSERT_NE(m_shop->GetShopData(2, 2), nullptr);
+    ASSERT_FALSE(m_shop->GetShopData(2, 2)->empty());
     Dax::SendShopPurchase(2, m_shop->GetShopData(2, 2)->front(), 3, 2);
     ASSERT_EQ(SentIds(), std::vector<unsigned int>{MsgId::kShopBuyRequest});
     Dax::CDataBuff expected;

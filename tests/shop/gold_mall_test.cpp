@@ -30,7 +30,7 @@ TEST_F(GoldMallTest, OpeningOnPageOneAsksForThePagesAndBuildsTheOffersAndThatPag
     Gates(true);
     Bag(40, 12345);
     m_sent.clear();
-    Open(1);
+    ASSERT_NO_FATAL_FAILURE(Open(1));
     ASSERT_NE(Mall()->GetWindow(), nullptr);
     EXPECT_EQ(m_sent, std::vector<std::string>({CatalogueAsk(1), CatalogueAsk(2), CatalogueAsk(3)}));
     EXPECT_TRUE(Mall()->IsPageBuilt(4)) << "the offers are built during Init";
@@ -66,7 +66,7 @@ TEST_F(GoldMallTest, OpeningOnPageOneAsksForThePagesAndBuildsTheOffersAndThatPag
 TEST_F(GoldMallTest, ACellShowsPricesMarksAndTheSplitDescription)
 {
     Catalogue();
-    Open(1);
+    ASSERT_NO_FATAL_FAILURE(Open(1));
     ASSERT_TRUE(Tap(Mall()->GetTabButton(2)));
     ASSERT_TRUE(Tap(Mall()->GetTabButton(3)));
     struct Case {
@@ -107,11 +107,14 @@ TEST_F(GoldMallTest, CellsWithoutATemplateOrRecordLeaveNoGapAndAnEmptyPageIsZero
     // 2999 has no template, 2006 no shop record (goods 7999).
     Page(1, List({{7001, 2999, 1, 0, 0, 0, 0}, {7999, 2006, 1, 0, 0, 0, 0}, {7002, 2002, 5, 0, 0, 0, 0}}));
     Page(3, List({}));
-    Open(1);
+    ASSERT_NO_FATAL_FAILURE(Open(1));
     EXPECT_EQ(Keys(1), std::vector<int>({20021}));
+    ASSERT_FALSE(Cells(1).empty());
     EXPECT_FLOAT_EQ(Cells(1)[0]->getPosition().y, 0.f);
     ASSERT_TRUE(Tap(Mall()->GetTabButton(3)));
     EXPECT_TRUE(Mall()->IsPageBuilt(3));
+    ASSERT_NE(Mall()->GetContainer(3), nullptr);
+    ASSERT_NE(Mall()->GetList(3), nullptr);
     EXPECT_FLOAT_EQ(Mall()->GetContainer(3)->getContentSize().height, 0.f);
     EXPECT_FLOAT_EQ(Mall()->GetContainer(3)->getPosition().y, Mall()->GetList(3)->getContentSize().height);
 }
@@ -137,10 +140,12 @@ TEST_F(GoldMallTest, TheOffersFollowTheGatesTheBagAndTheFeatures)
         Catalogue();
         Gates(c.gates);
         BagItems(c.bag);
-        Open(1);
+        ASSERT_NO_FATAL_FAILURE(Open(1));
         EXPECT_EQ(Keys(4), c.keys);
+        ASSERT_NE(Mall()->GetContainer(4), nullptr);
         EXPECT_FLOAT_EQ(Mall()->GetContainer(4)->getContentSize().width,
                         ::PixelToPhysical(173.f * static_cast<float>(c.keys.size())));
+        ASSERT_NE(Mall()->GetTabButton(4), nullptr);
         EXPECT_EQ(Mall()->GetTabButton(4)->isVisible(), c.tabShown);
         Send(169);  // closes it
         EXPECT_FALSE(Has("CVipShopUI"));
@@ -152,7 +157,8 @@ TEST_F(GoldMallTest, PageFourOpensEvenWhileItsTabIsHidden)
     Catalogue();
     Gates(false);
     BagItems({9695, 9696});
-    Open(4);
+    ASSERT_NO_FATAL_FAILURE(Open(4));
+    ASSERT_NE(Mall()->GetTabButton(4), nullptr);
     EXPECT_FALSE(Mall()->GetTabButton(4)->isVisible());
     Dax::CTab* tab = Child<Dax::CTab>(Mall()->GetWindow(), "lable_vipshop");
     ASSERT_NE(tab, nullptr);
@@ -161,7 +167,8 @@ TEST_F(GoldMallTest, PageFourOpensEvenWhileItsTabIsHidden)
     Send(169);
     for (int page : {0, 5, -1}) {
         SCOPED_TRACE(page);
-        Open(page);
+        ASSERT_NO_FATAL_FAILURE(Open(page));
+        ASSERT_NE(Child<Dax::CTab>(Mall()->GetWindow(), "lable_vipshop"), nullptr);
         EXPECT_EQ(Child<Dax::CTab>(Mall()->GetWindow(), "lable_vipshop")->GetSelectedBox(), Mall()->GetTabButton(1));
         Send(169);
     }
@@ -171,7 +178,7 @@ TEST_F(GoldMallTest, PurchasesGoToTheBuyConfirmationOrANotice)
 {
     Catalogue();
     Gates(true);
-    Open(1);
+    ASSERT_NO_FATAL_FAILURE(Open(1));
     Posted();
     const std::vector<Dax::CWidgetForm*> offers = Cells(4);
     ASSERT_EQ(offers.size(), 6u);
@@ -211,7 +218,7 @@ TEST_F(GoldMallTest, OnlyGoldAndBoundGoldChangesRewriteTheirTexts)
 {
     Catalogue();
     Bag(40, 500);
-    Open(1);
+    ASSERT_NO_FATAL_FAILURE(Open(1));
     Dax::CWidgetForm* w = Mall()->GetWindow();
     struct Case {
         int kind, value;
@@ -233,7 +240,7 @@ TEST_F(GoldMallTest, CloseAndRechargeButtons)
 {
     Catalogue();
     const size_t before = Windows();
-    Open(1);
+    ASSERT_NO_FATAL_FAILURE(Open(1));
     EXPECT_EQ(Windows(), before + 1);
     Posted();
     m_login->m_nPlatformId = 1;
@@ -241,7 +248,7 @@ TEST_F(GoldMallTest, CloseAndRechargeButtons)
     EXPECT_EQ(Posted(), std::vector<unsigned int>({173}));
     m_login->m_nPlatformId = 114;
     Send(169);
-    Open(1);
+    ASSERT_NO_FATAL_FAILURE(Open(1));
     EXPECT_EQ(Text(Mall()->GetWindow(), "static_txt_huilv"), "");
     Posted();
     ASSERT_TRUE(Tap(Child<Dax::CButton>(Mall()->GetWindow(), "currency_btn_close_u1")));
@@ -260,7 +267,7 @@ TEST_F(GoldMallTest, AMissingWidgetClosesTheMallAndSelectsNothing)
         NewHub();
         ASSERT_TRUE(uiw::SaveVipShopAssets(m_root, uiw::LayoutCuts{{cut}, {}}));
         const size_t before = Windows();
-        Open(2);
+        ASSERT_NO_FATAL_FAILURE(Open(2));
         EXPECT_EQ(Mall()->GetWindow(), nullptr);
         EXPECT_EQ(Windows(), before);
         EXPECT_FALSE(Mall()->IsPageBuilt(2));

@@ -22,11 +22,14 @@ protected:
         ASSERT_NE(Window(), nullptr);
         ASSERT_NE(Window()->GetWindow(), nullptr);
     }
+    // The template of each reward of the strip; -1 for an icon without its item.
     std::vector<int> Strip()
     {
         std::vector<int> ids;
-        for (const auto& e : Window()->GetRewardIcons())
-            ids.push_back(static_cast<int>(Window()->GetRewardItem(e.first)->GetTempleteId()));
+        for (const auto& e : Window()->GetRewardIcons()) {
+            Dax::CItem* item = Window()->GetRewardItem(e.first);
+            ids.push_back(item ? static_cast<int>(item->GetTempleteId()) : -1);
+        }
         return ids;
     }
     Dax::CButton* Button(const char* name) { return Child<Dax::CButton>(Window()->GetWindow(), name); }
@@ -40,8 +43,10 @@ TEST_F(ToBeVipTest, EveryTopRewardShowsWhateverTheHerosGrade)
         delete m_hero;
         m_hero = new Dax::CRole();
         HeroVip(type);
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
         EXPECT_EQ(Strip(), std::vector<int>({501, 502, 503, 504, 505}));
+        ASSERT_NE(Window()->GetRewardItem(0), nullptr);
+        ASSERT_NE(Window()->GetRewardItem(4), nullptr);
         EXPECT_EQ(Window()->GetRewardItem(0)->GetLostTime(), 3600);
         EXPECT_EQ(Window()->GetRewardItem(4)->GetItemCurrentNum(), 5);
         EXPECT_EQ(Text(Window()->GetWindow(), "static_txt1"), T(103110001));
@@ -56,7 +61,7 @@ TEST_F(ToBeVipTest, AnEmptyTopListGivesAnEmptyStripAndAWorkingWindow)
 {
     ASSERT_TRUE(fixtures::WriteTopVipRewardList(m_root, {}));
     Dax::CTopVipRewardDataMgr::GetInstance()->Init();
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_TRUE(Window()->GetRewardIcons().empty());
     Mall({});
     Posted();
@@ -66,7 +71,7 @@ TEST_F(ToBeVipTest, AnEmptyTopListGivesAnEmptyStripAndAWorkingWindow)
 
 TEST_F(ToBeVipTest, BuyingTheSelectedCardGoesByGoldAndRechargeByPlatform)
 {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Mall({{1022, 300}, {1020, 900}});
     // The world's not-enough-gold switch plays no part here.
     Dax::CGlobalInstanceMsg::GetInstance()->SetIsShowMoneyUnenough(false);
@@ -103,7 +108,7 @@ TEST_F(ToBeVipTest, BuyingTheSelectedCardGoesByGoldAndRechargeByPlatform)
 TEST_F(ToBeVipTest, TheCloseButtonPosts486AndTheHubDeletesTheWindow)
 {
     const size_t before = Windows();
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(Windows(), before + 1);
     ASSERT_TRUE(Tap(Button("currency_btn_close_d1")));
     const std::vector<unsigned int> posted = Posted();

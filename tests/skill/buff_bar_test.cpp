@@ -177,7 +177,7 @@ TEST_F(BuffBarTest, TheButtonTogglesThePanelWithOneIconPerBuff)
     Give(kShield, 60, 3);
     Give(kSwift, 60, 1);
     ASSERT_NE(Make(), nullptr);
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     ASSERT_TRUE(Registered(m_bar->GetPanelForm()));
     ASSERT_NE(m_bar->GetContentForm(), nullptr);
     ASSERT_NE(IconOf(0), nullptr);
@@ -203,7 +203,7 @@ TEST_F(BuffBarTest, ALongIconNameShowsItsPictureWhole)
     ASSERT_NO_FATAL_FAILURE(Start());
     Give(kLongIcon);
     ASSERT_NE(Make(), nullptr);
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     ASSERT_NE(IconOf(0), nullptr);
     engine::Sprite* picture = IconOf(0)->GetForeImage();
     ASSERT_NE(picture, nullptr);
@@ -215,7 +215,7 @@ TEST_F(BuffBarTest, TheCloseButtonPosts178AndItClosesThePanel)
     ASSERT_NO_FATAL_FAILURE(Start());
     Give(kShield);
     ASSERT_NE(Make(), nullptr);
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     Posted();
     ASSERT_TRUE(Tap(Find<Dax::CButton>(m_bar->GetPanelForm(), "currency_btn_close_u21")));
     EXPECT_EQ(Posted(), std::vector<unsigned int>{178});
@@ -230,12 +230,14 @@ TEST_F(BuffBarTest, TheHudHideAndShowLeaveTheBarWhereItIs)
     ASSERT_NO_FATAL_FAILURE(Start());
     Give(kShield);
     ASSERT_NE(Make(), nullptr);
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_NE(m_bar->GetButtonForm(), nullptr);
     const engine::Vec2 before = m_bar->GetButtonForm()->getPosition();
     for (unsigned int id : {293u, 294u}) {
         EXPECT_EQ(m_bar->MessageProc(id, nullptr, 0), 1);
         EXPECT_TRUE(Registered(m_bar->GetButtonForm()));
         EXPECT_TRUE(Registered(m_bar->GetPanelForm()));
+        ASSERT_NE(m_bar->GetButtonForm(), nullptr);
         EXPECT_EQ(m_bar->GetButtonForm()->getPosition(), before);
     }
 }
@@ -245,7 +247,7 @@ TEST_F(BuffBarTest, AddsAndChangesReachTheOpenPanel)
     ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t a = Give(kShield, 60, 3);
     ASSERT_NE(Make(), nullptr);
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     Give(kSwift, 60, 2);
     ASSERT_NE(IconOf(1), nullptr);
     EXPECT_EQ(IconOf(1)->GetText(), "2");
@@ -262,9 +264,13 @@ TEST_F(BuffBarTest, RemovingTheSixthOfSixShrinksTheGridByOneRow)
     for (int i = 0; i < 6; ++i)
         ids.push_back(Give(i % 2 ? kSwift : kShield));
     ASSERT_NE(Make(), nullptr);
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     Dax::CWidgetForm* content = m_bar->GetContentForm();
+    ASSERT_NE(content, nullptr);
     ASSERT_FLOAT_EQ(content->getContentSize().height, 120.f);
+    ASSERT_GE(m_bar->GetList().size(), 6u);
+    for (const auto& listed : m_bar->GetList())
+        ASSERT_NE(listed.pIconForm, nullptr);
     const float y = content->getPositionY();
     // Two rows: the first at the top.
     EXPECT_FLOAT_EQ(m_bar->GetList()[0].pIconForm->getPositionY(), 60.f);
@@ -273,12 +279,14 @@ TEST_F(BuffBarTest, RemovingTheSixthOfSixShrinksTheGridByOneRow)
     Take(ids[5]);
     EXPECT_FLOAT_EQ(content->getContentSize().height, 60.f);
     EXPECT_FLOAT_EQ(content->getPositionY(), y + 60.f);
+    ASSERT_GE(m_bar->GetList().size(), 5u);
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_FLOAT_EQ(m_bar->GetList()[i].pIconForm->getPositionX(), i * 60.f);
         EXPECT_FLOAT_EQ(m_bar->GetList()[i].pIconForm->getPositionY(), 0.f);
     }
     Take(ids[0]);  // no row empties: the height stays, the icons move up one place
     EXPECT_FLOAT_EQ(content->getContentSize().height, 60.f);
+    ASSERT_FALSE(m_bar->GetList().empty());
     EXPECT_FLOAT_EQ(m_bar->GetList()[0].pIconForm->getPositionX(), 0.f);
     EXPECT_EQ(m_bar->GetList()[0].llInstanceId, ids[1]);
 }
@@ -288,7 +296,7 @@ TEST_F(BuffBarTest, RemovingTheLastBuffRemovesTheButtonAndThePanel)
     ASSERT_NO_FATAL_FAILURE(Start());
     const uint64_t a = Give(kShield);
     ASSERT_NE(Make(), nullptr);
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     Take(12345);  // not listed: nothing
     EXPECT_NE(m_bar->GetPanelForm(), nullptr);
     Take(a);
@@ -306,7 +314,7 @@ TEST_F(BuffBarTest, AnIconTapOpensTheTipOfItsBuff)
     Give(kShield);
     const uint64_t b = Give(kSwift);
     ASSERT_NE(Make(), nullptr);
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     ASSERT_NE(IconOf(1), nullptr);
     OnScene();
     ASSERT_TRUE(Tap(IconOf(1)));
@@ -323,9 +331,10 @@ TEST_F(BuffBarTest, APanelWithoutItsScrollAreaStaysOpenAndEmpty)
     Give(kShield);
     ASSERT_NE(Make(), nullptr);
     Cut("buffbox_box.ui", {"flip_area1"});
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     EXPECT_TRUE(Registered(m_bar->GetPanelForm()));
     EXPECT_EQ(m_bar->GetContentForm(), nullptr);
+    ASSERT_FALSE(m_bar->GetList().empty());
     EXPECT_EQ(m_bar->GetList()[0].pIconForm, nullptr);
 }
 

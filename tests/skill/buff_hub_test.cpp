@@ -111,9 +111,11 @@ TEST_F(BuffHubTest, TheHubHandsTheBarItsMessagesAndTheHudSlideLeavesIt)
 
     Bar()->_OpenBuffPanel(nullptr);
     ASSERT_NE(Bar()->GetPanelForm(), nullptr);
+    ASSERT_NE(Bar()->GetButtonForm(), nullptr);
     const engine::Vec2 at = Bar()->GetButtonForm()->getPosition();
     Send(293);
     Send(294);
+    ASSERT_NE(Bar()->GetButtonForm(), nullptr);
     EXPECT_EQ(Bar()->GetButtonForm()->getPosition(), at);
     EXPECT_NE(Bar()->GetPanelForm(), nullptr);
     Send(178);

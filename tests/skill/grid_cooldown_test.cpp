@@ -111,6 +111,7 @@ TEST_F(GridCoolDownTest, ASkillPutOnACoolingSlotRestartsFromFullOverWhatRemains)
     const fixtures::Bytes add = Slot(3, kThrust).Encode();
     ServerSends(108102, std::string(add.begin(), add.end()));
     ASSERT_TRUE(UntilHandled(108102));
+    ASSERT_NE(Hero()->GetSkill(kThrust), nullptr);
     const float left = Hero()->GetSkill(kThrust)->fCoolDown;
     ASSERT_GT(left, 1.f);
     EXPECT_NEAR(MaskPercent(2), 100.f, 0.01f) << "from full";

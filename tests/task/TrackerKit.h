@@ -169,6 +169,13 @@ protected:
     Dax::CStaticText* NameLine() { return Child<Dax::CStaticText>("static_txt1"); }
     Dax::CStaticText* ProgressLine() { return Child<Dax::CStaticText>("static_txt2"); }
     Dax::CIcon* HeadIcon() { return Child<Dax::CIcon>("icon_npc"); }
+    // The three text lines are there (for a test that reads them).
+    void HasLines()
+    {
+        ASSERT_NE(Title(), nullptr);
+        ASSERT_NE(NameLine(), nullptr);
+        ASSERT_NE(ProgressLine(), nullptr);
+    }
     Dax::CIcon* ItemIcon() { return Child<Dax::CIcon>("icon_item"); }
     Dax::CIcon* VipIcon() { return Child<Dax::CIcon>("icon_vip_fly"); }
 

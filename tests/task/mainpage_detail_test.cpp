@@ -184,6 +184,7 @@ TEST_F(MainDetail, TheGoalShowsProgressCappedAtItsCountAndTheStampFollowsTheStat
         EXPECT_EQ(TextOf(Detail(), "static_txt1"), "t101410010");
         EXPECT_EQ(TextOf(Detail(), "static_txt2"), "狼皮");
         EXPECT_EQ(TextOf(Detail(), "static_txt5"), c.progress);
+        ASSERT_NE(In<Dax::CStaticImage>(Detail(), "task_icon_finish1"), nullptr);
         EXPECT_EQ(In<Dax::CStaticImage>(Detail(), "task_icon_finish1")->isVisible(), c.stamp);
         ASSERT_NO_FATAL_FAILURE(Close());
     }
@@ -192,6 +193,7 @@ TEST_F(MainDetail, TheGoalShowsProgressCappedAtItsCountAndTheStampFollowsTheStat
     ASSERT_NO_FATAL_FAILURE(Open(0, 1));
     Window()->UpdateMainTaskInfo(102);
     EXPECT_EQ(TextOf(Detail(), "static_txt5"), "5/5");
+    ASSERT_NE(In<Dax::CStaticImage>(Detail(), "task_icon_finish1"), nullptr);
     EXPECT_TRUE(In<Dax::CStaticImage>(Detail(), "task_icon_finish1")->isVisible());
     // An id without a template resets the slots and keeps the rest.
     Window()->UpdateMainTaskInfo(555);

@@ -78,6 +78,7 @@ TEST_F(RankTitles, TheTabBuildsTheTitleRowAndShowsTheHeldRank)
     EXPECT_EQ(Text("present_txt"), "当前:军衔2");
     EXPECT_EQ(Text("nextrank_txt"), "下一:军衔3");
     EXPECT_EQ(Text("loading_txt"), "50/300");
+    ASSERT_NE(W<Dax::CProgressUI>("army_loading_up1"), nullptr);
     EXPECT_FLOAT_EQ(W<Dax::CProgressUI>("army_loading_up1")->GetPercentage(), 16.f);
     // The held rank's details, the frame on its cell.
     EXPECT_EQ(Text("presentably_txt"), "选中:军衔2");
@@ -161,6 +162,7 @@ TEST_F(RankTitles, TheBarTowardsTheNextRank)
         ASSERT_NO_FATAL_FAILURE(RankInfo(c.held, c.exp, 0));
         Frames(1);
         EXPECT_EQ(Text("loading_txt"), c.text);
+        ASSERT_NE(W<Dax::CProgressUI>("army_loading_up1"), nullptr);
         EXPECT_FLOAT_EQ(W<Dax::CProgressUI>("army_loading_up1")->GetPercentage(), c.percent);
     }
 }
@@ -179,6 +181,7 @@ TEST_F(RankTitles, AHeldRankAtTheEndsOfIntShowsNoNextRank)
         EXPECT_EQ(Text("present_txt").rfind("当前:", 0), 0u);
         EXPECT_EQ(Text("nextrank_txt").rfind("下一:", 0), 0u);
         EXPECT_EQ(Text("loading_txt"), "0/0");
+        ASSERT_NE(W<Dax::CProgressUI>("army_loading_up1"), nullptr);
         EXPECT_FLOAT_EQ(W<Dax::CProgressUI>("army_loading_up1")->GetPercentage(), 100.f);
     }
     // Back in range the titles read again.

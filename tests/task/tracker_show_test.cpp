@@ -76,6 +76,7 @@ protected:
 TEST_F(TrackerShow, FollowsTheMainTaskWhenTheLevelAllowsElseTheDailyElseTheConquerTask)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(HasLines());
     struct Case {
         const char* what;
         int mainTask;  // 0: none
@@ -117,6 +118,7 @@ TEST_F(TrackerShow, FollowsTheMainTaskWhenTheLevelAllowsElseTheDailyElseTheConqu
 TEST_F(TrackerShow, AMainTaskAboveTheLevelShowsTheLevelItNeedsInRedAndNoProgress)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(HasLines());
     ASSERT_NO_FATAL_FAILURE(SetMain({MainRecord(kHighTask, {}, {{kWolf, 1}})}));
     NoticeLog notices;
     MainChanged(false);
@@ -124,6 +126,7 @@ TEST_F(TrackerShow, AMainTaskAboveTheLevelShowsTheLevelItNeedsInRedAndNoProgress
     EXPECT_TRUE(Same(NameLine()->GetColor(), Rgb(255, 0, 0)));
     EXPECT_EQ(ProgressLine()->GetText(), "");
     EXPECT_TRUE(notices.texts.empty()) << "the refresh stops before the notice";
+    ASSERT_NE(Book()->GetMainTask(), nullptr);
     EXPECT_EQ(Book()->GetMainTask()->goalNoticeShown, 0);
 }
 
@@ -131,6 +134,7 @@ TEST_F(TrackerShow, ALevelTextWithOtherConversionsGetsOnlyItsIntegerFilled)
 {
     Word(CTaskTrackShow::kLevelNeeded, "%s需%d级%n");
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(HasLines());
     ASSERT_NO_FATAL_FAILURE(SetMain({MainRecord(kHighTask)}));
     MainChanged(true);
     EXPECT_EQ(NameLine()->GetText(), "%s需30级%n");
@@ -139,6 +143,7 @@ TEST_F(TrackerShow, ALevelTextWithOtherConversionsGetsOnlyItsIntegerFilled)
 TEST_F(TrackerShow, MainGoalsReadGoodsAsEqualAndKillsAsAtLeast)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(HasLines());
     const std::string wolfHead = uiw::MonsterHeadPicture(11);
     const std::string npcHead = uiw::NpcHeadPicture("5");
     struct Case {
@@ -188,6 +193,7 @@ TEST_F(TrackerShow, MainGoalsReadGoodsAsEqualAndKillsAsAtLeast)
         const std::vector<std::string> told =
             c.notice ? std::vector<std::string>{c.name + c.progress} : std::vector<std::string>{};
         EXPECT_EQ(notices.texts, told) << "the whole name and progress";
+        ASSERT_NE(Book()->GetMainTask(), nullptr);
         EXPECT_EQ(Book()->GetMainTask()->goalNoticeShown, c.met ? 1 : 0);
     }
 }
@@ -201,11 +207,14 @@ TEST_F(TrackerShow, TheGoalMetNoticeComesOnceAndNotOnQuietRefreshes)
     EXPECT_TRUE(notices.texts.empty()) << "after the login snapshot";
     MainChanged(false);
     EXPECT_EQ(notices.texts, std::vector<std::string>{"wolf(9/10)"});
+    ASSERT_NE(Book()->GetMainTask(), nullptr);
+    ASSERT_FALSE(Book()->GetMainTask()->killProgress.empty());
     Book()->GetMainTask()->killProgress.front().count = 10;
     MainChanged(false);
     MainChanged(false);
     DailyChanged();
     EXPECT_EQ(notices.texts, (std::vector<std::string>{"wolf(9/10)", "wolf(10/10)"}));
+    ASSERT_NE(Book()->GetMainTask(), nullptr);
     EXPECT_EQ(Book()->GetMainTask()->goalNoticeShown, 1);
     // A completion clears the flag on the record: the next goal-met refresh tells again.
     Book()->GetMainTask()->goalNoticeShown = 0;
@@ -216,6 +225,7 @@ TEST_F(TrackerShow, TheGoalMetNoticeComesOnceAndNotOnQuietRefreshes)
 TEST_F(TrackerShow, KillTasksShowTheMonsterHeadAndItsRankBadge)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(HasLines());
     struct Case {
         const char* what;
         bool conquer;
@@ -260,6 +270,7 @@ TEST_F(TrackerShow, KillTasksShowTheMonsterHeadAndItsRankBadge)
 TEST_F(TrackerShow, DailyGoodsShowTheItemAndCapTheCount)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(HasLines());
     ASSERT_NO_FATAL_FAILURE(SetDailyGoods(kHerb, 4, 6));
     NoticeLog notices;
     DailyChanged();
@@ -297,6 +308,7 @@ TEST_F(TrackerShow, AVipHeroSeesTheFlyMarkOnDailyAndConquerTasksOnly)
 TEST_F(TrackerShow, WithoutTheTrackedRecordTheLinesKeepTheirText)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(HasLines());
     ASSERT_NO_FATAL_FAILURE(SetConquer(5, kTiger, 3, 1));
     ConquerChanged();
     ASSERT_EQ(ProgressLine()->GetText(), "(1/3)");
@@ -315,6 +327,7 @@ TEST_F(TrackerShow, WithoutTheTrackedRecordTheLinesKeepTheirText)
 TEST_F(TrackerShow, AHiddenTrackerFollowsTheBookAndShowsItOn452)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(HasLines());
     ASSERT_TRUE(Tracker()->IsShown()) << "shown from the start";
     Post(453);
     Frames(2);
@@ -331,6 +344,7 @@ TEST_F(TrackerShow, AHiddenTrackerFollowsTheBookAndShowsItOn452)
 TEST_F(TrackerShow, ALevelUpRefreshesAndHandsInAFinishTypeOneTaskTheNewLevelAllows)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(HasLines());
     ASSERT_NO_FATAL_FAILURE(SetMain({MainRecord(kLevelUpTask)}));
     MainChanged(true);
     ASSERT_EQ(Book()->GetTrackTaskType(), CRoleTask::kTrackMainWaitLevel);

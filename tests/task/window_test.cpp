@@ -203,6 +203,9 @@ TEST_F(TaskWindow, ClosingSelectsTheFirstConquerTaskAndTheNextWindowSelectsAgain
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Snapshot(State(3, {11, 12, 13})));
     ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+    ASSERT_FALSE(Book()->GetConquerTask().empty());
+    ASSERT_NE(Book()->GetConquerTask().front(), nullptr);
+    ASSERT_NE(Book()->GetConquerTask().back(), nullptr);
     const uint64_t first = Book()->GetConquerTask().front()->instanceId;
     const uint64_t last = Book()->GetConquerTask().back()->instanceId;
     ASSERT_NE(first, last);

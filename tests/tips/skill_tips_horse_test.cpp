@@ -289,7 +289,9 @@ TEST_F(HorseSkillTipTest, AVariantStopsFillingAtItsFirstMissingRow) {
     EXPECT_EQ(TextOf(variant, "static_txt_ms"), "奔行如风");
     for (const char* name : {"static_txt_sz", "static_txt_szbfb", "static_txt_ts"})
         EXPECT_EQ(TextOf(variant, name), Layout(name)) << name;
-    EXPECT_EQ(Find<Dax::CProgressUI>(variant, "currency_frame_load1")->GetPercentage(), 0.f);
+    Dax::CProgressUI* bar = Find<Dax::CProgressUI>(variant, "currency_frame_load1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetPercentage(), 0.f);
 }
 
 TEST_F(HorseSkillTipTest, ItsCloseButtonPostsTheCloseOfEveryTip) {

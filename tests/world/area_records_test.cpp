@@ -60,7 +60,7 @@ TEST_F(AreaRecordsTest, APlayerIsRegisteredAndAnnounced) {
         CCEntityChange& c = static_cast<CCEntityChange&>(e);
         changes.push_back({c.llEntityId, c.cCode});
     };
-    PlacePlayer(701);
+    ASSERT_NO_FATAL_FAILURE(PlacePlayer(701));
     EXPECT_EQ(Get<Dax::CPlayer>(701)->GetName(), "player701");
     EXPECT_EQ(changes, (std::vector<std::pair<unsigned long long, int>>{{701, 1}}));
 }
@@ -79,12 +79,12 @@ TEST_F(AreaRecordsTest, APlayerOnItsWayWalksItThenStands) {
     EXPECT_EQ(queue.GetHeadActivity()->GetActivityType(), Dax::EActivity_Move);
 
     // Standing still: nothing queued.
-    PlacePlayer(702);
+    ASSERT_NO_FATAL_FAILURE(PlacePlayer(702));
     EXPECT_EQ(Get<Dax::CPlayer>(702)->GetActivityMgr().GetActivityCount(), 0u);
 }
 
 TEST_F(AreaRecordsTest, APlayerAlreadyInViewIsKept) {
-    PlacePlayer(701);
+    ASSERT_NO_FATAL_FAILURE(PlacePlayer(701));
     Dax::CPlayer* first = Get<Dax::CPlayer>(701);
     Listen(CCEntityChange::EventName);
     fixtures::PlayerEntry again = Player(701);
@@ -103,9 +103,9 @@ TEST_F(AreaRecordsTest, APlayerRecordWithoutItsIdIsDropped) {
 }
 
 TEST_F(AreaRecordsTest, ThePlayerListRemovesOtherPlayersOnly) {
-    PlacePlayer(701);
-    PlacePlayer(702);
-    PlaceMonster(5001);
+    ASSERT_NO_FATAL_FAILURE(PlacePlayer(701));
+    ASSERT_NO_FATAL_FAILURE(PlacePlayer(702));
+    ASSERT_NO_FATAL_FAILURE(PlaceMonster(5001));
     Deliver(MsgId::kPlayerLeave, fixtures::RemovalList({kHeroId, 701, 5001, 999}));
     EXPECT_EQ(m_registry->GetEntity(kHeroId), m_heroEntity) << "the hero is never removed";
     EXPECT_EQ(m_registry->GetEntity(701), nullptr);
@@ -117,7 +117,7 @@ TEST_F(AreaRecordsTest, ThePlayerListRemovesOtherPlayersOnly) {
 
 TEST_F(AreaRecordsTest, AMonsterAppearsAndAlwaysRaisesTheMeihuaEvent) {
     Listen(CMeihuaMonsterInfo::EventName);
-    PlaceMonster(5001);
+    ASSERT_NO_FATAL_FAILURE(PlaceMonster(5001));
     EXPECT_EQ(m_recorder.Count(CMeihuaMonsterInfo::EventName), 1);
     Dax::CMonster* present = Get<Dax::CMonster>(5001);
     const int hp = present->GetHP();
@@ -152,9 +152,9 @@ TEST_F(AreaRecordsTest, AReliveRecordGoesToTheMonsterInViewOrMakesOne) {
 }
 
 TEST_F(AreaRecordsTest, TheMonsterListRemovesMonstersOnly) {
-    PlaceMonster(5001);
-    PlaceMonster(5002);
-    PlacePlayer(701);
+    ASSERT_NO_FATAL_FAILURE(PlaceMonster(5001));
+    ASSERT_NO_FATAL_FAILURE(PlaceMonster(5002));
+    ASSERT_NO_FATAL_FAILURE(PlacePlayer(701));
     Deliver(MsgId::kMonsterLeave, fixtures::RemovalList({999, 701, 5001, kHeroId}));
     EXPECT_EQ(m_registry->GetEntity(5001), nullptr);
     EXPECT_NE(Get<Dax::CMonster>(5002), nullptr);
@@ -196,9 +196,9 @@ TEST_F(AreaRecordsTest, GoodsAppearOnceAndTheGoldDropSoundsWhileEffectsAreOn) {
 }
 
 TEST_F(AreaRecordsTest, AGoodsListGoesOnPastAnAbsentId) {
-    PlaceGoods(7001);
-    PlaceGoods(7002);
-    PlaceGoods(7003);
+    ASSERT_NO_FATAL_FAILURE(PlaceGoods(7001));
+    ASSERT_NO_FATAL_FAILURE(PlaceGoods(7002));
+    ASSERT_NO_FATAL_FAILURE(PlaceGoods(7003));
     Deliver(MsgId::kGoodsLeave, fixtures::RemovalList({999, 7001, kHeroId, 7003}));
     EXPECT_EQ(m_registry->GetEntity(7001), nullptr);
     EXPECT_NE(Get<Dax::CSceneItem>(7002), nullptr);
@@ -209,7 +209,7 @@ TEST_F(AreaRecordsTest, AGoodsListGoesOnPastAnAbsentId) {
 // ---- pets ----
 
 TEST_F(AreaRecordsTest, APetInViewReadsItsRecordAgain) {
-    PlacePet(6001);
+    ASSERT_NO_FATAL_FAILURE(PlacePet(6001));
     Dax::CPet* pet = Get<Dax::CPet>(6001);
     fixtures::PetAppearRecord again = Pet(6001);
     again.level = 9;
@@ -219,15 +219,15 @@ TEST_F(AreaRecordsTest, APetInViewReadsItsRecordAgain) {
     EXPECT_EQ(EntityCount(), 2u);
 
     // An id held by something else is not read as a pet.
-    PlaceMonster(5001);
+    ASSERT_NO_FATAL_FAILURE(PlaceMonster(5001));
     Dax::CMonster* monster = Get<Dax::CMonster>(5001);
     Deliver(MsgId::kPetAppear, Pet(5001).Encode());
     EXPECT_EQ(m_registry->GetEntity(5001), monster);
 }
 
 TEST_F(AreaRecordsTest, EveryListedPetLeavesTheMap) {
-    PlacePet(6001);
-    PlacePet(6002);
+    ASSERT_NO_FATAL_FAILURE(PlacePet(6001));
+    ASSERT_NO_FATAL_FAILURE(PlacePet(6002));
     std::vector<unsigned long long> left;
     Listen(CPetLeaveMap::EventName);
     m_recorder.onEvent = [&left](Event& e) { left.push_back(static_cast<CPetLeaveMap&>(e).llPetId); };
@@ -254,7 +254,7 @@ TEST_F(AreaRecordsTest, NpcsOfTheHiddenTemplatesAreNeverShown) {
 }
 
 TEST_F(AreaRecordsTest, AnNpcInViewIsKept) {
-    PlaceNpc(4001);
+    ASSERT_NO_FATAL_FAILURE(PlaceNpc(4001));
     Dax::CNpc* npc = Get<Dax::CNpc>(4001);
     Deliver(MsgId::kNpcAppear, Npc(4001, 30011).Encode());
     EXPECT_EQ(Get<Dax::CNpc>(4001), npc);
@@ -262,8 +262,8 @@ TEST_F(AreaRecordsTest, AnNpcInViewIsKept) {
 }
 
 TEST_F(AreaRecordsTest, AnNpcLeavesAfterItsEventAndOthersStay) {
-    PlaceNpc(4001);
-    PlaceMonster(5001);
+    ASSERT_NO_FATAL_FAILURE(PlaceNpc(4001));
+    ASSERT_NO_FATAL_FAILURE(PlaceMonster(5001));
     std::vector<int> templates;
     bool stillThere = false;
     Listen(CNpcLeaveMap::EventName);
@@ -349,11 +349,11 @@ TEST_F(AreaRecordsTest, ARecordCutShortPutsNothingOnTheMapUnderAnotherId) {
 // ---- lists that lie ----
 
 TEST_F(AreaRecordsTest, AListCutShortRemovesNothing) {
-    PlacePlayer(701);
-    PlaceMonster(5001);
-    PlaceGoods(7001);
-    PlacePet(6001);
-    PlaceNpc(4001);
+    ASSERT_NO_FATAL_FAILURE(PlacePlayer(701));
+    ASSERT_NO_FATAL_FAILURE(PlaceMonster(5001));
+    ASSERT_NO_FATAL_FAILURE(PlaceGoods(7001));
+    ASSERT_NO_FATAL_FAILURE(PlacePet(6001));
+    ASSERT_NO_FATAL_FAILURE(PlaceNpc(4001));
     Listen(CPetLeaveMap::EventName);
     Listen(CNpcLeaveMap::EventName);
     struct Case {

@@ -152,18 +152,22 @@ TEST_F(GlobalInstanceTest, CountryListFilesKingAndTheFirstOfficialOfPost101Or102
     EXPECT_EQ((std::vector<unsigned int>{478}), Posted());
 
     Dax::SKingMemberInfo* king = m_world->GetKingMemberInfo(Dax::kKing, 2);
+    ASSERT_NE(king, nullptr);
     EXPECT_EQ(11u, king->llMemberId);
     EXPECT_EQ("国王", king->strName);
     EXPECT_EQ(1, king->cSex);
     Dax::SKingMemberInfo* official = m_world->GetKingMemberInfo(Dax::kOfficial, 2);
+    ASSERT_NE(official, nullptr);
     EXPECT_EQ(12u, official->llMemberId);
     EXPECT_EQ("官员甲", official->strName);
     EXPECT_EQ(0, official->cSex);  // only the low 8 bits of the sex word count
+    ASSERT_NE(m_world->GetCountryInfo(2), nullptr);
     EXPECT_EQ(1u, m_world->GetCountryInfo(2)->mapOfficials.count(Dax::kOfficial));
     EXPECT_EQ(2u, m_world->GetCountryInfo(2)->mapOfficials.size());  // post 7 is not kept
 
     // A post the country lacks gives the cleared record, not the last one copied.
     Dax::SKingMemberInfo* none = m_world->GetKingMemberInfo(Dax::kMinister2, 2);
+    ASSERT_NE(none, nullptr);
     EXPECT_EQ(0, none->cPost);
     EXPECT_EQ(0u, none->llMemberId);
     EXPECT_EQ("", none->strName);

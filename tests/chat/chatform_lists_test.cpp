@@ -311,6 +311,56 @@ TEST_F(ChatLists, ASystemLineHasTheRedSenderAndItsTextAndAnEmptyTextHasNoLine)
     EXPECT_GT(texts[0]->getPositionY(), 0.f);
 }
 
+// The chat and system lists number their records apart, so a line of one list must never
+// be taken for the other's: coming back from the settings to the other list rebuilds it,
+// even where its numbers cover the first list's bottom and top.
+TEST_F(ChatLists, GoingThroughTheSettingsToTheOtherListRebuildsIt)
+{
+    const struct {
+        const char* what;
+        bool fromChat;
+    } cases[] = {{"chat, settings, system", true}, {"system, settings, chat", false}};
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Listen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store().GetChatInfoByType(9)->clear();
+        Store().GetSyatemInfoList()->clear();
+        StoreMany(3);
+        const int bottom = StoredNewestFirst().front();
+        // System records numbered from below the chat view's top to past its bottom.
+        std::vector<int> sysNewestFirst;
+        for (int i = 0; i < 8; ++i) {
+            Dax::SSysChatInfo record;
+            record.usSeq = static_cast<unsigned short>(bottom - 4 + i);
+            record.strText = "notice " + std::to_string(i);
+            Store().GetSyatemInfoList()->push_back(record);
+            sysNewestFirst.insert(sysNewestFirst.begin(), record.usSeq);
+        }
+        ASSERT_NO_FATAL_FAILURE(Open());
+        if (!c.fromChat)
+            Tap(Form()->GetSystemTab());
+        Tap(Form()->GetSettingsTab());
+        Tap(c.fromChat ? Form()->GetSystemTab() : Form()->GetChatTab());
+        const std::vector<int> want = c.fromChat ? sysNewestFirst : StoredNewestFirst();
+        EXPECT_EQ(Tags(), First(want, Lines().size()));
+        EXPECT_EQ(Lines().size(), want.size());
+        // Every line is of the list now shown: a system line opens with its red sender.
+        for (engine::Node* child : Form()->GetContentForm()->getChildren()) {
+            auto* line = dynamic_cast<Dax::CChatLine*>(child);
+            if (!line)
+                continue;
+            bool sysSender = false;
+            for (engine::Node* part : line->getChildren())
+                if (auto* text = dynamic_cast<Dax::CStaticText*>(part))
+                    sysSender = sysSender || text->GetText() == "[" + T(100120001) + "]";
+            EXPECT_EQ(sysSender, c.fromChat) << "line " << line->getTag();
+        }
+        ExpectConsecutive();
+        Close();
+    }
+}
+
 TEST_F(ChatLists, TheArrowMarksFollowWhereTheContentStands)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

@@ -163,6 +163,7 @@ CChatForm::CChatForm()
       m_pChatTab(nullptr),
       m_pSysTab(nullptr),
       m_nCurrentView(kViewChat),
+      m_nLinesView(kViewChat),
       m_pChannelList(nullptr),
       m_pSetForm(nullptr),
       m_ullPrivateId(0),
@@ -721,13 +722,13 @@ void CChatForm::_MoveTabMarker(CWidget* tab)
         m_pTabMarker->setPosition(tab->getPosition());
 }
 
-// The chat and system lists share one scroll area: coming from the other list, the view
-// starts again at its bottom.
+// The chat and system lists share one scroll area and number their records apart: coming
+// from the other list, also by way of the settings, the view starts again at its bottom.
 void CChatForm::_ShowListView(int view, CWidget* tab)
 {
-    const int other = view == kViewChat ? kViewSystem : kViewChat;
-    if (m_nCurrentView == other)
+    if (m_nLinesView != view)
         m_nBottomTag = m_nTopTag = -1;
+    m_nLinesView = view;
     m_nCurrentView = view;
     if (m_pSetForm && m_pSetForm->isVisible())
         m_pSetForm->setVisible(false);

@@ -7,10 +7,12 @@
 #include "ChatWinKit.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "Utility/Utility.h"
+#include "fixtures/ChatConfig.h"
 
 namespace chattest {
 namespace {
@@ -396,6 +398,30 @@ TEST_F(ChatLists, TheArrowMarksFollowWhereTheContentStands)
     Form()->CallBackSkillScrollEnd(0, 0);
     EXPECT_FALSE(Form()->GetUpMark()->isVisible());
     EXPECT_FALSE(Form()->GetDownMark()->isVisible());
+}
+
+// chat.xml's line spacing and width as far as an int goes: the window's physical values
+// stop at the int's end instead of going wrong in the cut.
+class ChatListsHugeSettings : public ChatLists {
+protected:
+    void WriteAssets() override
+    {
+        ChatLists::WriteAssets();
+        fixtures::ChatConfigWriter config;
+        config.Section("chat", {{"chat_hcaps2", INT_MAX}, {"chat_width1", INT_MAX}});
+        ASSERT_TRUE(config.Write(m_assets));
+    }
+};
+
+TEST_F(ChatListsHugeSettings, TheSpacingAndWidthStopAtTheIntsEnd)
+{
+    ASSERT_FLOAT_EQ(PixelToPhysical(2.f), 2.f) << "the test reads design pixels as physical";
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_EQ(Store().GetChatData().nChatHCaps2, INT_MAX);
+    ASSERT_EQ(Store().GetChatData().nChatWidth1, INT_MAX);
+    Dax::CChatForm form;
+    EXPECT_EQ(form.GetLineSpacing(), INT_MAX);
+    EXPECT_EQ(form.GetLineWidth(), INT_MAX);
 }
 
 } // namespace

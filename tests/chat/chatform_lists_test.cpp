@@ -7,10 +7,12 @@
 #include "ChatWinKit.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "Utility/Utility.h"
+#include "fixtures/ChatConfig.h"
 
 namespace chattest {
 namespace {
@@ -311,6 +313,56 @@ TEST_F(ChatLists, ASystemLineHasTheRedSenderAndItsTextAndAnEmptyTextHasNoLine)
     EXPECT_GT(texts[0]->getPositionY(), 0.f);
 }
 
+// The chat and system lists number their records apart, so a line of one list must never
+// be taken for the other's: coming back from the settings to the other list rebuilds it,
+// even where its numbers cover the first list's bottom and top.
+TEST_F(ChatLists, GoingThroughTheSettingsToTheOtherListRebuildsIt)
+{
+    const struct {
+        const char* what;
+        bool fromChat;
+    } cases[] = {{"chat, settings, system", true}, {"system, settings, chat", false}};
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Listen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store().GetChatInfoByType(9)->clear();
+        Store().GetSyatemInfoList()->clear();
+        StoreMany(3);
+        const int bottom = StoredNewestFirst().front();
+        // System records numbered from below the chat view's top to past its bottom.
+        std::vector<int> sysNewestFirst;
+        for (int i = 0; i < 8; ++i) {
+            Dax::SSysChatInfo record;
+            record.usSeq = static_cast<unsigned short>(bottom - 4 + i);
+            record.strText = "notice " + std::to_string(i);
+            Store().GetSyatemInfoList()->push_back(record);
+            sysNewestFirst.insert(sysNewestFirst.begin(), record.usSeq);
+        }
+        ASSERT_NO_FATAL_FAILURE(Open());
+        if (!c.fromChat)
+            Tap(Form()->GetSystemTab());
+        Tap(Form()->GetSettingsTab());
+        Tap(c.fromChat ? Form()->GetSystemTab() : Form()->GetChatTab());
+        const std::vector<int> want = c.fromChat ? sysNewestFirst : StoredNewestFirst();
+        EXPECT_EQ(Tags(), First(want, Lines().size()));
+        EXPECT_EQ(Lines().size(), want.size());
+        // Every line is of the list now shown: a system line opens with its red sender.
+        for (engine::Node* child : Form()->GetContentForm()->getChildren()) {
+            auto* line = dynamic_cast<Dax::CChatLine*>(child);
+            if (!line)
+                continue;
+            bool sysSender = false;
+            for (engine::Node* part : line->getChildren())
+                if (auto* text = dynamic_cast<Dax::CStaticText*>(part))
+                    sysSender = sysSender || text->GetText() == "[" + T(100120001) + "]";
+            EXPECT_EQ(sysSender, c.fromChat) << "line " << line->getTag();
+        }
+        ExpectConsecutive();
+        Close();
+    }
+}
+
 TEST_F(ChatLists, TheArrowMarksFollowWhereTheContentStands)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
@@ -346,6 +398,30 @@ TEST_F(ChatLists, TheArrowMarksFollowWhereTheContentStands)
     Form()->CallBackSkillScrollEnd(0, 0);
     EXPECT_FALSE(Form()->GetUpMark()->isVisible());
     EXPECT_FALSE(Form()->GetDownMark()->isVisible());
+}
+
+// chat.xml's line spacing and width as far as an int goes: the window's physical values
+// stop at the int's end instead of going wrong in the cut.
+class ChatListsHugeSettings : public ChatLists {
+protected:
+    void WriteAssets() override
+    {
+        ChatLists::WriteAssets();
+        fixtures::ChatConfigWriter config;
+        config.Section("chat", {{"chat_hcaps2", INT_MAX}, {"chat_width1", INT_MAX}});
+        ASSERT_TRUE(config.Write(m_assets));
+    }
+};
+
+TEST_F(ChatListsHugeSettings, TheSpacingAndWidthStopAtTheIntsEnd)
+{
+    ASSERT_FLOAT_EQ(PixelToPhysical(2.f), 2.f) << "the test reads design pixels as physical";
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_EQ(Store().GetChatData().nChatHCaps2, INT_MAX);
+    ASSERT_EQ(Store().GetChatData().nChatWidth1, INT_MAX);
+    Dax::CChatForm form;
+    EXPECT_EQ(form.GetLineSpacing(), INT_MAX);
+    EXPECT_EQ(form.GetLineWidth(), INT_MAX);
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -163,6 +164,7 @@ CChatForm::CChatForm()
       m_pChatTab(nullptr),
       m_pSysTab(nullptr),
       m_nCurrentView(kViewChat),
+      m_nLinesView(kViewChat),
       m_pChannelList(nullptr),
       m_pSetForm(nullptr),
       m_ullPrivateId(0),
@@ -185,8 +187,9 @@ CChatForm::CChatForm()
         m_strPrivateName = store->GetPrivateName();
         m_strPrivatePrefix = store->GetPrivateString();
         const SChatData data = store->GetChatData();
-        m_nLineSpacing = static_cast<int>(PixelToPhysical(static_cast<float>(data.nChatHCaps2)));
-        m_nLineWidth = static_cast<int>(PixelToPhysical(static_cast<float>(data.nChatWidth1)));
+        // A table value near the int's end becomes a float past it: cut without overflow.
+        m_nLineSpacing = TruncToInt(PixelToPhysical(static_cast<float>(data.nChatHCaps2)));
+        m_nLineWidth = TruncToInt(PixelToPhysical(static_cast<float>(data.nChatWidth1)));
     } else {
         m_nLineSpacing = static_cast<int>(PixelToPhysical(12.f));
         m_nLineWidth = static_cast<int>(PixelToPhysical(860.f));
@@ -721,13 +724,13 @@ void CChatForm::_MoveTabMarker(CWidget* tab)
         m_pTabMarker->setPosition(tab->getPosition());
 }
 
-// The chat and system lists share one scroll area: coming from the other list, the view
-// starts again at its bottom.
+// The chat and system lists share one scroll area and number their records apart: coming
+// from the other list, also by way of the settings, the view starts again at its bottom.
 void CChatForm::_ShowListView(int view, CWidget* tab)
 {
-    const int other = view == kViewChat ? kViewSystem : kViewChat;
-    if (m_nCurrentView == other)
+    if (m_nLinesView != view)
         m_nBottomTag = m_nTopTag = -1;
+    m_nLinesView = view;
     m_nCurrentView = view;
     if (m_pSetForm && m_pSetForm->isVisible())
         m_pSetForm->setVisible(false);

@@ -203,6 +203,7 @@ private:
     CButton* m_pChatTab;
     CButton* m_pSysTab;
     int m_nCurrentView;
+    int m_nLinesView;  // the list (chat or system) whose lines the content form holds
     engine::RefPtr<engine::Sprite> m_pTabMarker;
     CWidgetForm* m_pChannelList;
     CButton* m_pChannelBtns[kChannels];

@@ -4,6 +4,9 @@
 // the strips hidden while the chat window is open, the forms raised over the HUD's
 // player row, and the three strip counts above twenty.
 
+#include <algorithm>
+#include <climits>
+
 #include "ChatStripKit.h"
 #include "DeepJson.h"
 
@@ -360,5 +363,50 @@ TEST_F(ChatStripSettings, TheStripFollowsItsSettings)
         }
     }
 }
+
+
+// A spacing or width from "chat.xml" too large for an int once made physical stops at the
+// int's end: the strip still lays each older line higher than the newer one.
+struct SHugeSetting {
+    int setting;
+    int screenWidth, screenHeight;  // the UI scale the lines arrive at; 0 keeps the fixture's
+};
+
+class ChatStripHugeSettings : public ChatTest, public ::testing::WithParamInterface<SHugeSetting> {
+protected:
+    void SetUp() override
+    {
+        m_config.Section("chat", {{"chat_width2", GetParam().setting}, {"chat_hcaps2", GetParam().setting}});
+        ChatTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Enter());
+    }
+    // The cut of a physical length, held to the int's range.
+    static int Cut(float physical) { return physical >= 2147483648.f ? INT_MAX : static_cast<int>(physical); }
+};
+
+TEST_P(ChatStripHugeSettings, OlderLinesStillStandHigher)
+{
+    const int setting = GetParam().setting;
+    EXPECT_EQ(Strip()->GetLineSpacing(), Cut(Px(static_cast<float>(setting))));
+    EXPECT_EQ(Strip()->GetLineWidth(), Cut(Px(static_cast<float>(setting))));
+    if (GetParam().screenWidth > 0) {
+        ASSERT_NE(Dax::CSystemSetting::GetInstance(), nullptr);
+        Dax::CSystemSetting::GetInstance()->SetScale(GetParam().screenWidth, GetParam().screenHeight);
+    }
+    ASSERT_TRUE(Arrives(111101, ChatLineMsg(Record(CHATCHANNEL_WORLD, "早"))));
+    ASSERT_TRUE(Arrives(111101, ChatLineMsg(Record(CHATCHANNEL_WORLD, "安"))));
+    ASSERT_EQ(Lines(kChat).size(), 2u);
+    const float newest = Lines(kChat).front()->getPositionY();
+    const float older = Lines(kChat).back()->getPositionY();
+    EXPECT_FLOAT_EQ(newest, 0.f);
+    EXPECT_GE(older, std::min(2147483647.f, Px(static_cast<float>(setting)) * std::min(1.f, Scale())))
+        << "the older line stands a line and a gap higher";
+    Frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ChatStripHugeSettings,
+                         ::testing::Values(SHugeSetting{2000000000, 0, 0}, SHugeSetting{2147483520, 0, 0},
+                                           SHugeSetting{2147483647, 0, 0}, SHugeSetting{2000000000, 1920, 1280},
+                                           SHugeSetting{2147483647, 1920, 1280}));
 
 } // namespace

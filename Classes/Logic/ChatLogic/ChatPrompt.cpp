@@ -30,6 +30,7 @@
 #include "SDK/gui/CWidgetMgr.h"
 #include "ShowObject/Notice/NoticeReader.h"
 #include "ShowObject/OneAnimationShow.h"
+#include "Utility/IntRange.h"
 #include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
@@ -123,8 +124,9 @@ CChatPrompt::CChatPrompt()
         spacing = data.nChatHCaps2;
         width = data.nChatWidth2;
     }
-    m_nSpacing = static_cast<int>(PixelToPhysical(static_cast<float>(spacing)));
-    m_nWidth = static_cast<int>(PixelToPhysical(static_cast<float>(width)));
+    // chat.xml may hold any int: the cut stops at the int's ends.
+    m_nSpacing = TruncToInt(PixelToPhysical(static_cast<float>(spacing)));
+    m_nWidth = TruncToInt(PixelToPhysical(static_cast<float>(width)));
 }
 
 CChatPrompt::~CChatPrompt()
@@ -241,7 +243,7 @@ CChatLine* CChatPrompt::_MakeLine()
 
 void CChatPrompt::_Update(CWidgetForm* container, CWidget* line)
 {
-    const int lift = static_cast<int>(line->getContentSize().height + static_cast<float>(m_nSpacing) * _Scale());
+    const int lift = TruncToInt(line->getContentSize().height + static_cast<float>(m_nSpacing) * _Scale());
     for (engine::Node* child : container->getChildren())
         child->setPosition(engine::Vec2(0.f, child->getPositionY() + static_cast<float>(lift)));
 }

@@ -320,15 +320,45 @@ TEST_F(MailTest, TheLabelsStopAtTheFirstMissingOne)
     EXPECT_EQ(Label("static_txt3"), T(106010005));
     EXPECT_EQ(Label("static_txt1"), "layout:static_txt1") << "no mail shown yet";
 
-    m_logic.reset();
-    m_layout.without = {"static_txt4"};
-    ASSERT_TRUE(uiw::SaveMailAssets(m_root, m_layout));
-    m_logic.reset(new Dax::CMailLogic());
-    Feed(124101, List(1).Encode());
-    Feed(10028);
-    EXPECT_EQ(Label("static_txt5"), T(106010002));
-    EXPECT_EQ(Label("currency_btn411"), "layout:currency_btn411");
-    EXPECT_EQ(Label("static_txt3"), "layout:static_txt3");
+    // Each label is set only when the one before it in the chain is there.
+    struct Row {
+        const char* missing;
+        std::vector<std::pair<const char*, std::string>> labels;
+    };
+    const std::vector<Row> rows = {
+        {"static_txt7",
+         {{"static_txt5", "layout:static_txt5"},
+          {"static_txt4", "layout:static_txt4"},
+          {"currency_btn411", "layout:currency_btn411"},
+          {"static_txt3", "layout:static_txt3"}}},
+        {"static_txt5",
+         {{"static_txt7", T(106010001)},
+          {"static_txt4", "layout:static_txt4"},
+          {"currency_btn411", "layout:currency_btn411"},
+          {"static_txt3", "layout:static_txt3"}}},
+        {"static_txt4",
+         {{"static_txt7", T(106010001)},
+          {"static_txt5", T(106010002)},
+          {"currency_btn411", "layout:currency_btn411"},
+          {"static_txt3", "layout:static_txt3"}}},
+        {"static_txt3",
+         {{"static_txt7", T(106010001)},
+          {"static_txt5", T(106010002)},
+          {"static_txt4", T(106010003)},
+          {"currency_btn411", T(106010004)}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.missing);
+        m_logic.reset();
+        m_layout.without = {row.missing};
+        ASSERT_TRUE(uiw::SaveMailAssets(m_root, m_layout));
+        m_logic.reset(new Dax::CMailLogic());
+        Feed(124101, List(1).Encode());
+        Feed(10028);
+        ASSERT_NE(Window(), nullptr);
+        for (const auto& label : row.labels)
+            EXPECT_EQ(Label(label.first), label.second) << label.first;
+    }
 }
 
 TEST_F(MailTest, AWindowWithoutItsScrollAreaHasNoContentButOpensAndCloses)

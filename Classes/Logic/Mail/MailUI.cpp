@@ -223,7 +223,9 @@ void CMailUI::SetLanguageWord()
 {
     if (!m_pForm)
         return;
-    SetWord(m_pForm, "static_txt7", 106010001);
+    // Each label waits for the one before it, the first one included.
+    if (!SetWord(m_pForm, "static_txt7", 106010001))
+        return;
     if (!SetWord(m_pForm, "static_txt5", 106010002))
         return;
     if (!SetWord(m_pForm, "static_txt4", 106010003))

@@ -10,6 +10,9 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/Utility.h"
+#include "fixtures/ChatConfig.h"
+
+#include <climits>
 
 namespace chattest {
 namespace {
@@ -292,6 +295,39 @@ TEST_F(ChatWindow, MessagesCutShortAreDroppedAndChangeNothing)
         }
     }
 }
+
+// The list lines' width and spacing as "chat.xml" gives them, taken to screen units: a
+// figure at the int's end stays there instead of wrapping to the other end.
+struct LineMetricsCase {
+    long long width;
+    long long spacing;
+    int expectedWidth;
+    int expectedSpacing;
+};
+
+class ChatWindowLineMetrics : public ChatWinTest, public ::testing::WithParamInterface<LineMetricsCase> {
+protected:
+    void WriteAssets() override
+    {
+        ChatWinTest::WriteAssets();
+        fixtures::ChatConfigWriter config;
+        config.Section("chat", {{"chat_width1", GetParam().width}, {"chat_hcaps2", GetParam().spacing}});
+        ASSERT_TRUE(config.Write(m_assets));
+    }
+};
+
+TEST_P(ChatWindowLineMetrics, OpeningTakesTheLineMetricsFromTheStoreWithoutWrapping)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterAndOpen());
+    ASSERT_EQ(Store().GetChatData().nChatWidth1, GetParam().width);
+    EXPECT_EQ(Form()->GetLineWidth(), GetParam().expectedWidth);
+    EXPECT_EQ(Form()->GetLineSpacing(), GetParam().expectedSpacing);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChatXml, ChatWindowLineMetrics,
+                         ::testing::Values(LineMetricsCase{700, 14, 700, 14},
+                                           LineMetricsCase{INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+                                           LineMetricsCase{INT_MIN, INT_MIN, INT_MIN, INT_MIN}));
 
 } // namespace
 } // namespace chattest

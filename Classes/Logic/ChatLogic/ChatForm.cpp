@@ -31,6 +31,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -185,8 +186,9 @@ CChatForm::CChatForm()
         m_strPrivateName = store->GetPrivateName();
         m_strPrivatePrefix = store->GetPrivateString();
         const SChatData data = store->GetChatData();
-        m_nLineSpacing = static_cast<int>(PixelToPhysical(static_cast<float>(data.nChatHCaps2)));
-        m_nLineWidth = static_cast<int>(PixelToPhysical(static_cast<float>(data.nChatWidth1)));
+        // Table figures near the int's ends must not wrap when taken to screen units.
+        m_nLineSpacing = TruncToInt(PixelToPhysical(static_cast<float>(data.nChatHCaps2)));
+        m_nLineWidth = TruncToInt(PixelToPhysical(static_cast<float>(data.nChatWidth1)));
     } else {
         m_nLineSpacing = static_cast<int>(PixelToPhysical(12.f));
         m_nLineWidth = static_cast<int>(PixelToPhysical(860.f));

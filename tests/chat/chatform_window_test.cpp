@@ -296,6 +296,30 @@ TEST_F(ChatWindow, MessagesCutShortAreDroppedAndChangeNothing)
     }
 }
 
+// A list taller than an int can count (lines spaced as a huge "chat_hcaps2" sets them)
+// still has its top mark at the top and its bottom mark at the bottom.
+TEST_F(ChatWindow, TheArrowMarksOfAListTallerThanAnIntFollowWhereItStands)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterAndOpen());
+    Dax::CWidgetForm* content = Form()->GetContentForm();
+    ASSERT_NE(content, nullptr);
+    content->setContentSize(engine::Size(content->getContentSize().width, 4.0e9f));
+    const struct {
+        float y;
+        bool up, down;
+    } cases[] = {
+        {0.f, true, false},
+        {-1000.f, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        content->setPositionY(c.y);
+        Form()->_UpArrowPos();
+        EXPECT_EQ(Form()->GetUpMark()->isVisible(), c.up);
+        EXPECT_EQ(Form()->GetDownMark()->isVisible(), c.down);
+    }
+}
+
 // The list lines' width and spacing as "chat.xml" gives them, taken to screen units: a
 // figure at the int's end stays there instead of wrapping to the other end.
 struct LineMetricsCase {

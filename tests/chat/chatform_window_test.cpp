@@ -10,6 +10,9 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/Utility.h"
+#include "fixtures/ChatConfig.h"
+
+#include <climits>
 
 namespace chattest {
 namespace {
@@ -292,6 +295,63 @@ TEST_F(ChatWindow, MessagesCutShortAreDroppedAndChangeNothing)
         }
     }
 }
+
+// A list taller than an int can count (lines spaced as a huge "chat_hcaps2" sets them)
+// still has its top mark at the top and its bottom mark at the bottom.
+TEST_F(ChatWindow, TheArrowMarksOfAListTallerThanAnIntFollowWhereItStands)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterAndOpen());
+    Dax::CWidgetForm* content = Form()->GetContentForm();
+    ASSERT_NE(content, nullptr);
+    content->setContentSize(engine::Size(content->getContentSize().width, 4.0e9f));
+    const struct {
+        float y;
+        bool up, down;
+    } cases[] = {
+        {0.f, true, false},
+        {-1000.f, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        content->setPositionY(c.y);
+        Form()->_UpArrowPos();
+        EXPECT_EQ(Form()->GetUpMark()->isVisible(), c.up);
+        EXPECT_EQ(Form()->GetDownMark()->isVisible(), c.down);
+    }
+}
+
+// The list lines' width and spacing as "chat.xml" gives them, taken to screen units: a
+// figure at the int's end stays there instead of wrapping to the other end.
+struct LineMetricsCase {
+    long long width;
+    long long spacing;
+    int expectedWidth;
+    int expectedSpacing;
+};
+
+class ChatWindowLineMetrics : public ChatWinTest, public ::testing::WithParamInterface<LineMetricsCase> {
+protected:
+    void WriteAssets() override
+    {
+        ChatWinTest::WriteAssets();
+        fixtures::ChatConfigWriter config;
+        config.Section("chat", {{"chat_width1", GetParam().width}, {"chat_hcaps2", GetParam().spacing}});
+        ASSERT_TRUE(config.Write(m_assets));
+    }
+};
+
+TEST_P(ChatWindowLineMetrics, OpeningTakesTheLineMetricsFromTheStoreWithoutWrapping)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterAndOpen());
+    ASSERT_EQ(Store().GetChatData().nChatWidth1, GetParam().width);
+    EXPECT_EQ(Form()->GetLineWidth(), GetParam().expectedWidth);
+    EXPECT_EQ(Form()->GetLineSpacing(), GetParam().expectedSpacing);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChatXml, ChatWindowLineMetrics,
+                         ::testing::Values(LineMetricsCase{700, 14, 700, 14},
+                                           LineMetricsCase{INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+                                           LineMetricsCase{INT_MIN, INT_MIN, INT_MIN, INT_MIN}));
 
 } // namespace
 } // namespace chattest

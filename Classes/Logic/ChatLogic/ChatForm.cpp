@@ -792,7 +792,8 @@ void CChatForm::_UpArrowPos()
 {
     if (!m_pUpMark || !m_pDownMark || !m_pContentForm || !m_pScrollWidget || !m_pScrollWidget->GetContainer())
         return;
-    const int d = static_cast<int>(m_pContentForm->getContentSize().height - _ViewHeight());
+    // A list taller than an int counts as the int's end, never as a short one.
+    const int d = TruncToInt(m_pContentForm->getContentSize().height - _ViewHeight());
     const float y = _ContentY();
     if (d <= 0) {
         m_pUpMark->setVisible(false);

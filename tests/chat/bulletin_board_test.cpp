@@ -483,5 +483,26 @@ TEST_F(BulletinPage, ACutOpeningOrABoardWithoutItsPartsOpensNothing)
     EXPECT_EQ(bridgetest::DrainCalls(), "");
 }
 
+// A layout without a part the board cannot do without leaves it closed with one report
+// line naming the part.
+TEST_F(BulletinPage, ALayoutWithoutAPartIsReportedOnce)
+{
+    Configure(fixtures::BulletinConfigWriter().Platform("0"));
+    for (const char* part : {"radio_group", "btn_close"}) {
+        SCOPED_TRACE(part);
+        m_layout.without = {part};
+        ASSERT_TRUE(uiw::SaveBulletinBoardAssets(m_root, m_layout));
+        LogLines("Report.zip");  // the report starts again at the next line
+        Feed(10026, Open(0, 0));
+        EXPECT_FALSE(m_board->IsOpen());
+        std::vector<std::string> layoutLines;
+        for (const std::string& line : LogLines("Report.zip"))
+            if (line.find("ui/advertisement.ui") != std::string::npos)
+                layoutLines.push_back(line);
+        ASSERT_EQ(layoutLines.size(), 1u);
+        EXPECT_NE(layoutLines[0].find(part), std::string::npos) << layoutLines[0];
+    }
+}
+
 } // namespace
 } // namespace chattest

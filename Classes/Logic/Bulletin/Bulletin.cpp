@@ -222,8 +222,12 @@ void CBulletin::OpenGameBulletin(const void* payload, unsigned int length)
     }
     CButton* close = dynamic_cast<CButton*>(form->GetChild("btn_close"));
     CRadioGroup* group = dynamic_cast<CRadioGroup*>(form->GetChild("radio_group"));
-    if (!close || !group)
+    if (!close || !group) {
+        // The board stays closed; the layout is named once so a broken asset is found.
+        ReportNoFileInfo("ui/advertisement.ui not opened: missing%s%s", close ? "" : " btn_close",
+                         group ? "" : " radio_group");
         return;
+    }
     close->SetEventListener(this, static_cast<WidgetCallBack>(&CBulletin::OnCloseClick));
     group->SetEventListener(this, static_cast<WidgetCallBack>(&CBulletin::OnGroupClick));
     widgets->addChild(form);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,6 +267,41 @@ TEST_F(BulletinPage, TheNoticePageOnASmallFrameIsScaledDown)
     }
 }
 
+// A frame from the layout file far past the screen: the rectangle stops at the int's ends
+// instead of a cast out of range.
+TEST_F(BulletinPage, AFrameBeyondTheIntsRangeStopsAtItsEnds)
+{
+    Configure(fixtures::BulletinConfigWriter().Platform("0").Set("Bulletin", "http://n/%d_%d.html"));
+    const int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const struct {
+        float x, y, w, h;
+        int rx, ry, rw, rh;
+    } cases[] = {
+        {100.f, 200.f, 1e10f, 200.f, 83, 200, kMax, 166},
+        {-1e10f, 200.f, 300.f, 200.f, kMin, 200, 250, 166},
+        {100.f, 200.f, 300.f, 1e10f, 83, kMin, 250, kMax},
+        {100.f, -1e10f, 300.f, 200.f, 83, kMax, 250, 166},
+    };
+    Feed(10026, Open(0, 0));
+    ASSERT_TRUE(m_board->IsOpen());
+    Dax::CRadioGroup* group = dynamic_cast<Dax::CRadioGroup*>(m_board->GetForm()->GetChild("radio_group"));
+    Dax::CWidget* frame = m_board->GetForm()->GetChild("advertisement_form");
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(frame, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" +
+                     std::to_string(c.h));
+        frame->setPosition(engine::Vec2(c.x, c.y));
+        frame->setContentSize(engine::Size(c.w, c.h));
+        bridgetest::DrainCalls();
+        group->SetSelectedButton(0);
+        const std::string calls = bridgetest::DrainCalls();
+        const std::string rect = "openWebView(http://n/7_12.html," + std::to_string(c.rx) + "," +
+                                 std::to_string(c.ry) + "," + std::to_string(c.rw) + "," + std::to_string(c.rh) + ")";
+        EXPECT_NE(calls.find(rect), std::string::npos) << calls;
+    }
+}
+
 TEST_F(BulletinPage, TheThirdAutomaticOpeningOfTheDayIsCountedAndStored)
 {
     const std::string key = CBulletin::CountKey(12, "acc");
@@ -445,6 +481,27 @@ TEST_F(BulletinPage, ACutOpeningOrABoardWithoutItsPartsOpensNothing)
     Feed(10026, open);
     EXPECT_FALSE(m_board->IsOpen());
     EXPECT_EQ(bridgetest::DrainCalls(), "");
+}
+
+// A layout without a part the board cannot do without leaves it closed with one report
+// line naming the part.
+TEST_F(BulletinPage, ALayoutWithoutAPartIsReportedOnce)
+{
+    Configure(fixtures::BulletinConfigWriter().Platform("0"));
+    for (const char* part : {"radio_group", "btn_close"}) {
+        SCOPED_TRACE(part);
+        m_layout.without = {part};
+        ASSERT_TRUE(uiw::SaveBulletinBoardAssets(m_root, m_layout));
+        LogLines("Report.zip");  // the report starts again at the next line
+        Feed(10026, Open(0, 0));
+        EXPECT_FALSE(m_board->IsOpen());
+        std::vector<std::string> layoutLines;
+        for (const std::string& line : LogLines("Report.zip"))
+            if (line.find("ui/advertisement.ui") != std::string::npos)
+                layoutLines.push_back(line);
+        ASSERT_EQ(layoutLines.size(), 1u);
+        EXPECT_NE(layoutLines[0].find(part), std::string::npos) << layoutLines[0];
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "SDK/gui/CWidgetMgr.h"
 #include "Utility/CAdPromotion.h"
 #include "Utility/CLoginData.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/TimeString.h"
 #include "Utility/Utility.h"
@@ -221,8 +222,12 @@ void CBulletin::OpenGameBulletin(const void* payload, unsigned int length)
     }
     CButton* close = dynamic_cast<CButton*>(form->GetChild("btn_close"));
     CRadioGroup* group = dynamic_cast<CRadioGroup*>(form->GetChild("radio_group"));
-    if (!close || !group)
+    if (!close || !group) {
+        // The board stays closed; the layout is named once so a broken asset is found.
+        ReportNoFileInfo("ui/advertisement.ui not opened: missing%s%s", close ? "" : " btn_close",
+                         group ? "" : " radio_group");
         return;
+    }
     close->SetEventListener(this, static_cast<WidgetCallBack>(&CBulletin::OnCloseClick));
     group->SetEventListener(this, static_cast<WidgetCallBack>(&CBulletin::OnGroupClick));
     widgets->addChild(form);
@@ -349,9 +354,10 @@ bool CBulletin::OpenWebView(const char* frameName, const std::string& address)
     if (engine::Director::getInstance()->getFrameSize().width <= 854.f)
         scale = scale / 1.2f;
     const engine::Size size = frame->getContentSize();
-    const int x = static_cast<int>((m_pForm->getPositionX() + frame->getPositionX()) * scale);
-    const int y = static_cast<int>((640.f - m_pForm->getPositionY() - frame->getPositionY() - size.height) * scale);
-    platform->openWebView(x, y, static_cast<int>(size.width * scale), static_cast<int>(size.height * scale), address);
+    // The layout file gives the frame: a value past the int's range stops at its ends.
+    const int x = TruncToInt((m_pForm->getPositionX() + frame->getPositionX()) * scale);
+    const int y = TruncToInt((640.f - m_pForm->getPositionY() - frame->getPositionY() - size.height) * scale);
+    platform->openWebView(x, y, TruncToInt(size.width * scale), TruncToInt(size.height * scale), address);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // gold, or opens the not-enough-gold tip; the confirmed answer of the dialog turns into
 // the request at the game server, byte for byte, carrying no currency.
 
+#include <climits>
+
 #include "TaskWindowKit.h"
 
 namespace {
@@ -80,6 +82,9 @@ TEST_F(PaidActions, EachButtonAsksWithReputationFirstThenGoldOrOpensTheGoldTip)
         {"fast finish, reputation enough", &CTaskUI::OnFastFinish, 100, 0, 161, Ask(0, "t101410054", "花100声望")},
         {"fast finish, gold", &CTaskUI::OnFastFinish, 99, 10, 161, Ask(0, "t101410054", "t101410055")},
         {"fast finish, short", &CTaskUI::OnFastFinish, 99, 7, 320, Int(3)},
+        // The server's gold far below zero: the shortfall saturates instead of wrapping.
+        {"fast finish, gold at its lowest", &CTaskUI::OnFastFinish, 0, INT_MIN, 320, Int(INT_MAX)},
+        {"finish all, gold just above its lowest", &CTaskUI::OnPaymentAllFinish, 0, INT_MIN + 50, 320, Int(INT_MAX)},
         {"daily finish, reputation", &CTaskUI::OnPaymentFinish, 100, 0, 161, Ask(1, "t101410069", "花100声望")},
         {"daily finish, gold", &CTaskUI::OnPaymentFinish, 99, 10, 161, Ask(1, "t101410069", "t101410070")},
         {"daily finish, short", &CTaskUI::OnPaymentFinish, 99, 3, 320, Int(7)},

@@ -155,6 +155,7 @@ TEST_F(PaidActions, ConfirmedAnswersBecomeTheirRequestsAndOthersSendNothing)
         bool daily;
         unsigned int request;  // 0: none
         std::string payload;
+        bool noConquer = false;  // the book holds no conquer task, so none is selected
     };
     auto id64 = [](uint64_t v) {
         Dax::CDataBuff b;
@@ -171,11 +172,18 @@ TEST_F(PaidActions, ConfirmedAnswersBecomeTheirRequestsAndOthersSendNothing)
         {"the event's default kind", 6, true, true, 0, ""},
         {"refused", 1, false, true, 0, ""},
         {"an unknown kind", 9, true, true, 0, ""},
+        {"fast finish with nothing selected", 0, true, true, 0, "", true},
     };
     ASSERT_NO_FATAL_FAILURE(Enter());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(Hold(c.daily, {{21, kPlain}, {22, kPlain}}));
+        if (c.noConquer) {
+            // An empty conquer list keeps the old selection; clear it as a finished last task does.
+            ASSERT_NO_FATAL_FAILURE(Hold(c.daily, {}));
+            Book()->SetSelectTaFaID(0);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Hold(c.daily, {{21, kPlain}, {22, kPlain}}));
+        }
         ASSERT_NO_FATAL_FAILURE(Open(2, 0));
         const size_t seen[] = {Requests(120213).size(), Requests(120206).size(), Requests(120204).size(),
                                Requests(120203).size(), Requests(120208).size()};

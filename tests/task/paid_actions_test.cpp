@@ -2,6 +2,8 @@
 // gold, or opens the not-enough-gold tip; the confirmed answer of the dialog turns into
 // the request at the game server, byte for byte, carrying no currency.
 
+#include <climits>
+
 #include "TaskWindowKit.h"
 
 namespace {
@@ -80,6 +82,9 @@ TEST_F(PaidActions, EachButtonAsksWithReputationFirstThenGoldOrOpensTheGoldTip)
         {"fast finish, reputation enough", &CTaskUI::OnFastFinish, 100, 0, 161, Ask(0, "t101410054", "花100声望")},
         {"fast finish, gold", &CTaskUI::OnFastFinish, 99, 10, 161, Ask(0, "t101410054", "t101410055")},
         {"fast finish, short", &CTaskUI::OnFastFinish, 99, 7, 320, Int(3)},
+        // The server's gold far below zero: the shortfall saturates instead of wrapping.
+        {"fast finish, gold at its lowest", &CTaskUI::OnFastFinish, 0, INT_MIN, 320, Int(INT_MAX)},
+        {"finish all, gold just above its lowest", &CTaskUI::OnPaymentAllFinish, 0, INT_MIN + 50, 320, Int(INT_MAX)},
         {"daily finish, reputation", &CTaskUI::OnPaymentFinish, 100, 0, 161, Ask(1, "t101410069", "花100声望")},
         {"daily finish, gold", &CTaskUI::OnPaymentFinish, 99, 10, 161, Ask(1, "t101410069", "t101410070")},
         {"daily finish, short", &CTaskUI::OnPaymentFinish, 99, 3, 320, Int(7)},
@@ -150,6 +155,7 @@ TEST_F(PaidActions, ConfirmedAnswersBecomeTheirRequestsAndOthersSendNothing)
         bool daily;
         unsigned int request;  // 0: none
         std::string payload;
+        bool noConquer = false;  // the book holds no conquer task, so none is selected
     };
     auto id64 = [](uint64_t v) {
         Dax::CDataBuff b;
@@ -166,11 +172,18 @@ TEST_F(PaidActions, ConfirmedAnswersBecomeTheirRequestsAndOthersSendNothing)
         {"the event's default kind", 6, true, true, 0, ""},
         {"refused", 1, false, true, 0, ""},
         {"an unknown kind", 9, true, true, 0, ""},
+        {"fast finish with nothing selected", 0, true, true, 0, "", true},
     };
     ASSERT_NO_FATAL_FAILURE(Enter());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(Hold(c.daily, {{21, kPlain}, {22, kPlain}}));
+        if (c.noConquer) {
+            // An empty conquer list keeps the old selection; clear it as a finished last task does.
+            ASSERT_NO_FATAL_FAILURE(Hold(c.daily, {}));
+            Book()->SetSelectTaFaID(0);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Hold(c.daily, {{21, kPlain}, {22, kPlain}}));
+        }
         ASSERT_NO_FATAL_FAILURE(Open(2, 0));
         const size_t seen[] = {Requests(120213).size(), Requests(120206).size(), Requests(120204).size(),
                                Requests(120203).size(), Requests(120208).size()};

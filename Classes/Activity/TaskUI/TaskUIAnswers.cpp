@@ -10,6 +10,7 @@
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CWidgetForm.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -49,7 +50,8 @@ void CTaskUI::_AskToPay(int kind, int reputationPrice, int goldPrice, int titleI
         cost = FormatUIValues(_Word(kReputationLine), {reputationPrice}, 511);
     } else if (gold < goldPrice) {
         CDataBuff shortfall;
-        shortfall.PushInt(goldPrice - gold);
+        // The purse comes from the server and may sit below zero: saturate, never wrap.
+        shortfall.PushInt(ClampToInt(static_cast<long long>(goldPrice) - gold));
         SendMsg(MsgId::kGoldShortTip, shortfall.GetData(), static_cast<unsigned int>(shortfall.GetLength()));
         return;
     } else {

@@ -95,6 +95,9 @@ TEST_F(PaidActions, EachButtonAsksWithReputationFirstThenGoldOrOpensTheGoldTip)
         {"easier, gold", &CTaskUI::OnDecreaseHard, 49, 5, 161, Ask(3, "t101410073", "t101410074")},
         {"harder, gold", &CTaskUI::OnAddHard, 49, 5, 161, Ask(4, "t101410075", "t101410076")},
         {"harder, short", &CTaskUI::OnAddHard, 0, 1, 320, Int(4)},
+        // A purse the server sent below zero: the shortfall saturates instead of wrapping.
+        {"daily finish, gold overdrawn", &CTaskUI::OnPaymentFinish, 0, INT_MIN, 320, Int(INT_MAX)},
+        {"finish all, gold in debt", &CTaskUI::OnPaymentAllFinish, 0, -25, 320, Int(125)},
     };
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Hold(true, {{11, kPlain}}));

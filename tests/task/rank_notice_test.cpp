@@ -116,4 +116,25 @@ TEST_F(RankNotice, AMissingButtonLeavesTheRestOfTheNoticeAndItClosesOn116)
 }
 
 }  // namespace
+// Template ids are whatever the table holds: a rank task numbered 0 or below is still
+// looked up and shown.
+TEST_F(RankNotice, ATaskNumberedZeroOrBelowIsShown)
+{
+    Task({0, "守夜", "[[1,1]]", 3});
+    Task({-7, "夜巡", "[[1,2]]", 7});
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const struct {
+        int id;
+        const char* name;
+        const char* line;
+    } rows[] = {{0, "守夜", "军功+3"}, {-7, "夜巡", "军功+7"}};
+    for (const auto& row : rows) {
+        Post(115, Ints({row.id}));
+        ASSERT_TRUE(FramesUntil([&] { return NoticeWindow() != nullptr && Notice()->GetTaskId() == row.id; }));
+        Frames(2);
+        EXPECT_EQ(TextOf(NoticeWindow(), "static_txt4"), row.name) << row.id;
+        EXPECT_EQ(TextOf(NoticeWindow(), "static_txt2"), row.line) << row.id;
+    }
+}
+
 }  // namespace ranktest

@@ -73,8 +73,7 @@ void CRankTaskNotice::Init()
         close->SetEventListener(this, static_cast<WidgetCallBack>(&CRankTaskNotice::OnClose));
     CTaskMgr* tasks = CTaskMgr::GetInstance();
     const CRankTask* task =
-        tasks && m_nRankTaskId > 0
-            ? dynamic_cast<const CRankTask*>(tasks->GetTaskTempletObj(ETask_Rank, static_cast<unsigned>(m_nRankTaskId)))
+        tasks ? dynamic_cast<const CRankTask*>(tasks->GetTaskTempletObj(ETask_Rank, static_cast<unsigned>(m_nRankTaskId)))
             : nullptr;
     if (!task)
         return;

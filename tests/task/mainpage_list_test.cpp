@@ -2,6 +2,8 @@
 // list of at most eight recycled rows, the current row's looks, chapter choices, and the
 // page following a change of the hero's main task.
 
+#include <limits>
+
 #include "TaskWindowKit.h"
 
 namespace {
@@ -264,6 +266,42 @@ TEST_F(MainPage, WithoutACurrentTaskThePageShowsNothingAndTheWindowStaysUsable)
         ASSERT_TRUE(UntilHandled(MsgId::kTaskWindowClose));
         TakeHandled();
         EXPECT_EQ(Window(), nullptr);
+    }
+}
+
+TEST_F(MainPage, ChapterButtonsAreReachedByTheTableChapterWhateverItsSize)
+{
+    struct Case {
+        int chapter;
+        int reached;  // buttons 1..reached enabled
+    };
+    const Case cases[] = {{7, 8}, {40, 8}, {std::numeric_limits<int>::max(), 8}, {-3, 0}};
+    int id = 901;
+    for (const Case& c : cases) {
+        SMain m;
+        m.id = id++;
+        m.chapter = c.chapter;
+        m.name = "远章";
+        Main(m);
+    }
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    id = 901;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chapter);
+        ASSERT_NO_FATAL_FAILURE(Current(id++));
+        ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Window()->GetChapter(), c.chapter);
+        for (int k = 1; k <= 8; ++k) {
+            Dax::CButton* button = Root<Dax::CButton>("task_btn_yuxi_u" + std::to_string(k));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->GetIsEnable(), k <= c.reached) << k;
+        }
+        // Only chapters 0-7 have artifact pictures in the test sheet.
+        if (c.chapter >= 0 && c.chapter <= 7) {
+            EXPECT_EQ(ArtifactPicture(), "task_icon_" + std::to_string(c.chapter) + "_60.png");
+        }
+        ASSERT_NO_FATAL_FAILURE(Close());
     }
 }
 

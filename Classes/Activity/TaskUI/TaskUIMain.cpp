@@ -92,7 +92,8 @@ void CTaskUI::MainTaskInit()
         artifact->SetForeImageVisible(true);
         artifact->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CTaskUI::OnIcon));
     }
-    for (int k = 1; k <= m_nChapter + 1 && k <= 8; ++k) {
+    // The chapter is a table cell: compared without adding to it.
+    for (int k = 1; k <= 8 && k - 1 <= m_nChapter; ++k) {
         if (CButton* button = _Root<CButton>(Format("task_btn_yuxi_u%d", k).c_str())) {
             button->SetIsEnable(true);
             button->SetImage(Format("task_btn_%d1.png", k));

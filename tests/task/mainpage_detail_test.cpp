@@ -125,6 +125,24 @@ TEST_F(MainDetail, EightSlotsAtMostAndTenThousandStaysPlain)
     EXPECT_EQ(Window()->GetRewardItems().size(), 4u) << "the fifth and sixth items find no slot";
 }
 
+// Copper is item template -1: as a reward it takes a slot like any other item.
+TEST_F(MainDetail, ANegativeItemTemplateIsARewardItemToo)
+{
+    Item(-1, "铜钱", 2, 1);
+    SMain copper;
+    copper.id = 104;
+    copper.name = "铜";
+    copper.rewardGoods = "-1_500;" + std::to_string(kPotion) + "_1";
+    Main(copper);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Current(104));
+    ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+    EXPECT_EQ(Window()->GetRewardItems(), (std::map<int, int>{{1, -1}, {2, kPotion}}));
+    EXPECT_TRUE(SlotOf(1).shown);
+    EXPECT_EQ(SlotOf(1).amount, "500");
+    EXPECT_EQ(SlotOf(2).amount, "1");
+}
+
 struct SFormat {
     const char* format;
     std::vector<std::pair<int, std::string>> amounts;

@@ -69,6 +69,13 @@ std::vector<std::string> Split(const std::string& text, char separator)
     return out;
 }
 
+// Copper (-1) and gold (-2) are item templates: a reward id is never refused by its sign.
+CItem* RewardItem(int id)
+{
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    return templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(id))) : nullptr;
+}
+
 } // namespace
 
 std::string CTaskUI::AmountText(int amount, std::size_t maxBytes)
@@ -174,7 +181,7 @@ void CTaskUI::UpdateMainTaskInfo(int taskId)
             break;
         int id = 0, count = 0;
         ReadPair(entry, id, count);
-        CItem* item = Templet<CItem>(ECT_ITEM, id);
+        CItem* item = RewardItem(id);
         if (!item)
             continue;
         m_pTempletObj = item;
@@ -301,7 +308,7 @@ void CTaskUI::OnShowRewardTips(CWidget* widget)
         return;
     const int slot = name[4] - '0';
     auto it = m_mapRewardItem.find(slot);
-    CItem* item = Templet<CItem>(ECT_ITEM, it == m_mapRewardItem.end() ? 0 : it->second);
+    CItem* item = it == m_mapRewardItem.end() ? nullptr : RewardItem(it->second);
     CTipsMgr* tips = CTipsMgr::GetInstance();
     if (!item || !tips)
         return;

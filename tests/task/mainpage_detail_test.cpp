@@ -323,6 +323,18 @@ TEST_P(MainDetailGuide, TheAutoDoButtonCarriesTheGuideEffectBelowTheConstantsLev
     EXPECT_EQ(Window()->GetAutoTaskEffect() != nullptr, below);
 }
 
+// Without its effect record the guide is not put on the button, whatever the level.
+TEST_F(MainDetail, AMissingGuideRecordLeavesTheButtonWithoutEffect)
+{
+    m_guideLevel = 31;
+    m_guideRecord = false;
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Current(102));
+    ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+    ASSERT_NE(In<Dax::CButton>(Detail(), "task_btn_xunlu_u1"), nullptr);
+    EXPECT_EQ(Window()->GetAutoTaskEffect(), nullptr);
+}
+
 // 0: no constant; the hero stands at level 30.
 INSTANTIATE_TEST_SUITE_P(Levels, MainDetailGuide, ::testing::Values(0, 30, 31));
 

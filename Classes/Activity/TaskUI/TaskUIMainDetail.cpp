@@ -10,6 +10,7 @@
 #include "Activity/Task/TaskMgr.h"
 #include "Config/CEquipment.h"
 #include "Config/CItem.h"
+#include "Config/EffectInfoMgr.h"
 #include "Config/UITextFormat.h"
 #include "Eneity/Monster.h"
 #include "Eneity/Npc.h"
@@ -110,7 +111,10 @@ void CTaskUI::UpdateMainTaskInfo(int taskId)
 
     if (CButton* go = In<CButton>(detail, kGoButton)) {
         go->SetEventListener(this, static_cast<WidgetCallBack>(&CTaskUI::OnAutoTask));
-        if (!m_pAutoTaskEffect)
+        // The detail's guide needs its effect record; without one the button stays plain.
+        SEffectInfo record;
+        CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance();
+        if (!m_pAutoTaskEffect && effects && effects->GetEffectInfoByKey(kGuideEffectKey, record))
             m_pAutoTaskEffect = _GuideEffect(go);
     }
     if (CStaticText* t = In<CStaticText>(detail, "static_txt8")) {

@@ -213,7 +213,8 @@ protected:
         guide.key = CTaskUI::kGuideEffectKey;
         guide.action = kGuideAction;
         guide.loop = -1;
-        ASSERT_TRUE(fixtures::WriteEffectTable(m_assets, {guide}));
+        ASSERT_TRUE(fixtures::WriteEffectTable(m_assets, m_guideRecord ? std::vector<fixtures::EffectRecord>{guide}
+                                                                       : std::vector<fixtures::EffectRecord>{}));
     }
 
     void Write(const std::vector<fixtures::Column>& columns, const std::vector<fixtures::Row>& rows,
@@ -376,6 +377,7 @@ protected:
     int m_reputation = 0;
     int m_gold = 0;
     int m_guideLevel = 0;  // 0: no constant 1001
+    bool m_guideRecord = true;  // false: the effect table lacks the guide's record
     uiw::TaskLayoutCuts m_cuts;
     std::vector<int> m_itemPictures;
     std::vector<fixtures::Row> m_items, m_monsters, m_npcs, m_mains, m_conquers, m_dailies, m_dailyRewards,

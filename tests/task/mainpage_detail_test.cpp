@@ -125,6 +125,24 @@ TEST_F(MainDetail, EightSlotsAtMostAndTenThousandStaysPlain)
     EXPECT_EQ(Window()->GetRewardItems().size(), 4u) << "the fifth and sixth items find no slot";
 }
 
+// Copper is item template -1: as a reward it takes a slot like any other item.
+TEST_F(MainDetail, ANegativeItemTemplateIsARewardItemToo)
+{
+    Item(-1, "铜钱", 2, 1);
+    SMain copper;
+    copper.id = 104;
+    copper.name = "铜";
+    copper.rewardGoods = "-1_500;" + std::to_string(kPotion) + "_1";
+    Main(copper);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Current(104));
+    ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+    EXPECT_EQ(Window()->GetRewardItems(), (std::map<int, int>{{1, -1}, {2, kPotion}}));
+    EXPECT_TRUE(SlotOf(1).shown);
+    EXPECT_EQ(SlotOf(1).amount, "500");
+    EXPECT_EQ(SlotOf(2).amount, "1");
+}
+
 struct SFormat {
     const char* format;
     std::vector<std::pair<int, std::string>> amounts;
@@ -303,6 +321,18 @@ TEST_P(MainDetailGuide, TheAutoDoButtonCarriesTheGuideEffectBelowTheConstantsLev
     // The next update puts it back while the level rule holds.
     Window()->UpdateMainTaskInfo(102);
     EXPECT_EQ(Window()->GetAutoTaskEffect() != nullptr, below);
+}
+
+// Without its effect record the guide is not put on the button, whatever the level.
+TEST_F(MainDetail, AMissingGuideRecordLeavesTheButtonWithoutEffect)
+{
+    m_guideLevel = 31;
+    m_guideRecord = false;
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Current(102));
+    ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+    ASSERT_NE(In<Dax::CButton>(Detail(), "task_btn_xunlu_u1"), nullptr);
+    EXPECT_EQ(Window()->GetAutoTaskEffect(), nullptr);
 }
 
 // 0: no constant; the hero stands at level 30.

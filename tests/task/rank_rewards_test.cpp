@@ -233,6 +233,20 @@ TEST_F(RankRewards, AMissingItemTemplateEndsTheItems)
     EXPECT_TRUE(Icons(Panel()->GetRewardRows().at(1000002).get()).empty());
 }
 
+// Copper is item template -1: a reward of it shows like any other item.
+TEST_F(RankRewards, ANegativeItemTemplateIsAnItemToo)
+{
+    Item(-1, "铜钱");
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_NO_FATAL_FAILURE(Rewards({Reward(1000001, 1, "-1,500;2001,1")}));
+    std::vector<Dax::CItemIconBox*> icons = Icons(Panel()->GetRewardRows().at(1000001).get());
+    ASSERT_EQ(icons.size(), 2u);
+    ASSERT_NE(icons[0]->GetBindingItem(), nullptr);
+    EXPECT_EQ(static_cast<int>(icons[0]->GetBindingItem()->GetTempleteId()), -1);
+    EXPECT_EQ(icons[1]->GetBindingItem()->GetTempleteId(), 2001u);
+}
+
 TEST_F(RankRewards, CollectingSends138201AndANewListRebuildsTheRows)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -10,6 +10,7 @@
 #include "Activity/Task/TaskMgr.h"
 #include "Config/CEquipment.h"
 #include "Config/CItem.h"
+#include "Config/EffectInfoMgr.h"
 #include "Config/UITextFormat.h"
 #include "Eneity/Monster.h"
 #include "Eneity/Npc.h"
@@ -69,6 +70,13 @@ std::vector<std::string> Split(const std::string& text, char separator)
     return out;
 }
 
+// Copper (-1) and gold (-2) are item templates: a reward id is never refused by its sign.
+CItem* RewardItem(int id)
+{
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    return templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(id))) : nullptr;
+}
+
 } // namespace
 
 std::string CTaskUI::AmountText(int amount, std::size_t maxBytes)
@@ -103,7 +111,10 @@ void CTaskUI::UpdateMainTaskInfo(int taskId)
 
     if (CButton* go = In<CButton>(detail, kGoButton)) {
         go->SetEventListener(this, static_cast<WidgetCallBack>(&CTaskUI::OnAutoTask));
-        if (!m_pAutoTaskEffect)
+        // The detail's guide needs its effect record; without one the button stays plain.
+        SEffectInfo record;
+        CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance();
+        if (!m_pAutoTaskEffect && effects && effects->GetEffectInfoByKey(kGuideEffectKey, record))
             m_pAutoTaskEffect = _GuideEffect(go);
     }
     if (CStaticText* t = In<CStaticText>(detail, "static_txt8")) {
@@ -174,7 +185,7 @@ void CTaskUI::UpdateMainTaskInfo(int taskId)
             break;
         int id = 0, count = 0;
         ReadPair(entry, id, count);
-        CItem* item = Templet<CItem>(ECT_ITEM, id);
+        CItem* item = RewardItem(id);
         if (!item)
             continue;
         m_pTempletObj = item;
@@ -301,7 +312,7 @@ void CTaskUI::OnShowRewardTips(CWidget* widget)
         return;
     const int slot = name[4] - '0';
     auto it = m_mapRewardItem.find(slot);
-    CItem* item = Templet<CItem>(ECT_ITEM, it == m_mapRewardItem.end() ? 0 : it->second);
+    CItem* item = it == m_mapRewardItem.end() ? nullptr : RewardItem(it->second);
     CTipsMgr* tips = CTipsMgr::GetInstance();
     if (!item || !tips)
         return;

@@ -871,7 +871,8 @@ CWidgetForm* CRankTaskUI::InitRewardItem(const ActivityInfo* record)
         std::sscanf(rest.c_str(), "%d,%d", &templateId, &count);
         if (templateId == 1015)
             templateId = 1024;
-        CItem* item = templates && templateId > 0
+        // Copper (-1) and gold (-2) are item templates too.
+        CItem* item = templates
                           ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(templateId)))
                           : nullptr;
         if (!item)

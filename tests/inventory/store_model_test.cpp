@@ -6,6 +6,7 @@
 #include "Engine/RefPtr.h"
 
 #include <limits>
+#include <set>
 
 namespace storetest {
 namespace {
@@ -330,6 +331,24 @@ TEST_F(StoreModel, ChangesMoveSwapAndCountAndOnlyIntoOpenedCells)
     for (const fixtures::Bytes& payload : dropped) {
         Feed(MsgId::kStoreItemChanged, payload);
         EXPECT_EQ(Snapshot(), before) << payload.size() << " bytes";
+    }
+}
+
+// A server may list one instance id twice: a change moves the item of the cell it names,
+// so no item ends in two cells.
+TEST_F(StoreModel, AChangeOfATwiceListedIdLeavesEveryItemInOneCell)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    OpenWith(10, {Rec(1, kHerb, 1, 5), Rec(2, kOre, 4, 9)});
+    Feed(MsgId::kStoreItemAdded, fixtures::StoreItemAdded(Rec(1, kOre, 2, 3)));
+    for (int target : {6, 2, 4}) {
+        SCOPED_TRACE(target);
+        Feed(MsgId::kStoreItemChanged, fixtures::StoreItemChanged(1, kHerb, 7, target));
+        std::set<const Dax::CItem*> seen;
+        for (int cell = 0; cell < 10; ++cell)
+            if (const Dax::CItem* item = ItemIn(cell)) {
+                EXPECT_TRUE(seen.insert(item).second) << "cell " << cell;
+            }
     }
 }
 

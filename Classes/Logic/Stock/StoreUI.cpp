@@ -734,8 +734,10 @@ void CStoreUI::_OnItemChanged(CDataParse& in)
                           m_nOpenCount);
         return;
     }
+    // The item moved is the one of the cell found: with an id listed twice, another lookup
+    // could give the other one and leave it in two cells.
     const int index = GetItemGridID(instanceId);
-    CItem* item = GetItemInfoByEntityID(instanceId);
+    CItem* item = index >= 0 ? m_pCells[index]->GetBindingItem() : nullptr;
     if (index < 0 || !item) {
         Sarnik::CLog::Log(kLog, "CStoreUI 112102: item %llu in no opened cell", instanceId);
         return;

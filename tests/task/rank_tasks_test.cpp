@@ -1,6 +1,8 @@
 // The army window's task lists: the display order from constant 1002, the row texts,
 // paying to finish a task, the go buttons and the remembered scroll offset.
 
+#include <climits>
+
 #include "RankKit.h"
 
 namespace ranktest {
@@ -146,6 +148,96 @@ TEST_F(RankTasks, PayingToFinishPicksReputationThenGoldThenTheTip)
         EXPECT_EQ(seen[0].payload, c.payload);
     }
     EXPECT_TRUE(AtServer(120214).empty());
+}
+
+// The costs and the shortfall are the task's points times 20 or 2, taken in 64 bits: a
+// table's points or a server's gold far out make them stop at the int's ends, never wrap
+// (a wrapped shortfall shows a negative amount, a wrapped cost one the hero can pay).
+TEST_F(RankTasks, PaidFinishFiguresStopAtTheIntsEnds)
+{
+    Task({40051, "重赏", "[[1,1]]", 1500000000});
+    Task({40052, "小赏", "[[1,1]]", 1000});
+    Task({40053, "倒赏", "[[1,1]]", -200000000});
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(RankLists({Open(40051, 0), Open(40052, 0), Open(40053, 0)}, {}));
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    std::map<int, Dax::CButton*> doneByTask;
+    for (const auto& row : Panel()->GetGoOnRows()) {
+        Dax::CButton* done = Child<Dax::CButton>(row.second.get(), "done");
+        ASSERT_NE(done, nullptr);
+        doneByTask[done->getKey()] = done;
+    }
+    auto confirm = [](int kind, int cost, int task, bool byReputation) {
+        Dax::CDataBuff b;
+        b.PushInt(kind), b.PushInt(cost), b.PushInt(120214), b.PushInt(task), b.PushBool(byReputation);
+        return hudtest::Bytes(b);
+    };
+    struct Case {
+        int task, reputation, gold;
+        unsigned int posted;
+        std::string payload;
+    };
+    const Case cases[] = {
+        {40051, 0, 0, 320, Ints({INT_MAX})},                 // 2 x P = 3e9
+        {40052, 0, INT_MIN, 320, Ints({INT_MAX})},           // 2000 + 2^31
+        {40052, 0, 1999, 320, Ints({1})},
+        {40053, 0, 0, 491, confirm(6, INT_MIN, 40053, true)}, // 20 x P = -4e9
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.task << " gold " << c.gold);
+        ASSERT_TRUE(doneByTask.count(c.task));
+        ASSERT_NO_FATAL_FAILURE(Money(c.reputation, c.gold));
+        TakeHandled();
+        Press(&CRankTaskUI::OnFinishTaskClicked, doneByTask[c.task]);
+        std::vector<hudtest::Handled> seen;
+        for (const hudtest::Handled& h : TakeHandled())
+            if (h.id == 491 || h.id == 320)
+                seen.push_back(h);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].id, c.posted);
+        EXPECT_EQ(seen[0].payload, c.payload);
+    }
+}
+
+// A number in constant 1002 beyond int names no task: it is not the task whose id
+// its low 32 bits happen to spell (2^32 + 40001 is not 40001).
+TEST_F(RankTasks, AnIdBeyondIntInConstant1002ListsNoTask)
+{
+    Order("4295007297,40005");
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(RankLists({Open(40001, 2), Open(40005, 3)}, {}));
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    EXPECT_EQ(TaskRowNames(), (std::vector<std::string>{"点将", "巡营"}));
+}
+
+// The rank table and the server may name a task 0 or below; its template is looked up
+// like any other, so it has its rows and its pay button.
+TEST_F(RankTasks, TasksOfIdZeroOrBelowHaveRowsAndPay)
+{
+    Task({-3, "负令", "[[1,2]]", 5});
+    Task({0, "零令", "[[1,4]]", 6});
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(RankLists({Open(-3, 1)}, {0}));
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_EQ(Panel()->GetGoOnRows().size(), 1u);
+    Dax::CWidgetForm* open = Panel()->GetGoOnRows().at(0).get();
+    EXPECT_EQ(TextOf(open, "static_txt1"), "负令");
+    EXPECT_EQ(TextOf(open, "static_txt2"), "1/2");
+    ASSERT_EQ(Panel()->GetOverRows().count(0), 1u);
+    EXPECT_EQ(TextOf(Panel()->GetOverRows().at(0).get(), "static_txt2"), "4/4");
+
+    ASSERT_NO_FATAL_FAILURE(Money(1000, 0));
+    TakeHandled();
+    Press(&CRankTaskUI::OnFinishTaskClicked, Child<Dax::CButton>(open, "done"));
+    Dax::CDataBuff byReputation;
+    byReputation.PushInt(6), byReputation.PushInt(100), byReputation.PushInt(120214), byReputation.PushInt(-3);
+    byReputation.PushBool(true);
+    std::vector<hudtest::Handled> seen;
+    for (const hudtest::Handled& h : TakeHandled())
+        if (h.id == 491)
+            seen.push_back(h);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].payload, hudtest::Bytes(byReputation));
 }
 
 TEST_F(RankTasks, GoButtonsOpenTheirFeature)

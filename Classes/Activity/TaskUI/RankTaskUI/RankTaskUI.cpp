@@ -41,6 +41,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/CGlobalData.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -89,7 +90,7 @@ int Truncated(float value) { return static_cast<int>(value); }
 const CRankTask* RankTemplate(int taskId)
 {
     CTaskMgr* tasks = CTaskMgr::GetInstance();
-    if (!tasks || taskId <= 0)
+    if (!tasks)
         return nullptr;
     return dynamic_cast<const CRankTask*>(tasks->GetTaskTempletObj(ETask_Rank, static_cast<unsigned>(taskId)));
 }
@@ -364,7 +365,7 @@ void CRankTaskUI::SortTaskList(std::vector<const RankTaskInfo*>& list)
     std::map<int, int> place;  // a repeated id keeps its last index
     const std::vector<std::string> ids = StrSplit(order->text, ",");
     for (size_t i = 0; i < ids.size(); ++i)
-        place[std::atoi(ids[i].c_str())] = static_cast<int>(i);
+        place[StringToInt(ids[i].c_str())] = static_cast<int>(i);
     auto indexOf = [&place](const RankTaskInfo* info) {
         std::map<int, int>::const_iterator it = place.find(info->rankTaskId);
         return it == place.end() ? -1 : it->second;
@@ -524,13 +525,14 @@ void CRankTaskUI::OnFinishTaskClicked(CWidget* widget)
     CDataBuff payload;
     // Reputation pays 20 a point when it covers the task, else gold pays 2 a point.
     const bool byReputation = reputation >= 20 * points;
+    // A table's points or a server's gold far out stop the figures at the int's ends.
     if (!byReputation && gold < 2 * points) {
-        payload.PushInt(static_cast<int>(2 * points - gold));
+        payload.PushInt(ClampToInt(2 * points - gold));
         Post(MsgId::kGoldShortTip, payload);
         return;
     }
     payload.PushInt(byReputation ? 6 : 3);
-    payload.PushInt(static_cast<int>((byReputation ? 20 : 2) * points));
+    payload.PushInt(ClampToInt((byReputation ? 20 : 2) * points));
     payload.PushInt(MsgId::kRankTaskPaidFinish);
     payload.PushInt(done->getKey());
     payload.PushBool(byReputation);

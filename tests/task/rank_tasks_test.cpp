@@ -98,6 +98,24 @@ TEST_F(RankTasks, RowTextsAndTabCaptions)
     EXPECT_TRUE(Same(Child<Dax::CStaticText>(done, "static_txt4")->GetColor(), engine::Color3B(0, 255, 0)));
 }
 
+// A target in the condition text beyond int stops at the int's ends, in either list,
+// instead of showing whatever its low 32 bits spell.
+TEST_F(RankTasks, ConditionTargetsBeyondIntStopAtItsEnds)
+{
+    Task({40061, "远标", "[[1,4294967300]]", 3});
+    Task({40062, "负标", "[[1,-4294967300]]", 3});
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(RankLists({Open(40061, 2), Open(40062, 2)}, {40061, 40062}));
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    std::map<std::string, std::string> open;
+    for (const auto& row : Panel()->GetGoOnRows())
+        open[TextOf(row.second.get(), "static_txt1")] = TextOf(row.second.get(), "static_txt2");
+    EXPECT_EQ(open, (std::map<std::string, std::string>{{"远标", "2/2147483647"}, {"负标", "2/-2147483648"}}));
+    ASSERT_EQ(Panel()->GetOverRows().size(), 2u);
+    EXPECT_EQ(TextOf(Panel()->GetOverRows().at(40061).get(), "static_txt2"), "2147483647/2147483647");
+    EXPECT_EQ(TextOf(Panel()->GetOverRows().at(40062).get(), "static_txt2"), "-2147483648/-2147483648");
+}
+
 // A table text holding other conversions than its one integer is not a format.
 TEST_F(RankTasks, TabCaptionsFillOnlyTheirInteger)
 {

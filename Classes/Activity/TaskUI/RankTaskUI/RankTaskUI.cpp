@@ -95,13 +95,21 @@ const CRankTask* RankTemplate(int taskId)
     return dynamic_cast<const CRankTask*>(tasks->GetTaskTempletObj(ETask_Rank, static_cast<unsigned>(taskId)));
 }
 
-// The target count of "[[value,target]]"; 0 when the text does not hold it.
+// The target count of "[[value,target]]"; 0 when the text does not hold it. Read as
+// "%d" reads, but a number past int stops at its ends (a "%d" overflow is undefined).
 int TargetOf(const CRankTask* task)
 {
-    int value = 0, target = 0;
-    if (std::sscanf(task->GetCondition().c_str(), "[[%d,%d]]", &value, &target) != 2)
+    const std::string condition = task->GetCondition();
+    const char* p = condition.c_str();
+    if (p[0] != '[' || p[1] != '[')
         return 0;
-    return target;
+    char* end = nullptr;
+    std::strtoll(p + 2, &end, 10);
+    if (end == p + 2 || *end != ',')
+        return 0;
+    p = end + 1;
+    const long long target = std::strtoll(p, &end, 10);
+    return end == p ? 0 : ClampToInt(target);
 }
 
 // A sprite sized to (w, h) by its scale, anchored at its lower left.

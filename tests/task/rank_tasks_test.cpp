@@ -379,6 +379,29 @@ TEST_F(RankTasks, TheInProgressListRemembersItsOffset)
     EXPECT_FLOAT_EQ(panel->GetTaskContainer()->getPositionY(), static_cast<float>(static_cast<int>(top2)));
 }
 
+// Only the in-progress list cuts its offset to a whole number; the finished list stands
+// at the view height less its rows exactly, a view of a fractional height too.
+TEST_F(RankTasks, OnlyTheInProgressOffsetIsCutToAWholeNumber)
+{
+    uiw::RankLayoutCuts cuts;
+    cuts.taskViewHeight = 360.5f;
+    Cut(cuts);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(RankLists({Open(40001, 1)}, {40005}));
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    CRankTaskUI* panel = Panel();
+    Dax::CScrollWidget* area = W<Dax::CScrollWidget>("leftflip_area");
+    ASSERT_NE(area, nullptr);
+    const int h = static_cast<int>(PixelToPhysical(90));
+    const float top = area->GetViewSize().height - static_cast<float>(h);
+    ASSERT_NE(top, static_cast<float>(static_cast<int>(top)));
+    EXPECT_FLOAT_EQ(panel->GetTaskContainer()->getPositionY(), static_cast<float>(static_cast<int>(top)));
+    panel->OnHasOverBtnClicked(nullptr);
+    EXPECT_FLOAT_EQ(panel->GetTaskContainer()->getPositionY(), top);
+    panel->OnNotOverBtnClicked(nullptr);
+    EXPECT_FLOAT_EQ(panel->GetTaskContainer()->getPositionY(), static_cast<float>(static_cast<int>(top)));
+}
+
 TEST_F(RankTasks, CloseButtonPosts114AndTheHubDeletesThePanel)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

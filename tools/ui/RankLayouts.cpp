@@ -79,7 +79,8 @@ bool WriteArmyLayout(const std::string& path, const RankLayoutCuts& cuts)
     k.push_back(P(kButton, "currency_btn412", kArmyGoOnTabX, kArmyTabY, kArmyTabWidth, kArmyTabHeight));
     k.push_back(P(kButton, "currency_btn411", 700, 470, 140, 44));
     k.push_back(P(kButton, "currency_btn_close_u1", 850, 530, 40, 40));
-    k.push_back(P(kScroll, "leftflip_area", 20, 100, 422, kArmyTaskViewHeight));
+    k.push_back(P(kScroll, "leftflip_area", 20, 100, 422,
+                  cuts.taskViewHeight > 0.f ? cuts.taskViewHeight : kArmyTaskViewHeight));
     k.push_back(P(kScroll, "flip_area", 460, 60, 420, kArmyRewardViewHeight));
     k.push_back(P(kStaticText, "gotrank_txt", 20, 60, 200, 22));
     k.push_back(P(kStaticText, "viprank_txt", 230, 60, 200, 22));

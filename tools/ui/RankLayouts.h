@@ -31,6 +31,7 @@ struct RankLayoutCuts {
     std::string file;  // "army.ui", "army_lefttask.ui", ...; empty: none cut
     std::set<std::string> without;
     std::set<std::string> asText;
+    float taskViewHeight = 0.f;  // "leftflip_area"'s height; 0: kArmyTaskViewHeight
 };
 
 // Design sizes the tests read back.

@@ -85,7 +85,7 @@ const char* const kTitlePictures[7] = {
     "army_icon_baijiang_", "army_icon_wubaizhu_", "army_icon_qianfuzhang_",
 };
 
-int Truncated(float value) { return static_cast<int>(value); }
+int Truncated(float value) { return TruncToInt(value); }
 
 const CRankTask* RankTemplate(int taskId)
 {
@@ -465,7 +465,7 @@ void CRankTaskUI::_MarkTab(CButton* tab)
 }
 
 // Stacks the rows from the bottom of the task container in key order and shows the
-// container at the offset (truncated, not animated).
+// container at the offset, not animated.
 void CRankTaskUI::_ShowRows(const std::map<int, engine::RefPtr<CWidgetForm> >& rows, float offset)
 {
     const int h = Truncated(PixelToPhysical(90));
@@ -480,7 +480,7 @@ void CRankTaskUI::_ShowRows(const std::map<int, engine::RefPtr<CWidgetForm> >& r
     const engine::Size size(static_cast<float>(w), static_cast<float>(i * h));
     m_pTaskContainer->setContentSize(size);
     m_pLeftFlip->SetContainerSize(size);
-    m_pLeftFlip->SetContainerOffset(engine::Vec2(0.f, static_cast<float>(Truncated(offset))), false);
+    m_pLeftFlip->SetContainerOffset(engine::Vec2(0.f, offset), false);
 }
 
 void CRankTaskUI::OnHasOverBtnClicked(CWidget*)
@@ -509,7 +509,8 @@ void CRankTaskUI::OnNotOverBtnClicked(CWidget*)
     } else if (m_fGoOnOffset < top) {
         offset = top;
     }
-    _ShowRows(m_goOnRows, offset);
+    // Only this list's offset is cut to a whole number; the finished list's is not.
+    _ShowRows(m_goOnRows, static_cast<float>(Truncated(offset)));
 }
 
 void CRankTaskUI::OnScorllEnd(float, float y)

@@ -6,6 +6,8 @@
 #include "TaskWindowKit.h"
 #include "Engine/RefPtr.h"
 
+#include <climits>
+
 #include "Logic/ItemShow/ItemColorEffect.h"
 
 namespace {
@@ -150,6 +152,8 @@ TEST_F(ConquerPage, KillProgressInPercentIsNotCappedAndZeroNeedsGiveZero)
         {"two of five", Task(21, kPlain, 2), "40%", "2/5"},
         {"no progress", Task(21, kPlain), "0%", "0/5"},
         {"a task needing no kill", Task(21, kNoKill, 3), "0%", "0/0"},
+        // Far beyond any int: the share stops at the int's end.
+        {"a server count far beyond the need", Task(21, kPlain, INT_MAX), "2147483647%", "5/5"},
     };
     ASSERT_NO_FATAL_FAILURE(Enter());
     for (const Case& c : cases) {
@@ -162,26 +166,37 @@ TEST_F(ConquerPage, KillProgressInPercentIsNotCappedAndZeroNeedsGiveZero)
     }
     EXPECT_EQ(CTaskUI::KillPercent(1, 3), "33%");
     EXPECT_EQ(CTaskUI::KillPercent(5, 0), "0%");
+    EXPECT_EQ(CTaskUI::KillPercent(INT_MIN, 1), "-2147483648%");
 }
 
 TEST_F(ConquerPage, TheBonusIsTheFirstRaisedRewardInPercent)
 {
+    const int kSmall = 55;  // a template of 10 experience
+    SConquer small;
+    small.id = kSmall;
+    small.monster = kWolf;
+    small.kills = 5;
+    small.exp = 10;
+    Conquer(small);
     struct Case {
         const char* what;
         int exp, zq, coin;
         std::string bonus;
+        int templet;
     };
     const Case cases[] = {
-        {"experience raised by half", 1500, 300, 100, "+50%"},
-        {"zhenqi raised by a tenth", 1000, 330, 100, "+10%"},
-        {"coin after zhenqi", 1000, 300, 150, "+50%"},
-        {"nothing raised", 1000, 300, 100, ""},
-        {"less than the template", 900, 300, 100, ""},
+        {"experience raised by half", 1500, 300, 100, "+50%", kPlain},
+        {"zhenqi raised by a tenth", 1000, 330, 100, "+10%", kPlain},
+        {"coin after zhenqi", 1000, 300, 150, "+50%", kPlain},
+        {"nothing raised", 1000, 300, 100, "", kPlain},
+        {"less than the template", 900, 300, 100, "", kPlain},
+        // The percentage outgrows an int: it stops at the int's end, not wrapped negative.
+        {"a server amount far above a small template", INT_MAX, 0, 0, "+2147483647%", kSmall},
     };
     ASSERT_NO_FATAL_FAILURE(Enter());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(Hold({Task(31, kPlain, 1, c.exp, c.zq, c.coin)}));
+        ASSERT_NO_FATAL_FAILURE(Hold({Task(31, c.templet, 1, c.exp, c.zq, c.coin)}));
         ASSERT_NO_FATAL_FAILURE(Open(1, 0));
         EXPECT_EQ(TextOf(RowOf(31), "static_txt3"), c.bonus);
         ASSERT_NO_FATAL_FAILURE(Close());
@@ -244,6 +259,64 @@ TEST_F(ConquerPage, ACurrencySlotTakesNoGlowFromTheItemShownThereBefore)
     Window()->OnTaoFaList(RowOf(202));
     EXPECT_EQ(ForeOf(second), "currency_income_money.png");
     EXPECT_EQ(Dax::GetItemColorEff(second), -1) << "the coin slot keeps no item's quality glow";
+}
+
+// Copper (-1) and gold (-2) are item templates: as rewards they take slots like the potion.
+TEST_F(ConquerPage, CopperAndGoldRewardsTakeTheirSlots)
+{
+    Item(-1, "铜钱", 2, 1);
+    Item(-2, "元宝", 2, 4);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    fixtures::ConquerTaskRecord task = Task(45, kPlain, 1, 1000, 0, 0);
+    const int rewards[][2] = {{-1, 500}, {-2, 3}, {kPotion, 1}};
+    for (const auto& r : rewards) {
+        fixtures::WaitingItemRecord item;
+        item.templateId = r[0];
+        item.count = r[1];
+        item.flags[2] = 4;
+        task.rewardItems.push_back(item);
+    }
+    ASSERT_NO_FATAL_FAILURE(Hold({task}));
+    ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+    const struct {
+        const char* picture;
+        const char* amount;
+    } slots[] = {{"currency_income_exp.png", "1000"}, {"item_-1.png", "500"}, {"item_-2.png", "3"},
+                 {"item_9103.png", "1"}};
+    for (int s = 1; s <= 4; ++s) {
+        SCOPED_TRACE(s);
+        Dax::CIcon* icon = In<Dax::CIcon>(Detail(), "icon" + std::to_string(s));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(ForeOf(icon), slots[s - 1].picture);
+        EXPECT_EQ(TextOf(Detail(), "static_txt" + std::to_string(16 + s)), slots[s - 1].amount);
+    }
+    EXPECT_EQ(Dax::GetItemColorEff(In<Dax::CIcon>(Detail(), "icon2")), 2) << "quality 4";
+    EXPECT_FALSE(In<Dax::CIcon>(Detail(), "icon5")->isVisible());
+}
+
+// A conquer template is found by any id its table holds, 0 and below too: the bonus and
+// the devour rate come from it.
+TEST_F(ConquerPage, TemplatesOfIdZeroAndBelowGiveTheBonusAndTheDevourRate)
+{
+    for (int id : {0, -7}) {
+        SConquer c;
+        c.id = id;
+        c.monster = kWolf;
+        c.kills = 5;
+        c.exp = 1000;
+        c.devour = 250;
+        Conquer(c);
+    }
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    for (int id : {0, -7}) {
+        SCOPED_TRACE(id);
+        ASSERT_NO_FATAL_FAILURE(Hold({Task(46, id, 1, 1500, 0, 0)}));
+        ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+        EXPECT_EQ(TextOf(RowOf(46), "static_txt3"), "+50%");
+        EXPECT_EQ(TextOf(Detail(), "static_txt14"), "25%");
+        ASSERT_NO_FATAL_FAILURE(Close());
+    }
 }
 
 TEST_F(ConquerPage, TheDevourCounterTurnsRedAtFive)
@@ -341,7 +414,10 @@ TEST_F(ConquerPage, TheBadgeCountsAtMostTen)
         int accepted;
         const char* tens;
         const char* ones;
-    } cases[] = {{12, "currency_no_1_1.png", "currency_no_1_0.png"}, {3, "currency_no_1_0.png", "currency_no_1_3.png"}};
+    } cases[] = {{12, "currency_no_1_1.png", "currency_no_1_0.png"},
+                 {3, "currency_no_1_0.png", "currency_no_1_3.png"},
+                 // The count goes into the picture's name as it is.
+                 {-3, "currency_no_1_0.png", "currency_no_1_-3.png"}};
     ASSERT_NO_FATAL_FAILURE(Enter());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.accepted);

@@ -24,6 +24,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/Guide/GameGuide.h"
+#include "Utility/IntRange.h"
 #include "Utility/Utility.h"
 #include "World/GameMap.h"
 
@@ -38,12 +39,20 @@ const char* const kGoButton = "task_btn_xunlu_u1";
 const char* const kBossButton = "currency_btn_long_u2";
 const engine::Color3B kCaption(245, 222, 179);
 
+// Every id the task table holds is a template, 0 and below too.
 CConquerTask* ConquerTemplet(int id)
 {
     CTaskMgr* tasks = CTaskMgr::GetInstance();
-    if (!tasks || id <= 0)
+    if (!tasks)
         return nullptr;
     return dynamic_cast<CConquerTask*>(tasks->GetTaskTempletObj(ETask_Conquer, static_cast<unsigned>(id)));
+}
+
+// Copper (-1) and gold (-2) are item templates: a reward id is never refused by its sign.
+CItem* RewardItem(int id)
+{
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    return templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(id))) : nullptr;
 }
 
 std::string KillCount(const ConquerTaskInfo& task)
@@ -77,7 +86,8 @@ int Bonus(const ConquerTaskInfo& task, const CConquerTask& templet)
     };
     for (const auto& p : pairs)
         if (p[1] > 0 && p[0] > p[1])
-            return static_cast<int>((static_cast<long long>(p[0]) - p[1]) * 100 / p[1]);
+            // A small template against a large server amount outgrows an int.
+            return ClampToInt((static_cast<long long>(p[0]) - p[1]) * 100 / p[1]);
     return 0;
 }
 
@@ -89,7 +99,8 @@ std::string CTaskUI::KillPercent(int count, int needed)
     if (needed <= 0)
         return "0%";
     const float share = static_cast<float>(count) / static_cast<float>(needed) * 100.f;
-    return std::to_string(static_cast<int>(share)) + "%";
+    // A server count far beyond the need gives a share beyond any int.
+    return std::to_string(TruncToInt(share)) + "%";
 }
 
 void CTaskUI::TaoFaTaskInit()
@@ -315,7 +326,7 @@ void CTaskUI::UpdateTaoFaInfo(unsigned long long id)
     for (const ItemInfo& reward : task->rewardItems) {
         if (s > kRewardSlots)
             break;
-        CItem* item = Templet<CItem>(ECT_ITEM, reward.nTemplateId);
+        CItem* item = RewardItem(reward.nTemplateId);
         if (!item)
             continue;
         m_mapTaoFaRewardItem[s] = reward.nTemplateId;
@@ -412,7 +423,7 @@ void CTaskUI::OnShowTaoFaRewardTips(CWidget* widget)
         return;
     auto slot = m_mapTaoFaRewardItem.find(name[4] - '0');
     const int id = slot == m_mapTaoFaRewardItem.end() ? 0 : slot->second;
-    CItem* item = Templet<CItem>(ECT_ITEM, id);
+    CItem* item = RewardItem(id);
     CRoleTask* book = CRoleTask::GetInstance();
     ConquerTaskInfo* task = book ? book->GetConquerTaskInfo(book->GetSelectTaFaID()) : nullptr;
     CTipsMgr* tips = CTipsMgr::GetInstance();
@@ -482,7 +493,7 @@ void CTaskUI::ChangeTaoFaButton()
         if (tens)
             tens->SetImage("currency_no_1_0.png");
         if (ones)
-            ones->SetImage("currency_no_1_" + std::to_string(accepted < 0 ? 0 : accepted) + ".png");
+            ones->SetImage("currency_no_1_" + std::to_string(accepted) + ".png");
     }
     badge->setTag(kConquerBadgeTag);
     badge->setVisible(true);

@@ -144,6 +144,35 @@ TEST_F(AutoSideTasks, AVipConquerSendsTheFlyRequestAndFightsAfterTheServerMovedT
     EXPECT_EQ(FightMonster(), kConquerMonster);
 }
 
+// A move message that ends early is dropped: the hero stays where it is, so the fly
+// request still waits for the arrival and nothing is cancelled or armed; the full move
+// that follows arms the fight at the goal.
+TEST_F(AutoSideTasks, AShortServerMoveLeavesTheFlyRequestWaitingForTheRealArrival)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterPlain());
+    ASSERT_NO_FATAL_FAILURE(MakeVip());
+    ASSERT_NE(SetConquer(kConquer, Spec(kConquerMonster, 10, 3002, 44, 33)), nullptr);
+    Book()->AutoDoTaoFaTask(kConquer);
+    ASSERT_EQ(ServerGot(120211).size(), 1u);
+    ASSERT_TRUE(Book()->IsResetPending());
+    TakeHandled(101128);
+
+    fixtures::ByteWriter w;
+    w.U64(transfertest::kHeroId).I16(static_cast<int16_t>(8 * 25 + 12));
+    const fixtures::Bytes& b = w.bytes();
+    m_game.send(loopback::EncodeServerFrame(101128, std::string(b.begin(), b.end())));
+    ASSERT_TRUE(FramesUntil([&] { return !TakeHandled(101128).empty(); }));
+    EXPECT_TRUE(Book()->IsResetPending()) << "the hero was not moved";
+    EXPECT_LT(FramesUntilFight(30), 0) << "no fight is armed where the hero stands";
+    EXPECT_EQ(HeroTile(), Position(5, 5));
+
+    ServerMovesHero(8, 8);
+    ASSERT_TRUE(FramesUntil([] { return !Book()->IsResetPending(); }));
+    ASSERT_GE(FramesUntilFight(30), 0);
+    EXPECT_EQ(HeroTile(), Position(8, 8));
+    EXPECT_EQ(FightMonster(), kConquerMonster);
+}
+
 TEST_F(AutoSideTasks, AVipDailyKillTaskSendsItsFlyRequest)
 {
     ASSERT_NO_FATAL_FAILURE(EnterPlain());

@@ -53,6 +53,15 @@ void Publish(Event& event) {
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) bus->DispatchEvent(event);
 }
 
+// The move message holds all of its fields (the id, column and row _OnMoveTo reads).
+bool WholeMoveTo(const void* payload, unsigned int length) {
+    CDataParse in(payload, length);
+    in.ReadINT_64();
+    in.ReadINT16();
+    in.ReadINT16();
+    return !in.Failed();
+}
+
 void ClearHeartActing() {
     if (CGlobalInstanceMsg* world = CGlobalInstanceMsg::GetInstance()) {
         world->SetIsHeartActing(false);
@@ -109,6 +118,8 @@ const CMsgRoutes<CRole>& CRole::HeroRoutes() {
         {MsgId::kHeroTransferFailed, &CRole::OnTransferFailed},
         {MsgId::kHeroMoveTo, [](CRole& r, P p, N n) {
              r._OnMoveTo(p, n);
+             // A dropped move left the hero where it stood: a fly request waits on.
+             if (!WholeMoveTo(p, n)) return;
              if (CRoleTask* task = CRoleTask::GetInstance()) task->isResetAutoFight();
          }},
         {MsgId::kPlayerJumpRevise, &CRole::_OnJumpRevise},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -251,6 +252,105 @@ TEST_F(BookQueries, PalaceHuntRecordsKnowWhenTheirKillsAreReached) {
     m_book->DelTreasureHuntTask();
     EXPECT_FALSE(m_book->HasTreasureHuntTask());
     EXPECT_EQ(m_book->GetFinishHuntTask(), 0);
+}
+
+TEST_F(BookQueries, ACountOfZeroOrLessIsAnEmptyList) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    // The wire's counts are Int16: 0xFFFF is -1 and 0x8000 is -32768. Each row writes
+    // one count negative and none of its entries.
+    fixtures::WaitingItemRecord item;
+    item.templateId = 50023;
+    item.attributes = {};
+    item.attributeCount = 0;
+    item.flag7 = 3;
+    item.text = "签";
+    fixtures::TaskProgress progress;
+    progress.goods = {{50023, 1}};
+    progress.kills = {{2001, 2}};
+    progress.ints = {3};
+    fixtures::TaskSnapshot whole;
+    whole.dailyAcceptCount = 7;
+    whole.daily.resize(1);
+    whole.daily[0].taskId = 501;
+    whole.daily[0].progress = progress;
+    whole.daily[0].rewardItems = {item};
+    whole.conquer.resize(1);
+    whole.conquer[0].instanceId = 40;
+    whole.conquer[0].taskId = 401;
+    whole.conquer[0].progress = progress;
+    whole.conquer[0].rewardItems = {item};
+    whole.main.resize(1);
+    whole.main[0].taskId = 10600;
+    whole.main[0].progress = progress;
+    whole.hunt.resize(1);
+    whole.hunt[0].palaceTaskId = 9;
+    whole.hunt[0].progress = progress;
+    whole.hunt[0].rewardItems = {item};
+    whole.ableAct = {item};
+    whole.loginExtraValue = 5;
+
+    // What a row looks at: the size of the list its count stood before, -1 when the
+    // record holding that list is missing; and the item's fields read after it.
+    typedef std::function<int(const CRoleTask&)> Size;
+    auto first = [](const auto& list) { return list.empty() ? nullptr : list.front().get(); };
+    auto items = [](const std::vector<ItemInfo>& list) {
+        return list.empty() || list[0].nFlag7 != 3 || list[0].strText != "签" ? -1
+                                                                                 : static_cast<int>(list[0].vecAttributes.size());
+    };
+    const struct {
+        const char* where;
+        std::function<void(fixtures::TaskSnapshot&)> lie;
+        Size size;
+    } rows[] = {
+        {"daily tasks", [](fixtures::TaskSnapshot& s) { s.daily.clear(), s.dailyCount = 0xFFFF; },
+         [](const CRoleTask& b) { return static_cast<int>(b.GetDailyList().size()); }},
+        {"conquer tasks", [](fixtures::TaskSnapshot& s) { s.conquer.clear(), s.conquerCount = 0x8000; },
+         [](const CRoleTask& b) { return static_cast<int>(b.GetConquerTask().size()); }},
+        {"main tasks", [](fixtures::TaskSnapshot& s) { s.main.clear(), s.mainCount = 0xFFFF; },
+         [](const CRoleTask& b) { return static_cast<int>(b.GetMainList().size()); }},
+        {"palace-hunt tasks", [](fixtures::TaskSnapshot& s) { s.hunt.clear(), s.huntCount = 0xFFFF; },
+         [](const CRoleTask& b) { return static_cast<int>(b.GetTreasureHuntList().size()); }},
+        {"package items", [](fixtures::TaskSnapshot& s) { s.ableAct.clear(), s.ableActCount = 0xFFFF; },
+         [](const CRoleTask& b) { return static_cast<int>(b.GetAbleActList().size()); }},
+        {"main goods", [](fixtures::TaskSnapshot& s) { s.main[0].progress.goods.clear(), s.main[0].progress.goodsCount = 0xFFFF; },
+         [](const CRoleTask& b) { return b.GetMainTask() ? static_cast<int>(b.GetMainTask()->goodsProgress.size()) : -1; }},
+        {"main kills", [](fixtures::TaskSnapshot& s) { s.main[0].progress.kills.clear(), s.main[0].progress.killCount = 0x8000; },
+         [](const CRoleTask& b) { return b.GetMainTask() ? static_cast<int>(b.GetMainTask()->killProgress.size()) : -1; }},
+        {"main values", [](fixtures::TaskSnapshot& s) { s.main[0].progress.ints.clear(), s.main[0].progress.intCount = 0xFFFF; },
+         [](const CRoleTask& b) { return b.GetMainTask() ? static_cast<int>(b.GetMainTask()->intList.size()) : -1; }},
+        {"daily reward items", [](fixtures::TaskSnapshot& s) { s.daily[0].rewardItems.clear(), s.daily[0].rewardCount = 0xFFFF; },
+         [](const CRoleTask& b) { return b.GetDailyTaskInfo() ? static_cast<int>(b.GetDailyTaskInfo()->rewardItems.size()) : -1; }},
+        {"attributes of a daily reward item", [](fixtures::TaskSnapshot& s) { s.daily[0].rewardItems[0].attributeCount = 0xFFFF; },
+         [&items](const CRoleTask& b) { return b.GetDailyTaskInfo() ? items(b.GetDailyTaskInfo()->rewardItems) : -1; }},
+        {"attributes of a conquer reward item", [](fixtures::TaskSnapshot& s) { s.conquer[0].rewardItems[0].attributeCount = 0x8000; },
+         [&first, &items](const CRoleTask& b) { return first(b.GetConquerTask()) ? items(first(b.GetConquerTask())->rewardItems) : -1; }},
+        {"attributes of a palace-hunt reward item", [](fixtures::TaskSnapshot& s) { s.hunt[0].rewardItems[0].attributeCount = 0xFFFF; },
+         [&first, &items](const CRoleTask& b) { return first(b.GetTreasureHuntList()) ? items(first(b.GetTreasureHuntList())->rewardItems) : -1; }},
+        {"attributes of a package item", [](fixtures::TaskSnapshot& s) { s.ableAct[0].attributeCount = 0xFFFF; },
+         [&items](const CRoleTask& b) {
+             const std::vector<ItemInfo*>& list = b.GetAbleActList();
+             return list.empty() ? -1 : items({*list[0]});
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        m_book.reset();
+        m_book.reset(new CRoleTask());
+        fixtures::TaskSnapshot s = whole;
+        row.lie(s);
+        ASSERT_NO_FATAL_FAILURE(Snapshot(s));
+        EXPECT_EQ(m_book->GetDaylyTaskacceptcount(), 7) << "the snapshot is taken";
+        EXPECT_EQ(row.size(*m_book), 0);
+    }
+
+    // The package list of 120103 reads its items the same way.
+    fixtures::WaitingItemList package;
+    package.items = {item};
+    package.items[0].attributeCount = 0xFFFF;
+    ASSERT_TRUE(Feed(*m_book, MsgId::kProPackageList, package.Encode()));
+    const std::vector<ItemInfo*>& list = m_book->GetAbleActList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(items({*list[0]}), 0);
 }
 
 TEST_F(BookQueries, LookupsAndTheLifeCycle) {

@@ -4,7 +4,9 @@
 
 namespace Dax {
 
-bool ReadItemInfo(CDataParse& in, ItemInfo& out) {
+namespace {
+
+bool Read(CDataParse& in, ItemInfo& out, bool negativeIsEmpty) {
     out.llInstanceId = in.ReadINT_64();
     out.nTemplateId = in.ReadINT();
     out.nCount = in.ReadINT();
@@ -12,7 +14,7 @@ bool ReadItemInfo(CDataParse& in, ItemInfo& out) {
     for (unsigned char& flag : out.aFlags) flag = in.ReadUINT8();
     out.nValue5 = in.ReadINT();
     const short attributes = in.ReadINT16();
-    if (in.Failed() || attributes < 0) return false;
+    if (in.Failed() || (attributes < 0 && !negativeIsEmpty)) return false;
     out.vecAttributes.clear();
     for (short i = 0; i < attributes && !in.Failed(); ++i) {
         GoodsAttribute a;
@@ -24,5 +26,11 @@ bool ReadItemInfo(CDataParse& in, ItemInfo& out) {
     out.strText = in.ReadString();
     return !in.Failed();
 }
+
+} // namespace
+
+bool ReadItemInfo(CDataParse& in, ItemInfo& out) { return Read(in, out, false); }
+
+bool ReadTaskItemInfo(CDataParse& in, ItemInfo& out) { return Read(in, out, true); }
 
 } // namespace Dax

@@ -29,5 +29,8 @@ struct ItemInfo {
 // Reads one record; false when the data end inside it or its attribute count is negative
 // (the reader's Failed flag is then set or the record is left half read).
 bool ReadItemInfo(CDataParse& in, ItemInfo& out);
+// The task book's form of it: as every list of the task messages, a negative attribute
+// count is an empty list and the record goes on; false only when the data end inside it.
+bool ReadTaskItemInfo(CDataParse& in, ItemInfo& out);
 
 } // namespace Dax

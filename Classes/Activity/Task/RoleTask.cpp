@@ -448,7 +448,7 @@ void CRoleTask::_OnAbleActList(CDataParse& in) {
     List<ItemInfo> read;
     for (short i = 0; i < count; ++i) {
         std::unique_ptr<ItemInfo> record(new ItemInfo());
-        if (!ReadItemInfo(in, *record))
+        if (!ReadTaskItemInfo(in, *record))
             return;
         read.push_back(std::move(record));
     }

@@ -132,7 +132,7 @@ bool CRoleTask::_ReadTreasureHunt(CDataParse& in, List<TreasureHuntTaskInfo>& ou
     });
 }
 
-bool CRoleTask::_ReadAbleAct(CDataParse& in, List<ItemInfo>& out) { return ReadRecordsOf(in, out, ReadItemInfo); }
+bool CRoleTask::_ReadAbleAct(CDataParse& in, List<ItemInfo>& out) { return ReadRecordsOf(in, out, ReadTaskItemInfo); }
 
 void CRoleTask::_PutDaily(List<DailyTaskInfo>& read) {
     DestroyDaily();

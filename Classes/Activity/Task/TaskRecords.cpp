@@ -52,7 +52,7 @@ bool ReadDailyTaskInfo(CDataParse& in, DailyTaskInfo& out) {
     out.taskId = in.ReadINT();
     out.value3 = in.ReadINT();
     return !in.Failed() && ReadProgress(in, out.goodsProgress, out.killProgress, out.intList) &&
-           ReadList(in, out.rewardItems, ReadItemInfo);
+           ReadList(in, out.rewardItems, ReadTaskItemInfo);
 }
 
 bool ReadConquerTaskInfo(CDataParse& in, ConquerTaskInfo& out) {
@@ -65,7 +65,7 @@ bool ReadConquerTaskInfo(CDataParse& in, ConquerTaskInfo& out) {
     out.rewardZq = in.ReadINT();
     out.rewardPrestige = in.ReadINT();
     out.rewardBindYuanBao = in.ReadINT();
-    return !in.Failed() && ReadList(in, out.rewardItems, ReadItemInfo);
+    return !in.Failed() && ReadList(in, out.rewardItems, ReadTaskItemInfo);
 }
 
 bool ReadTreasureHuntTaskInfo(CDataParse& in, TreasureHuntTaskInfo& out) {
@@ -74,7 +74,7 @@ bool ReadTreasureHuntTaskInfo(CDataParse& in, TreasureHuntTaskInfo& out) {
     if (in.Failed() || !ReadProgress(in, out.goodsProgress, out.killProgress, out.intList))
         return false;
     for (int& value : out.values) value = in.ReadINT();
-    return !in.Failed() && ReadList(in, out.rewardItems, ReadItemInfo);
+    return !in.Failed() && ReadList(in, out.rewardItems, ReadTaskItemInfo);
 }
 
 bool ReadTargetMonsterInfo(CDataParse& in, TargetMonsterInfo& out) {

@@ -126,7 +126,13 @@ TEST_F(DailyPage, DifficultyAndRewardGradeAreDrawnInHalfStars)
         {83, kReward, "FFFFF", "FH..."},      // 11: no half beyond five
         {84, kReward, ".....", "FH..."},      // 0
         {99, kReward, ".....", "....."},      // no template: no stars at all
+        {-5, kReward, "FFFH.", "FH..."},      // a template of any id the table holds
     };
+    SDaily negative;
+    negative.id = -5;
+    negative.hard = 7;
+    negative.kill = "杀@" + std::to_string(kWolf) + "_3_" + std::to_string(hudtest::kMapId) + "_5_5";
+    Daily(negative);
     ASSERT_NO_FATAL_FAILURE(Enter());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.task);
@@ -326,6 +332,73 @@ TEST_F(DailyPage, AVipHeroSeesTheTeleportLookOnBothGoButtons)
         Dax::CButton* go = In<Dax::CButton>(detail, "task_btn_xunlu_u1");
         EXPECT_EQ(go->GetStrImage(), "currency_btn_vipchuansong_d.png");
         EXPECT_EQ(go->GetTouchImg(), "currency_btn_vipchuansong_u.png");
+    }
+}
+
+// Copper (-1) and gold (-2) are item templates, so they take reward slots like any other
+// item: in the frame, the detail, the badge, and as the goal of a goods task.
+class DailyMoney : public DailyPage {
+protected:
+    void SetUp() override
+    {
+        DailyPage::SetUp();
+        m_heroLevel = 70;
+        Item(-1, "铜钱", 2, 2);
+        Item(-2, "元宝", 2, 4);
+        SDaily copper;
+        copper.id = 87;
+        copper.minGrade = 70;
+        copper.maxGrade = 80;
+        copper.goods = "-1_4_" + std::to_string(hudtest::kMapId) + "_5_5";
+        Daily(copper);
+        SReward reward;
+        reward.id = 33;
+        reward.goods = "-1_500;-2_3";
+        DailyReward(reward);
+        SReward extra;
+        extra.id = 4;
+        extra.minGrade = 70;
+        extra.maxGrade = 80;
+        extra.goods = "-1_200;-2_1";
+        ExtraReward(extra);
+    }
+};
+
+TEST_F(DailyMoney, CopperAndGoldFillTheFrameTheDetailAndTheBadge)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // The twentieth task with its goal met: the page still has it and the badge stands.
+    ASSERT_NO_FATAL_FAILURE(Hold(87, 20, 33, {}, {{-1, 4}}));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    ASSERT_NO_FATAL_FAILURE(PageBuilt());
+    EXPECT_EQ(TextOf(Detail(), "static_txt2"), "铜钱") << "the goods goal's name";
+    const struct {
+        const char* where;
+        Dax::CWidgetForm* form;
+        int firstIcon, firstText;
+        const char* amounts[2];
+    } rows[] = {{"frame", Frame(), 2, 8, {"200", "1"}}, {"detail", Detail(), 1, 9, {"500", "3"}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.where);
+        for (int i = 0; i < 2; ++i) {
+            Dax::CIcon* icon = In<Dax::CIcon>(r.form, "icon" + std::to_string(r.firstIcon + i));
+            ASSERT_NE(icon, nullptr);
+            EXPECT_TRUE(icon->isVisible());
+            EXPECT_EQ(ForeOf(icon), "item_" + std::to_string(-1 - i) + ".png");
+            EXPECT_EQ(icon->getKey(), -1 - i);
+            EXPECT_EQ(TextOf(r.form, "static_txt" + std::to_string(r.firstText + i)), r.amounts[i]);
+        }
+    }
+    EXPECT_EQ(Dax::GetItemColorEff(In<Dax::CStaticImage>(Frame(), "currency_grid_612")), 4) << "gold's quality";
+    ASSERT_NE(Badge(), nullptr);
+    Dax::CWidgetForm* badgeRow = In<Dax::CWidgetForm>(Badge(), "form1");
+    ASSERT_NE(badgeRow, nullptr);
+    ASSERT_EQ(badgeRow->getChildren().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        Dax::CIcon* icon = In<Dax::CIcon>(dynamic_cast<Dax::CWidgetForm*>(badgeRow->getChildren()[i]), "icon_tb");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(ForeOf(icon), "item_" + std::to_string(-1 - i) + ".png");
+        EXPECT_EQ(icon->getKey(), -1 - i);
     }
 }
 

@@ -33,7 +33,14 @@ namespace Dax {
 namespace {
 
 using taskui::In;
-using taskui::Templet;
+
+// Copper (-1) and gold (-2) are item templates: no id is refused by its sign.
+template <class T>
+T* Templet(EClassType type, int id)
+{
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    return templates ? dynamic_cast<T*>(templates->GetTempletObj(type, static_cast<unsigned>(id))) : nullptr;
+}
 
 const char* const kGoButton = "task_btn_xunlu_u1";
 const char* const kEmptyStar = "currency_icon_emptystar.png";
@@ -156,9 +163,8 @@ void CTaskUI::DailyTaskInit()
         return;
     CTaskMgr* tasks = CTaskMgr::GetInstance();
     DailyTask* templet =
-        tasks && daily->taskId > 0
-            ? dynamic_cast<DailyTask*>(tasks->GetTaskTempletObj(ETask_Daily, static_cast<unsigned>(daily->taskId)))
-            : nullptr;
+        tasks ? dynamic_cast<DailyTask*>(tasks->GetTaskTempletObj(ETask_Daily, static_cast<unsigned>(daily->taskId)))
+              : nullptr;
     CDailyTaskRewardMgr* rewardTables = CDailyTaskRewardMgr::GetInstance();
     DailyTaskReward* reward =
         rewardTables ? dynamic_cast<DailyTaskReward*>(rewardTables->GetTaskRewardObj(0, daily->rewardId)) : nullptr;

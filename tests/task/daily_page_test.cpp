@@ -402,6 +402,50 @@ TEST_F(DailyMoney, CopperAndGoldFillTheFrameTheDetailAndTheBadge)
     }
 }
 
+// The badge's goods grids show the quality frame of the item's colour; a grid whose layout
+// lacks the icon still shows its amount and frame.
+class DailyBadgeGrids : public DailyPage, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            m_cuts.without["zone_pass_grid.ui"] = {"icon_tb"};
+        DailyPage::SetUp();
+    }
+    std::string FrameOf(Dax::CWidgetForm* grid)
+    {
+        std::string shown;
+        for (const char* f : {"currency_lvzhuang1", "currency_lanzhuang1", "currency_zizhuang1", "currency_chengzhuang1"})
+            if (Dax::CStaticImage* image = In<Dax::CStaticImage>(grid, f))
+                if (image->isVisible())
+                    shown += f;
+        return shown;
+    }
+};
+
+TEST_P(DailyBadgeGrids, GoodsGridsShowTheirItemsQualityFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold(81, 21));
+    ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+    ASSERT_NE(Badge(), nullptr);
+    Dax::CWidgetForm* row = In<Dax::CWidgetForm>(Badge(), "form1");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getChildren().size(), 3u);
+    // Experience, the pelt (colour 2) and the gem (colour 5).
+    const char* const frames[] = {"", "currency_lvzhuang1", "currency_chengzhuang1"};
+    const char* const amounts[] = {"500", "3", "1"};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Dax::CWidgetForm* grid = dynamic_cast<Dax::CWidgetForm*>(row->getChildren()[i]);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(FrameOf(grid), frames[i]);
+        EXPECT_EQ(TextOf(grid, "static_txt_11"), amounts[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutIcon, DailyBadgeGrids, ::testing::Bool());
+
 class DailyGuide : public DailyPage {
 protected:
     void SetUp() override

@@ -376,14 +376,13 @@ void CTaskUI::ChangeDailyButton()
         std::vector<CWidgetForm*> grids;
         const int level = HeroLevel();
         if (CExtraRewards* extra = ExtraRewards(level, level)) {
-            auto grid = [&](const std::string& image, const std::string& amount) -> CIcon* {
+            auto grid = [&](const std::string& image, const std::string& amount) -> CWidgetForm* {
                 CWidgetForm* g = CWidgetForm::Node(kGridLayout);
                 if (!g)
                     return nullptr;
                 grids.push_back(g);
-                CIcon* icon = In<CIcon>(g, "icon_tb");
-                ShowReward(icon, In<CStaticText>(g, "static_txt_11"), image, amount);
-                return icon;
+                ShowReward(In<CIcon>(g, "icon_tb"), In<CStaticText>(g, "static_txt_11"), image, amount);
+                return g;
             };
             for (const SCurrency& c : Currencies(*extra))
                 if (c.amount > 0)
@@ -392,12 +391,14 @@ void CTaskUI::ChangeDailyButton()
                 CItem* item = Templet<CItem>(ECT_ITEM, g.id);
                 if (!item)
                     continue;
-                CIcon* icon = grid(item->GetItemImageName(), std::to_string(g.count));
-                if (!icon)
+                // A grid without its icon still shows the amount and the quality frame.
+                CWidgetForm* cell = grid(item->GetItemImageName(), std::to_string(g.count));
+                if (!cell)
                     continue;
-                ListenForTips(icon, g.id, this);
+                if (CIcon* icon = In<CIcon>(cell, "icon_tb"))
+                    ListenForTips(icon, g.id, this);
                 if (const char* frame = QualityFrame(item->GetDefaultColor()))
-                    if (CStaticImage* q = In<CStaticImage>(grids.back(), frame))
+                    if (CStaticImage* q = In<CStaticImage>(cell, frame))
                         q->setVisible(true);
             }
         }

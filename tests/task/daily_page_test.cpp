@@ -335,6 +335,30 @@ TEST_F(DailyPage, AVipHeroSeesTheTeleportLookOnBothGoButtons)
     }
 }
 
+// A count beyond the int range in a goods text stops at the range's end, never wraps.
+TEST_F(DailyPage, AGoodsCountBeyondTheIntRangeStopsAtItsEnd)
+{
+    SDaily high;
+    high.id = 88;
+    high.minGrade = 90;
+    high.maxGrade = 99;
+    high.kill = "杀@" + std::to_string(kWolf) + "_3_" + std::to_string(hudtest::kMapId) + "_5_5";
+    Daily(high);
+    SReward extra;
+    extra.id = 6;
+    extra.minGrade = 90;
+    extra.maxGrade = 99;
+    extra.goods = std::to_string(kPelt) + "_99999999999;" + std::to_string(kGem) + "_-99999999999";
+    ExtraReward(extra);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold(88, 3));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    ASSERT_NO_FATAL_FAILURE(PageBuilt());
+    EXPECT_EQ(ForeOf(In<Dax::CIcon>(Frame(), "icon2")), "item_9001.png");
+    EXPECT_EQ(TextOf(Frame(), "static_txt8"), "2147483647");
+    EXPECT_EQ(TextOf(Frame(), "static_txt9"), "-2147483648");
+}
+
 // Copper (-1) and gold (-2) are item templates, so they take reward slots like any other
 // item: in the frame, the detail, the badge, and as the goal of a goods task.
 class DailyMoney : public DailyPage {

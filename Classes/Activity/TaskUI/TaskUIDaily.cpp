@@ -3,6 +3,7 @@
 #include "Activity/TaskUI/TaskUI.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "Activity/TaskUI/TaskUILookups.h"
 #include "Activity/Task/RoleTask.h"
@@ -25,6 +26,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/Guide/GameGuide.h"
+#include "Utility/IntRange.h"
 #include "Utility/Utility.h"
 #include "World/GameMap.h"
 
@@ -60,8 +62,20 @@ std::vector<SGoods> Goods(const std::string& text)
     while (start < text.size()) {
         std::string::size_type end = text.find(';', start);
         const std::string entry = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        // "%d_%d" as scanf reads it, but a number beyond the int range stops at its end.
         SGoods g;
-        std::sscanf(entry.c_str(), "%d_%d", &g.id, &g.count);
+        const char* p = entry.c_str();
+        char* stop = nullptr;
+        const long long id = std::strtoll(p, &stop, 10);
+        if (stop != p) {
+            g.id = ClampToInt(id);
+            if (*stop == '_') {
+                p = stop + 1;
+                const long long count = std::strtoll(p, &stop, 10);
+                if (stop != p)
+                    g.count = ClampToInt(count);
+            }
+        }
         out.push_back(g);
         if (end == std::string::npos)
             break;

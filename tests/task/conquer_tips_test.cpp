@@ -178,6 +178,38 @@ TEST_F(WindowTips, AnExtraRewardSlotThatNowShowsACurrencyOpensNoTipOfTheGoodsSho
     EXPECT_FALSE(Tips().GetItemTips().IsOpen()) << "the experience slot shows no item's tip";
 }
 
+// Copper is item template -1: its extra-reward icon opens its tip like any other item's.
+TEST_F(WindowTips, ACopperExtraRewardOpensTheCopperTip)
+{
+    Item(-1, "铜钱", 2, 2);
+    SDaily d;
+    d.id = 81;
+    // The hero's level finds the same record (the tip asks by it).
+    d.minGrade = 30;
+    d.maxGrade = 40;
+    d.goods = "-1_4_" + std::to_string(hudtest::kMapId) + "_5_5";
+    Daily(d);
+    SReward copper;
+    copper.id = 1;
+    copper.minGrade = 30;
+    copper.maxGrade = 40;
+    copper.goods = "-1_200";
+    ExtraReward(copper);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    fixtures::TaskSnapshot s;
+    s.dailyAcceptCount = 3;
+    fixtures::DailyTaskRecord daily;
+    daily.taskId = 81;
+    s.daily.push_back(daily);
+    ASSERT_NO_FATAL_FAILURE(Snapshot(s));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    Dax::CIcon* first = In<Dax::CIcon>(Root<Dax::CWidgetForm>("richang_form"), "icon2");
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(ForeOf(first), "item_-1.png");
+    Window()->OnShowRiChangRewardTips(first);
+    EXPECT_TRUE(Tips().GetItemTips().IsOpen()) << "copper's tip";
+}
+
 TEST_F(WindowTips, TheArtifactAndTheConquerRewardsAskTheirTipsOfTheTipManager)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -126,7 +126,13 @@ TEST_F(DailyPage, DifficultyAndRewardGradeAreDrawnInHalfStars)
         {83, kReward, "FFFFF", "FH..."},      // 11: no half beyond five
         {84, kReward, ".....", "FH..."},      // 0
         {99, kReward, ".....", "....."},      // no template: no stars at all
+        {-5, kReward, "FFFH.", "FH..."},      // a template of any id the table holds
     };
+    SDaily negative;
+    negative.id = -5;
+    negative.hard = 7;
+    negative.kill = "杀@" + std::to_string(kWolf) + "_3_" + std::to_string(hudtest::kMapId) + "_5_5";
+    Daily(negative);
     ASSERT_NO_FATAL_FAILURE(Enter());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.task);
@@ -328,6 +334,141 @@ TEST_F(DailyPage, AVipHeroSeesTheTeleportLookOnBothGoButtons)
         EXPECT_EQ(go->GetTouchImg(), "currency_btn_vipchuansong_u.png");
     }
 }
+
+// A count beyond the int range in a goods text stops at the range's end, never wraps.
+TEST_F(DailyPage, AGoodsCountBeyondTheIntRangeStopsAtItsEnd)
+{
+    SDaily high;
+    high.id = 88;
+    high.minGrade = 90;
+    high.maxGrade = 99;
+    high.kill = "杀@" + std::to_string(kWolf) + "_3_" + std::to_string(hudtest::kMapId) + "_5_5";
+    Daily(high);
+    SReward extra;
+    extra.id = 6;
+    extra.minGrade = 90;
+    extra.maxGrade = 99;
+    extra.goods = std::to_string(kPelt) + "_99999999999;" + std::to_string(kGem) + "_-99999999999";
+    ExtraReward(extra);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold(88, 3));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    ASSERT_NO_FATAL_FAILURE(PageBuilt());
+    EXPECT_EQ(ForeOf(In<Dax::CIcon>(Frame(), "icon2")), "item_9001.png");
+    EXPECT_EQ(TextOf(Frame(), "static_txt8"), "2147483647");
+    EXPECT_EQ(TextOf(Frame(), "static_txt9"), "-2147483648");
+}
+
+// Copper (-1) and gold (-2) are item templates, so they take reward slots like any other
+// item: in the frame, the detail, the badge, and as the goal of a goods task.
+class DailyMoney : public DailyPage {
+protected:
+    void SetUp() override
+    {
+        DailyPage::SetUp();
+        m_heroLevel = 70;
+        Item(-1, "铜钱", 2, 2);
+        Item(-2, "元宝", 2, 4);
+        SDaily copper;
+        copper.id = 87;
+        copper.minGrade = 70;
+        copper.maxGrade = 80;
+        copper.goods = "-1_4_" + std::to_string(hudtest::kMapId) + "_5_5";
+        Daily(copper);
+        SReward reward;
+        reward.id = 33;
+        reward.goods = "-1_500;-2_3";
+        DailyReward(reward);
+        SReward extra;
+        extra.id = 4;
+        extra.minGrade = 70;
+        extra.maxGrade = 80;
+        extra.goods = "-1_200;-2_1";
+        ExtraReward(extra);
+    }
+};
+
+TEST_F(DailyMoney, CopperAndGoldFillTheFrameTheDetailAndTheBadge)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // The twentieth task with its goal met: the page still has it and the badge stands.
+    ASSERT_NO_FATAL_FAILURE(Hold(87, 20, 33, {}, {{-1, 4}}));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    ASSERT_NO_FATAL_FAILURE(PageBuilt());
+    EXPECT_EQ(TextOf(Detail(), "static_txt2"), "铜钱") << "the goods goal's name";
+    const struct {
+        const char* where;
+        Dax::CWidgetForm* form;
+        int firstIcon, firstText;
+        const char* amounts[2];
+    } rows[] = {{"frame", Frame(), 2, 8, {"200", "1"}}, {"detail", Detail(), 1, 9, {"500", "3"}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.where);
+        for (int i = 0; i < 2; ++i) {
+            Dax::CIcon* icon = In<Dax::CIcon>(r.form, "icon" + std::to_string(r.firstIcon + i));
+            ASSERT_NE(icon, nullptr);
+            EXPECT_TRUE(icon->isVisible());
+            EXPECT_EQ(ForeOf(icon), "item_" + std::to_string(-1 - i) + ".png");
+            EXPECT_EQ(icon->getKey(), -1 - i);
+            EXPECT_EQ(TextOf(r.form, "static_txt" + std::to_string(r.firstText + i)), r.amounts[i]);
+        }
+    }
+    EXPECT_EQ(Dax::GetItemColorEff(In<Dax::CStaticImage>(Frame(), "currency_grid_612")), 4) << "gold's quality";
+    ASSERT_NE(Badge(), nullptr);
+    Dax::CWidgetForm* badgeRow = In<Dax::CWidgetForm>(Badge(), "form1");
+    ASSERT_NE(badgeRow, nullptr);
+    ASSERT_EQ(badgeRow->getChildren().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        Dax::CIcon* icon = In<Dax::CIcon>(dynamic_cast<Dax::CWidgetForm*>(badgeRow->getChildren()[i]), "icon_tb");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(ForeOf(icon), "item_" + std::to_string(-1 - i) + ".png");
+        EXPECT_EQ(icon->getKey(), -1 - i);
+    }
+}
+
+// The badge's goods grids show the quality frame of the item's colour; a grid whose layout
+// lacks the icon still shows its amount and frame.
+class DailyBadgeGrids : public DailyPage, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            m_cuts.without["zone_pass_grid.ui"] = {"icon_tb"};
+        DailyPage::SetUp();
+    }
+    std::string FrameOf(Dax::CWidgetForm* grid)
+    {
+        std::string shown;
+        for (const char* f : {"currency_lvzhuang1", "currency_lanzhuang1", "currency_zizhuang1", "currency_chengzhuang1"})
+            if (Dax::CStaticImage* image = In<Dax::CStaticImage>(grid, f))
+                if (image->isVisible())
+                    shown += f;
+        return shown;
+    }
+};
+
+TEST_P(DailyBadgeGrids, GoodsGridsShowTheirItemsQualityFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold(81, 21));
+    ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+    ASSERT_NE(Badge(), nullptr);
+    Dax::CWidgetForm* row = In<Dax::CWidgetForm>(Badge(), "form1");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getChildren().size(), 3u);
+    // Experience, the pelt (colour 2) and the gem (colour 5).
+    const char* const frames[] = {"", "currency_lvzhuang1", "currency_chengzhuang1"};
+    const char* const amounts[] = {"500", "3", "1"};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Dax::CWidgetForm* grid = dynamic_cast<Dax::CWidgetForm*>(row->getChildren()[i]);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(FrameOf(grid), frames[i]);
+        EXPECT_EQ(TextOf(grid, "static_txt_11"), amounts[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutIcon, DailyBadgeGrids, ::testing::Bool());
 
 class DailyGuide : public DailyPage {
 protected:

@@ -18,7 +18,15 @@ struct Piece {
     std::string name;
     float x, y, w, h;
     std::vector<Piece> kids = {};
+    bool hidden = false;
 };
+
+// A widget the layout starts hidden (the code shows it when it applies).
+Piece Hidden(Piece p)
+{
+    p.hidden = true;
+    return p;
+}
 
 Piece P(uint8_t kind, const std::string& name, float x, float y, float w, float h, std::vector<Piece> kids = {})
 {
@@ -46,6 +54,7 @@ Common CommonOf(const Piece& p)
     c.height = p.h;
     c.name = p.name;
     c.isEnable = p.kind != kStaticText && p.kind != kStaticImage;
+    c.isVisible = !p.hidden;
     return c;
 }
 
@@ -274,10 +283,10 @@ bool WriteTaskLayouts(const std::string& root, const TaskLayoutCuts& cuts, const
     const Piece dailyBadge = P(kForm, "task_tishi1", 0, 0, 320, 100, {P(kForm, "form1", 10, 10, kRiChangBadgeRowWidth, 80)});
     const Piece grid = P(kForm, "zone_pass_grid", 0, 0, kPassGridWidth, 60,
                          {P(kIcon, "icon_tb", 2, 2, 56, 56), P(kStaticText, "static_txt_11", 2, 0, 56, 16),
-                          P(kStaticImage, "currency_lvzhuang1", 0, 0, 60, 60),
-                          P(kStaticImage, "currency_lanzhuang1", 0, 0, 60, 60),
-                          P(kStaticImage, "currency_zizhuang1", 0, 0, 60, 60),
-                          P(kStaticImage, "currency_chengzhuang1", 0, 0, 60, 60)});
+                          Hidden(P(kStaticImage, "currency_lvzhuang1", 0, 0, 60, 60)),
+                          Hidden(P(kStaticImage, "currency_lanzhuang1", 0, 0, 60, 60)),
+                          Hidden(P(kStaticImage, "currency_zizhuang1", 0, 0, 60, 60)),
+                          Hidden(P(kStaticImage, "currency_chengzhuang1", 0, 0, 60, 60))});
     return Save(ui, "task.ui", RootForm(), cuts) && Save(ui, "task_renwu_lflip.ui", MainDetail(), cuts) &&
            Save(ui, "itemsbar.ui", P(kForm, "itemsbar", 0, 0, 360, 400), cuts) &&
            Save(ui, "task_huadong_btn.ui", mainRow, cuts) && Save(ui, "task_taofa_huadong_btn.ui", conquerRow, cuts) &&

@@ -3,6 +3,7 @@
 #include "Activity/TaskUI/TaskUI.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "Activity/TaskUI/TaskUILookups.h"
 #include "Activity/Task/RoleTask.h"
@@ -25,6 +26,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/Guide/GameGuide.h"
+#include "Utility/IntRange.h"
 #include "Utility/Utility.h"
 #include "World/GameMap.h"
 
@@ -33,7 +35,14 @@ namespace Dax {
 namespace {
 
 using taskui::In;
-using taskui::Templet;
+
+// Copper (-1) and gold (-2) are item templates: no id is refused by its sign.
+template <class T>
+T* Templet(EClassType type, int id)
+{
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    return templates ? dynamic_cast<T*>(templates->GetTempletObj(type, static_cast<unsigned>(id))) : nullptr;
+}
 
 const char* const kGoButton = "task_btn_xunlu_u1";
 const char* const kEmptyStar = "currency_icon_emptystar.png";
@@ -53,8 +62,20 @@ std::vector<SGoods> Goods(const std::string& text)
     while (start < text.size()) {
         std::string::size_type end = text.find(';', start);
         const std::string entry = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        // "%d_%d" as scanf reads it, but a number beyond the int range stops at its end.
         SGoods g;
-        std::sscanf(entry.c_str(), "%d_%d", &g.id, &g.count);
+        const char* p = entry.c_str();
+        char* stop = nullptr;
+        const long long id = std::strtoll(p, &stop, 10);
+        if (stop != p) {
+            g.id = ClampToInt(id);
+            if (*stop == '_') {
+                p = stop + 1;
+                const long long count = std::strtoll(p, &stop, 10);
+                if (stop != p)
+                    g.count = ClampToInt(count);
+            }
+        }
         out.push_back(g);
         if (end == std::string::npos)
             break;
@@ -156,9 +177,8 @@ void CTaskUI::DailyTaskInit()
         return;
     CTaskMgr* tasks = CTaskMgr::GetInstance();
     DailyTask* templet =
-        tasks && daily->taskId > 0
-            ? dynamic_cast<DailyTask*>(tasks->GetTaskTempletObj(ETask_Daily, static_cast<unsigned>(daily->taskId)))
-            : nullptr;
+        tasks ? dynamic_cast<DailyTask*>(tasks->GetTaskTempletObj(ETask_Daily, static_cast<unsigned>(daily->taskId)))
+              : nullptr;
     CDailyTaskRewardMgr* rewardTables = CDailyTaskRewardMgr::GetInstance();
     DailyTaskReward* reward =
         rewardTables ? dynamic_cast<DailyTaskReward*>(rewardTables->GetTaskRewardObj(0, daily->rewardId)) : nullptr;
@@ -370,14 +390,13 @@ void CTaskUI::ChangeDailyButton()
         std::vector<CWidgetForm*> grids;
         const int level = HeroLevel();
         if (CExtraRewards* extra = ExtraRewards(level, level)) {
-            auto grid = [&](const std::string& image, const std::string& amount) -> CIcon* {
+            auto grid = [&](const std::string& image, const std::string& amount) -> CWidgetForm* {
                 CWidgetForm* g = CWidgetForm::Node(kGridLayout);
                 if (!g)
                     return nullptr;
                 grids.push_back(g);
-                CIcon* icon = In<CIcon>(g, "icon_tb");
-                ShowReward(icon, In<CStaticText>(g, "static_txt_11"), image, amount);
-                return icon;
+                ShowReward(In<CIcon>(g, "icon_tb"), In<CStaticText>(g, "static_txt_11"), image, amount);
+                return g;
             };
             for (const SCurrency& c : Currencies(*extra))
                 if (c.amount > 0)
@@ -386,12 +405,14 @@ void CTaskUI::ChangeDailyButton()
                 CItem* item = Templet<CItem>(ECT_ITEM, g.id);
                 if (!item)
                     continue;
-                CIcon* icon = grid(item->GetItemImageName(), std::to_string(g.count));
-                if (!icon)
+                // A grid without its icon still shows the amount and the quality frame.
+                CWidgetForm* cell = grid(item->GetItemImageName(), std::to_string(g.count));
+                if (!cell)
                     continue;
-                ListenForTips(icon, g.id, this);
+                if (CIcon* icon = In<CIcon>(cell, "icon_tb"))
+                    ListenForTips(icon, g.id, this);
                 if (const char* frame = QualityFrame(item->GetDefaultColor()))
-                    if (CStaticImage* q = In<CStaticImage>(grids.back(), frame))
+                    if (CStaticImage* q = In<CStaticImage>(cell, frame))
                         q->setVisible(true);
             }
         }

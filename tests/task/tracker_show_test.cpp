@@ -24,6 +24,7 @@ const int kKillTask = 101;
 const int kGoodsTask = 102;
 const int kHighTask = 103;   // above the hero's level
 const int kLevelUpTask = 104;  // finish type 1, at the hero's next level
+const int kHugeTask = 105;     // a needed count past the Int32 range
 const char* const kWolfName = "wolf";
 
 class TrackerShow : public TrackerTest {
@@ -64,6 +65,13 @@ protected:
         levelUp.acceptLevel = kHeroLevel + 1;
         levelUp.finishType = 1;
         Main(levelUp);
+        SMain huge;
+        huge.id = kHugeTask;
+        huge.name = "huge";
+        huge.endNpc = kNpcId;
+        // 2^32 + 10: read as the book reads it, held at the top of the int range.
+        huge.kills = "@" + std::to_string(kWolf) + "_4294967306";
+        Main(huge);
     }
     void Enter()
     {
@@ -164,6 +172,8 @@ TEST_F(TrackerShow, MainGoalsReadGoodsAsEqualAndKillsAsAtLeast)
         {"kills 10 of 10: met", kKillTask, {}, {{kWolf, 10}}, kWolfName, "(10/10)", true, npcHead, false, true},
         {"kills 12 of 10: met", kKillTask, {}, {{kWolf, 12}}, kWolfName, "(10/10)", true, npcHead, false, true},
         {"kills with no entry", kKillTask, {}, {}, kWolfName, "(0/10)", false, wolfHead, false, false},
+        {"a needed count past the int range", kHugeTask, {}, {{kWolf, 10}}, kWolfName, "(10/2147483647)", false,
+         wolfHead, false, true},
         {"talk: the hand-in NPC", kTalkTask, {}, {}, "老张", "", false, npcHead, false, false},
     };
     for (const Case& c : cases) {

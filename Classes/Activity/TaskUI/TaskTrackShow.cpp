@@ -1,6 +1,5 @@
 #include "Activity/TaskUI/TaskTrackShow.h"
 
-#include <cstdio>
 #include <string>
 
 #include "Activity/TaskUI/TaskUILookups.h"
@@ -61,13 +60,13 @@ std::string Word(int id)
     return words ? words->GetLanguageData(id) : std::string();
 }
 
-// A goal text: what follows its first "@", read as "id_count".
+// A goal text: what follows its first "@", read as "id_count" the way the book reads it,
+// so a number past the int range holds at its end here as it does there.
 void ReadGoal(const std::string& text, int& id, int& count)
 {
-    id = count = 0;
-    const std::string::size_type at = text.find('@');
-    const std::string numbers = at == std::string::npos ? text : text.substr(at + 1);
-    std::sscanf(numbers.c_str(), "%d_%d", &id, &count);
+    const STaskSpec spec = CRoleTask::ReadSpec(text, true);
+    id = spec.targetId;
+    count = spec.count;
 }
 
 std::string Bracket(int reached, int needed)

@@ -3,9 +3,11 @@
 
 #include "BagWindowKit.h"
 
+#include <cstdio>
 #include <set>
 
 #include "Engine/DrawRecorder.h"
+#include "Engine/SpriteFrameCache.h"
 #include "Message/CPublicDispatcher.h"
 
 namespace bagwin {
@@ -111,6 +113,33 @@ TEST_F(BagWindowTest, OpenAndCloseMessages)
     Frames(2);
     EXPECT_FALSE(Logic().IsOpenedUI());
     EXPECT_EQ(Window("form_package"), nullptr);
+}
+
+// Every close, also of an opening that found no layout or of a window already closed,
+// gives the bag's sheet back and tells the tutorial the window is closed.
+TEST_F(BagWindowTest, EveryCloseReleasesTheSheetAndReportsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    struct Operations : CObjectBase {
+        std::vector<std::pair<int, int>> got;
+        void On(COperatorEvent& e) { got.push_back({e.nOperateId, e.nValue}); }
+    } operations;
+    CListenerSet listeners;
+    listeners.Listen(Dax::CPublicDispatcher::GetInstance(), &operations, &Operations::On);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_EQ(frames->spriteFrameByName("currency_btn2.png"), nullptr);
+
+    ASSERT_EQ(std::remove(Asset("ui/960X640/package.ui").c_str()), 0);
+    Post(MsgId::kBagOpen);
+    Frames(2);
+    EXPECT_FALSE(Logic().IsOpenedUI());
+    EXPECT_EQ(frames->spriteFrameByName("currency_btn2.png"), nullptr);
+    EXPECT_EQ(operations.got, (std::vector<std::pair<int, int>>{{1001, 2}}));
+
+    operations.got.clear();
+    Post(MsgId::kBagWinClose);
+    Frames(2);
+    EXPECT_EQ(operations.got, (std::vector<std::pair<int, int>>{{1001, 2}}));
 }
 
 TEST_F(BagWindowTest, WarehouseStatesFromTheWarehouse)

@@ -443,7 +443,6 @@ void CBackPackageUILogic::OnOpenUI()
 
 void CBackPackageUILogic::OnCloseUI()
 {
-    const bool wasOpen = m_pForm != nullptr;
     m_vecEffect.clear();
     if (m_pForm) {
         m_pForm->removeFromParentAndCleanup(true);
@@ -483,8 +482,7 @@ void CBackPackageUILogic::OnCloseUI()
     delete m_pOpenCellUI;
     m_pOpenCellUI = nullptr;
     _SetStatu(0);
-    if (!wasOpen)
-        return;
+    // Also after an opening whose layout did not load: the sheet was added before it.
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     engine::TextureCache::getInstance()->removeTextureForKey(kSheetTexture);
     RaiseOperator(kOperatorBag, 2);

@@ -33,6 +33,7 @@ namespace Dax {
 namespace {
 
 using taskui::In;
+using taskui::AnyTemplet;
 using taskui::Templet;
 
 const char* const kGoButton = "task_btn_xunlu_u1";
@@ -48,12 +49,6 @@ CConquerTask* ConquerTemplet(int id)
     return dynamic_cast<CConquerTask*>(tasks->GetTaskTempletObj(ETask_Conquer, static_cast<unsigned>(id)));
 }
 
-// Copper (-1) and gold (-2) are item templates: a reward id is never refused by its sign.
-CItem* RewardItem(int id)
-{
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    return templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(id))) : nullptr;
-}
 
 std::string KillCount(const ConquerTaskInfo& task)
 {
@@ -326,7 +321,7 @@ void CTaskUI::UpdateTaoFaInfo(unsigned long long id)
     for (const ItemInfo& reward : task->rewardItems) {
         if (s > kRewardSlots)
             break;
-        CItem* item = RewardItem(reward.nTemplateId);
+        CItem* item = AnyTemplet<CItem>(ECT_ITEM, reward.nTemplateId);
         if (!item)
             continue;
         m_mapTaoFaRewardItem[s] = reward.nTemplateId;
@@ -423,7 +418,7 @@ void CTaskUI::OnShowTaoFaRewardTips(CWidget* widget)
         return;
     auto slot = m_mapTaoFaRewardItem.find(name[4] - '0');
     const int id = slot == m_mapTaoFaRewardItem.end() ? 0 : slot->second;
-    CItem* item = RewardItem(id);
+    CItem* item = AnyTemplet<CItem>(ECT_ITEM, id);
     CRoleTask* book = CRoleTask::GetInstance();
     ConquerTaskInfo* task = book ? book->GetConquerTaskInfo(book->GetSelectTaFaID()) : nullptr;
     CTipsMgr* tips = CTipsMgr::GetInstance();

@@ -34,15 +34,9 @@ namespace Dax {
 
 namespace {
 
+using taskui::AnyTemplet;
 using taskui::In;
 
-// Copper (-1) and gold (-2) are item templates: no id is refused by its sign.
-template <class T>
-T* Templet(EClassType type, int id)
-{
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    return templates ? dynamic_cast<T*>(templates->GetTempletObj(type, static_cast<unsigned>(id))) : nullptr;
-}
 
 const char* const kGoButton = "task_btn_xunlu_u1";
 const char* const kEmptyStar = "currency_icon_emptystar.png";
@@ -254,7 +248,7 @@ void CTaskUI::DailyTaskInit()
             for (const SGoods& g : Goods(extra->GetRewards_Goods())) {
                 if (s > kRewardSlots)
                     break;
-                CItem* item = Templet<CItem>(ECT_ITEM, g.id);
+                CItem* item = AnyTemplet<CItem>(ECT_ITEM, g.id);
                 if (!item)
                     continue;
                 if (CIcon* icon = place(item->GetItemImageName(), std::to_string(g.count)))
@@ -283,9 +277,9 @@ void CTaskUI::DailyTaskInit()
                 t->SetText(_Word(l.text));
         if (CStaticText* goal = In<CStaticText>(detail, "static_txt2")) {
             if (kill) {
-                if (CMonster* monster = Templet<CMonster>(ECT_MONSTER, daily->killSpec.targetId))
+                if (CMonster* monster = AnyTemplet<CMonster>(ECT_MONSTER, daily->killSpec.targetId))
                     goal->SetText(monster->GetName());
-            } else if (CItem* item = Templet<CItem>(ECT_ITEM, daily->goodsSpec.targetId)) {
+            } else if (CItem* item = AnyTemplet<CItem>(ECT_ITEM, daily->goodsSpec.targetId)) {
                 goal->SetText(item->GetItemName());
             }
         }
@@ -343,7 +337,7 @@ void CTaskUI::DailyTaskInit()
                 if (c.amount > 0)
                     place(c.image, AmountText(c.amount, 63));
             for (const SGoods& g : Goods(reward->GetRewards_Goods())) {
-                CItem* item = Templet<CItem>(ECT_ITEM, g.id);
+                CItem* item = AnyTemplet<CItem>(ECT_ITEM, g.id);
                 if (!item)
                     continue;
                 if (CIcon* icon = place(item->GetItemImageName(), std::to_string(g.count)))
@@ -402,7 +396,7 @@ void CTaskUI::ChangeDailyButton()
                 if (c.amount > 0)
                     grid(c.image, AmountText(c.amount, 63));
             for (const SGoods& g : Goods(extra->GetRewards_Goods())) {
-                CItem* item = Templet<CItem>(ECT_ITEM, g.id);
+                CItem* item = AnyTemplet<CItem>(ECT_ITEM, g.id);
                 if (!item)
                     continue;
                 // A grid without its icon still shows the amount and the quality frame.
@@ -455,7 +449,7 @@ void CTaskUI::OnShowRiChangRewardTips(CWidget* widget)
     const int level = HeroLevel();
     if (!ExtraRewards(level, level))
         return;
-    CItem* item = Templet<CItem>(ECT_ITEM, icon->getKey());
+    CItem* item = AnyTemplet<CItem>(ECT_ITEM, icon->getKey());
     if (CTipsMgr* tips = CTipsMgr::GetInstance())
         if (item)
             tips->ShowTips(item, 5, 0);

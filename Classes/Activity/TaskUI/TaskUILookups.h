@@ -25,5 +25,14 @@ T* Templet(EClassType type, int id)
     return dynamic_cast<T*>(templates->GetTempletObj(type, static_cast<unsigned>(id)));
 }
 
+// A template of any id: copper (-1) and gold (-2) are item templates, so rewards and the
+// pages that list them refuse no id by its sign.
+template <class T>
+T* AnyTemplet(EClassType type, int id)
+{
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    return templates ? dynamic_cast<T*>(templates->GetTempletObj(type, static_cast<unsigned>(id))) : nullptr;
+}
+
 } // namespace taskui
 } // namespace Dax

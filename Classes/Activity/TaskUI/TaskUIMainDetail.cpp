@@ -33,6 +33,7 @@ namespace Dax {
 namespace {
 
 using taskui::In;
+using taskui::AnyTemplet;
 using taskui::Templet;
 
 const char* const kGoButton = "task_btn_xunlu_u1";
@@ -70,12 +71,6 @@ std::vector<std::string> Split(const std::string& text, char separator)
     return out;
 }
 
-// Copper (-1) and gold (-2) are item templates: a reward id is never refused by its sign.
-CItem* RewardItem(int id)
-{
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    return templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(id))) : nullptr;
-}
 
 } // namespace
 
@@ -185,7 +180,7 @@ void CTaskUI::UpdateMainTaskInfo(int taskId)
             break;
         int id = 0, count = 0;
         ReadPair(entry, id, count);
-        CItem* item = RewardItem(id);
+        CItem* item = AnyTemplet<CItem>(ECT_ITEM, id);
         if (!item)
             continue;
         m_pTempletObj = item;
@@ -312,7 +307,7 @@ void CTaskUI::OnShowRewardTips(CWidget* widget)
         return;
     const int slot = name[4] - '0';
     auto it = m_mapRewardItem.find(slot);
-    CItem* item = it == m_mapRewardItem.end() ? nullptr : RewardItem(it->second);
+    CItem* item = it == m_mapRewardItem.end() ? nullptr : AnyTemplet<CItem>(ECT_ITEM, it->second);
     CTipsMgr* tips = CTipsMgr::GetInstance();
     if (!item || !tips)
         return;

@@ -41,6 +41,8 @@ enum : int {
     kSword = 201,      // equipment, kind 1, for sex 1 from level 10
     kRobe = 202,       // equipment, kind 2, for both sexes
     kUnknown = 4242,   // in no table
+    kCopper = -1,      // money and gold as goods: item templates like any other
+    kGold = -2,
 };
 const int kAmuletBooks[] = {9268, 9269, 9322, 9323};
 const int kStones[] = {18263, 18264, 18272, 18273, 18314, 18322, 18191, 18192, 18200, 18201, 18242, 18250};
@@ -54,6 +56,8 @@ inline void WriteItemTable(const std::string& root)
     items.AddRow(fixtures::LayoutRow(columns, {{1, kHerb}, {2, "草药"}, {3, 2}, {6, 99}, {15, 0}, {46, 2}}));
     items.AddRow(fixtures::LayoutRow(columns, {{1, kSword}, {2, "剑"}, {3, 1}, {4, 1}, {14, 1}, {15, 10}, {47, "501"}}));
     items.AddRow(fixtures::LayoutRow(columns, {{1, kRobe}, {2, "袍"}, {3, 1}, {4, 0}, {14, 2}, {15, 0}, {47, "301"}}));
+    items.AddRow(fixtures::LayoutRow(columns, {{1, kCopper}, {2, "铜钱"}, {3, 2}, {6, 0}, {15, 0}}));
+    items.AddRow(fixtures::LayoutRow(columns, {{1, kGold}, {2, "元宝"}, {3, 2}, {6, 0}, {15, 0}}));
     for (int id : kAmuletBooks)
         items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "书"}, {3, 2}, {6, 1}, {15, 0}}));
     for (int id : kStones)

@@ -131,6 +131,16 @@ TEST_F(BagModel, TheEdgeCasesOfTheQueries)
              EXPECT_FALSE(Dax::CBackPackage::IsMakeBuff(900));
              EXPECT_FALSE(Dax::CBackPackage::IsMakeBuff(90021));
          }},
+        {"constant 1050 parts read as decimal numbers: blanks around them, a sign; an empty part names none",
+         [](BagModel& t) {
+             t.Globals({{1050, "9001, 9002 ,,-2,99999999999"}});
+             EXPECT_TRUE(Dax::CBackPackage::IsMakeBuff(9001));
+             EXPECT_TRUE(Dax::CBackPackage::IsMakeBuff(9002));
+             EXPECT_TRUE(Dax::CBackPackage::IsMakeBuff(-2));
+             EXPECT_FALSE(Dax::CBackPackage::IsMakeBuff(2));
+             EXPECT_FALSE(Dax::CBackPackage::IsMakeBuff(0));
+             EXPECT_FALSE(Dax::CBackPackage::IsMakeBuff(2147483647)) << "a part beyond 32 bits is no template";
+         }},
         {"without constant 1050 no template makes a buff",
          [](BagModel& t) {
              t.Globals({{1001, "9002"}});
@@ -225,6 +235,18 @@ TEST_F(BagModel, TheEdgeCasesOfTheQueries)
              EXPECT_EQ(potion->GetParameters(), r.parameters);
              EXPECT_TRUE(in.End());
              EXPECT_EQ(t.m_bag->GetPackage().GetUsedSize(), 0);
+         }},
+        {"copper (-1) and gold (-2) are item templates: made detached and taken into the bag",
+         [](BagModel& t) {
+             t.Load(4, {});
+             for (int id : {kCopper, kGold}) {
+                 std::unique_ptr<Dax::CItem> goods(Dax::CBackPackage::CreateItem(id, nullptr));
+                 ASSERT_NE(goods, nullptr) << id;
+                 EXPECT_EQ(static_cast<int>(goods->GetTempleteId()), id);
+             }
+             t.Feed(MsgId::kBagItemAdded, fixtures::BagItemAdded{Record(9, kCopper, 2, 500), 0}.Encode());
+             EXPECT_EQ(t.m_bag->GetPackage().GetCellId(9), 2);
+             EXPECT_EQ(t.m_bag->GetItemNum(kCopper), 500);
          }},
     };
     for (const Case& c : cases) {

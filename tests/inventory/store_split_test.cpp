@@ -298,6 +298,7 @@ TEST_F(StoreSplit, TheBagFinishesABagSplitIntoTheWarehouse)
         {"with the prompt", false, 2, 3, 1, false},
         {"another count", false, 2, 2, 0, false},
         {"the split cell, the split count, no prompt", false, 2, 3, 0, true},
+        {"the split cell, the split count, a flag that is neither 0 nor 1", false, 2, 3, 2, false},
         {"changed to another count", true, 2, 2, 0, false},
         {"changed in another cell", true, 4, 3, 0, false},
         {"changed in the split cell to the split count", true, 2, 3, 0, true},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 
 #include "Config/CEquipment.h"
@@ -417,10 +418,11 @@ bool CBackPackage::IsMakeBuff(int templateId) {
         std::string::size_type end = list.find(',', start);
         if (end == std::string::npos) end = list.size();
         const std::string entry = list.substr(start, end - start);
-        // Parts that are no plain decimal number (or too long for one) match nothing.
-        if (!entry.empty() && entry.find_first_not_of("0123456789") == std::string::npos && entry.size() < 10 &&
-            std::stoi(entry) == templateId)
-            return true;
+        // Read as a decimal number (blanks and a sign allowed); a part without digits names
+        // no template, and one beyond 64 bits saturates, which no template id equals.
+        char* stop = nullptr;
+        const long long value = std::strtoll(entry.c_str(), &stop, 10);
+        if (stop != entry.c_str() && value == templateId) return true;
         start = end + 1;
     }
     return false;
@@ -448,7 +450,7 @@ SItemUsed* CBackPackage::GetItemUsed(int templateId) {
 }
 
 CItem* CBackPackage::CreateItem(int templateId, CDataParse* record) {
-    if (templateId <= 0) return nullptr;
+    // Copper (-1) and gold (-2) are item templates too: the table decides.
     CItem* templet = CItem::FindTemplate(static_cast<unsigned int>(templateId));
     if (!templet) return nullptr;
     std::unique_ptr<CItem> item(templet->ClassType() == ECT_EQUIPMENT ? new CEquipment() : new CItem());
@@ -611,7 +613,8 @@ void CBackPackage::_OnItemAdded(CDataParse& in) {
     }
     CItem* added = item.release();
     _RaiseItem(EItemUpdate_Add, head.nCell, added);
-    if (promptFlag != 1 && s_splitArrival && m_package.GetItem(head.nCell) == added)
+    // Only a flag of 0 may finish a split into the warehouse; other values run nothing.
+    if (promptFlag == 0 && s_splitArrival && m_package.GetItem(head.nCell) == added)
         s_splitArrival(head.nCell, added);
     if (promptFlag == 1) _GainPrompts(added, head.nCell);
 }

@@ -5,6 +5,7 @@
 
 #include "Engine/Director.h"
 #include "SDK/core/CDataParse.h"
+#include "../support/LogLines.h"
 
 namespace tipstest {
 namespace {
@@ -170,6 +171,34 @@ TEST_F(EquipTip, TextsColoursAndMarkersOfTheHeader)
     ASSERT_TRUE(Main().ShowTips(Piece(kRing, 61), 1, engine::Vec2(400, 0), 0));
     EXPECT_FALSE(Shows(Main().GetWindow(), "currency_icon_plus1"));
     EXPECT_FALSE(Shows(Main().GetWindow(), "currency_icon_minus1"));
+}
+
+// A button whose word the text table lacks keeps the layout's word, and the id is reported.
+TEST_F(EquipTip, AButtonWithoutItsWordKeepsTheLayoutsAndIsReported)
+{
+    for (int id : {100820001, 100820002, 100820003, 100820019})
+        m_words.erase(id);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::CEquipment* sword = Piece(kSword, 55);
+    const struct {
+        int from;
+        const char* button;
+        int textId;
+    } cases[] = {
+        {0, "unfix_btn", 100820001},
+        {1, "fix_btn", 100820002},
+        {1, "discard_btn", 100820003},
+        {4, "buy_btn", 100820019},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Tips().CloseAllTips();
+        ASSERT_TRUE(Main().ShowTips(sword, c.from, engine::Vec2(400, 0), 0));
+        EXPECT_TRUE(Shows(Main().GetWindow(), c.button));
+        EXPECT_EQ(TextOf(Main().GetWindow(), c.button), std::string("layout:") + c.button);
+        const std::string line = "GetLanguageData(" + std::to_string(c.textId) + ")";
+        EXPECT_GE(testsupport::CountLogLines(m_storage + "/", "Report.zip", line), 1);
+    }
 }
 
 TEST_F(EquipTip, TheButtonsSendForThePieceAsShown)

@@ -101,6 +101,18 @@ void Send(const CDataBuff& request) {
 
 void CloseAll() { SendMsg(MsgId::kCloseAllTips, nullptr, 0); }
 
+// A fixed word from the text table; without one the layout's word stays and the id is reported.
+void SetWord(CStaticText* text, int textId) {
+    if (!text)
+        return;
+    const std::string word = UIText(textId);
+    if (word.empty()) {
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", textId);
+        return;
+    }
+    text->SetText(word);
+}
+
 // The gem colour of a colour type: its line colour and socket picture.
 struct SGemColour {
     engine::Color3B colour;
@@ -203,15 +215,7 @@ bool CEquipTips::ShowTips(CEquipment* equipment, int from, const engine::Vec2& p
 }
 
 void CEquipTips::_Caption(CWidgetForm* form, const char* name, int textId) {
-    CStaticText* caption = Child<CStaticText>(form, name);
-    if (!caption)
-        return;
-    const std::string text = UIText(textId);
-    if (text.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", textId);
-        return;
-    }
-    caption->SetText(text);
+    SetWord(Child<CStaticText>(form, name), textId);
 }
 
 void CEquipTips::_AddIconBox() {
@@ -341,7 +345,7 @@ bool CEquipTips::_InitControls() {
     const int captions[3] = {100820001, 100820002, 100820003};
     CButton* buttons[3] = {m_pTakeOff, m_pPutOn, m_pThrow};
     for (int i = 0; i < 3; ++i) {
-        buttons[i]->SetText(UIText(captions[i]));
+        SetWord(buttons[i], captions[i]);
         buttons[i]->SetColor(kButtonColour);
     }
     m_pPutOn->SetEventListener(this, H(&CEquipTips::_OnBtnPutOnClicked));
@@ -403,7 +407,7 @@ bool CEquipTips::_InitControls() {
     if (m_nFrom == kFromShop) {
         m_pBuy->SetColor(kButtonColour);
         m_pBuy->SetFontType(0);
-        m_pBuy->SetText(UIText(100820019));
+        SetWord(m_pBuy, 100820019);
         m_pBuy->SetAlign(3);
         m_pBuy->SetEventListener(this, H(&CEquipTips::_OnBtnBuyClicked));
         Hide(m_pShow);

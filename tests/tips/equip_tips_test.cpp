@@ -6,6 +6,8 @@
 #include "Engine/Director.h"
 #include "SDK/core/CDataParse.h"
 #include "../support/LogLines.h"
+#include "Message/CPublicDispatcher.h"
+#include "SDK/core/Events.h"
 
 namespace tipstest {
 namespace {
@@ -172,6 +174,100 @@ TEST_F(EquipTip, TextsColoursAndMarkersOfTheHeader)
     EXPECT_FALSE(Shows(Main().GetWindow(), "currency_icon_plus1"));
     EXPECT_FALSE(Shows(Main().GetWindow(), "currency_icon_minus1"));
 }
+
+// The tutorial's operator events on the public bus, as (operation, state).
+class Operators : public CObjectBase {
+public:
+    void Attach() { m_listeners.Listen(Dax::CPublicDispatcher::GetInstance(), this, &Operators::On); }
+    std::vector<std::pair<int, int>> Take()
+    {
+        std::vector<std::pair<int, int>> out;
+        out.swap(m_seen);
+        return out;
+    }
+
+private:
+    void On(COperatorEvent& e) { m_seen.push_back({e.nOperateId, e.nValue}); }
+    CListenerSet m_listeners;
+    std::vector<std::pair<int, int>> m_seen;
+};
+
+TEST_F(EquipTip, ARefusedShowLeavesTheOpenTipAndAFailedOneDropsItSilently)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Operators events;
+    events.Attach();
+    const std::vector<std::pair<int, int>> opened = {{1024, 1}}, closed = {{1024, 2}}, none;
+    ASSERT_TRUE(Main().ShowTips(Piece(kSword, 55), 1, engine::Vec2(400, 0), 6));
+    Dax::CWidgetForm* shown = Main().GetWindow();
+    EXPECT_EQ(events.Take(), opened);
+
+    // A null piece or an origin of 15 and above: refused before anything is touched.
+    const struct {
+        const char* what;
+        Dax::CEquipment* piece;
+        int from;
+    } refused[] = {{"null piece", nullptr, 1}, {"origin 15", Piece(kRing, 56), 15}, {"origin 99", Piece(kRing, 57), 99}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.what);
+        EXPECT_FALSE(Main().ShowTips(r.piece, r.from, engine::Vec2(100, 0), 2));
+        EXPECT_EQ(Window("form_weapon"), shown);
+        EXPECT_TRUE(Main().IsOpen());
+        EXPECT_EQ(Main().GetInstanceId(), 55u);
+        EXPECT_EQ(Main().GetValue(), 6);
+        EXPECT_EQ(Main().GetFrom(), 1);
+        EXPECT_EQ(events.Take(), none);
+    }
+
+    // Strengthen level 5 has no record: the old tip goes, nothing new is registered, no
+    // event is raised, and the refused piece's fields stay until the next reset.
+    EXPECT_FALSE(Main().ShowTips(Piece(kSword, 58, 5), 2, engine::Vec2(100, 0), 9));
+    EXPECT_FALSE(Main().IsOpen());
+    EXPECT_EQ(Window("form_weapon"), nullptr);
+    EXPECT_EQ(events.Take(), none);
+    EXPECT_EQ(Main().GetInstanceId(), 58u);
+    EXPECT_EQ(Main().GetFrom(), 2);
+    EXPECT_EQ(Main().GetValue(), 9);
+    EXPECT_EQ(Main().GetItemName(), "青锋剑");
+    // Closing the closed tip raises nothing; a later open and close report both.
+    Main().CloseTips();
+    EXPECT_EQ(events.Take(), none);
+    ASSERT_TRUE(Main().ShowTips(Piece(kSword, 59), 1, engine::Vec2(400, 0), 0));
+    Main().CloseTips();
+    EXPECT_EQ(events.Take(), (std::vector<std::pair<int, int>>{{1024, 1}, {1024, 2}}));
+    EXPECT_EQ(Main().GetInstanceId(), 0u);
+    EXPECT_EQ(Main().GetFrom(), 15);
+    EXPECT_EQ(Main().GetItemName(), "");
+}
+
+class EquipTipWithout : public EquipTip, public ::testing::WithParamInterface<const char*> {};
+
+// A widget either window lacks, or has of another kind ("text:"): the tip does not open,
+// registers nothing and raises nothing.
+TEST_P(EquipTipWithout, AMissingWidgetOpensNothing)
+{
+    std::string name = GetParam();
+    if (name.compare(0, 5, "text:") == 0)
+        m_tipLayout.asText.insert(name.substr(5));
+    else if (name == "sellprice_txt" || name == "pricenum_txt")
+        m_tipLayout.listWithout.insert(name);
+    else
+        m_tipLayout.without.insert(name);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Operators events;
+    events.Attach();
+    EXPECT_FALSE(Main().ShowTips(Piece(kSword, 55), 1, engine::Vec2(400, 0), 0));
+    EXPECT_FALSE(Main().IsOpen());
+    EXPECT_EQ(Window("form_weapon"), nullptr);
+    EXPECT_FALSE(Main().IsContainsPoint(engine::Vec2(10, 10)));
+    EXPECT_TRUE(events.Take().empty());
+    Main().CloseTips();
+    EXPECT_TRUE(events.Take().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, EquipTipWithout,
+                         ::testing::Values("form", "buy_btn", "unfix_btn", "currency_grid_611", "show_txt",
+                                           "text:currency_btn_close_u1", "text:fix_btn", "sellprice_txt"));
 
 // A button whose word the text table lacks keeps the layout's word, and the id is reported.
 TEST_F(EquipTip, AButtonWithoutItsWordKeepsTheLayoutsAndIsReported)

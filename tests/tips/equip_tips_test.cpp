@@ -4,6 +4,7 @@
 #include "TipsMgrKit.h"
 
 #include "Engine/Director.h"
+#include "Engine/Log.h"
 #include "SDK/core/CDataParse.h"
 #include "../support/LogLines.h"
 #include "Message/CPublicDispatcher.h"
@@ -240,13 +241,18 @@ TEST_F(EquipTip, ARefusedShowLeavesTheOpenTipAndAFailedOneDropsItSilently)
     EXPECT_EQ(Main().GetItemName(), "");
 }
 
-class EquipTipWithout : public EquipTip, public ::testing::WithParamInterface<const char*> {};
+struct SWithout {
+    const char* widget;  // "text:" + name: written as a plain text instead of its kind
+    const char* logged;  // what the one log line names
+};
 
-// A widget either window lacks, or has of another kind ("text:"): the tip does not open,
-// registers nothing and raises nothing.
+class EquipTipWithout : public EquipTip, public ::testing::WithParamInterface<SWithout> {};
+
+// A widget either window lacks, or has of another kind: the tip does not open, registers
+// nothing, raises nothing and says which widget in one log line.
 TEST_P(EquipTipWithout, AMissingWidgetOpensNothing)
 {
-    std::string name = GetParam();
+    std::string name = GetParam().widget;
     if (name.compare(0, 5, "text:") == 0)
         m_tipLayout.asText.insert(name.substr(5));
     else if (name == "sellprice_txt" || name == "pricenum_txt")
@@ -256,7 +262,13 @@ TEST_P(EquipTipWithout, AMissingWidgetOpensNothing)
     ASSERT_NO_FATAL_FAILURE(Enter());
     Operators events;
     events.Attach();
+    engine::Log::clearEntries();
     EXPECT_FALSE(Main().ShowTips(Piece(kSword, 55), 1, engine::Vec2(400, 0), 0));
+    int lines = 0;
+    for (const engine::Log::Entry& entry : engine::Log::entries())
+        if (entry.text.find(GetParam().logged) != std::string::npos)
+            ++lines;
+    EXPECT_EQ(lines, 1);
     EXPECT_FALSE(Main().IsOpen());
     EXPECT_EQ(Window("form_weapon"), nullptr);
     EXPECT_FALSE(Main().IsContainsPoint(engine::Vec2(10, 10)));
@@ -266,8 +278,13 @@ TEST_P(EquipTipWithout, AMissingWidgetOpensNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, EquipTipWithout,
-                         ::testing::Values("form", "buy_btn", "unfix_btn", "currency_grid_611", "show_txt",
-                                           "text:currency_btn_close_u1", "text:fix_btn", "sellprice_txt"));
+                         ::testing::Values(SWithout{"form", "form"}, SWithout{"buy_btn", "buy_btn"},
+                                           SWithout{"unfix_btn", "unfix_btn"},
+                                           SWithout{"currency_grid_611", "currency_grid_611"},
+                                           SWithout{"show_txt", "show_txt"},
+                                           SWithout{"text:currency_btn_close_u1", "currency_btn_close_u1"},
+                                           SWithout{"text:fix_btn", "fix_btn"},
+                                           SWithout{"sellprice_txt", "price widget"}));
 
 // A button whose word the text table lacks keeps the layout's word, and the id is reported.
 TEST_F(EquipTip, AButtonWithoutItsWordKeepsTheLayoutsAndIsReported)

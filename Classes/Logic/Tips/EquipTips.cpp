@@ -101,6 +101,14 @@ void Send(const CDataBuff& request) {
 
 void CloseAll() { SendMsg(MsgId::kCloseAllTips, nullptr, 0); }
 
+// The names joined for a log line, "-" for none.
+std::string Names(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text.empty() ? "-" : text;
+}
+
 // A fixed word from the text table; without one the layout's word stays and the id is reported.
 void SetWord(CStaticText* text, int textId) {
     if (!text)
@@ -315,8 +323,12 @@ bool CEquipTips::_InitControls() {
     w.Bind("buy_btn", m_pBuy);
     w.Bind("show_txt", m_pShowCaption);
     w.Bind("currency_grid_611", m_pGrid);
-    if (!w.AllBound())
+    if (!w.AllBound()) {
+        // The tip is never placed, so the holder would not name what is missing.
+        engine::Log::print(kLogTag, "%s not opened: missing %s; wrong kind %s", kLayout, Names(w.GetMissing()).c_str(),
+                           Names(w.GetMistyped()).c_str());
         return false;
+    }
 
     CEquipment* piece = m_pEquipment;
     Hide(m_pGrid);

@@ -170,6 +170,20 @@ TEST_F(EquipTip, TextsColoursAndMarkersOfTheHeader)
         EXPECT_EQ(Shows(w, "currency_icon_plus1") ? ImageOf(w, "currency_icon_plus1") : "hidden", m.power);
         EXPECT_EQ(Shows(w, "currency_icon_minus1") ? ImageOf(w, "currency_icon_minus1") : "hidden", m.up10);
     }
+    // Another player's piece still compares its fight power with the hero's; the worn
+    // piece's own tips (0, 3) leave the fight-power marker as the layout has it.
+    const struct {
+        int from;
+        const char* power;
+    } others[] = {{11, "currency_icon_plus.png"}, {2, "currency_icon_plus.png"}, {0, ""}, {3, ""}};
+    for (const auto& o : others) {
+        SCOPED_TRACE(o.from);
+        ASSERT_TRUE(Main().ShowTips(Piece(kSword, 62), o.from, engine::Vec2(400, 0), 0));
+        w = Main().GetWindow();
+        EXPECT_TRUE(Shows(w, "currency_icon_plus1"));
+        EXPECT_EQ(ImageOf(w, "currency_icon_plus1"), o.power);
+        EXPECT_FALSE(Shows(w, "currency_icon_minus1"));
+    }
     // Nothing worn at the ring's place: both markers hidden.
     ASSERT_TRUE(Main().ShowTips(Piece(kRing, 61), 1, engine::Vec2(400, 0), 0));
     EXPECT_FALSE(Shows(Main().GetWindow(), "currency_icon_plus1"));

@@ -3,6 +3,8 @@
 // bag piece the server takes away while it stands.
 #include "TipsMgrKit.h"
 
+#include <cctype>
+
 #include "Engine/Director.h"
 #include "Engine/Log.h"
 #include "SDK/core/CDataParse.h"
@@ -298,7 +300,14 @@ INSTANTIATE_TEST_SUITE_P(Widgets, EquipTipWithout,
                                            SWithout{"show_txt", "show_txt"},
                                            SWithout{"text:currency_btn_close_u1", "currency_btn_close_u1"},
                                            SWithout{"text:fix_btn", "fix_btn"},
-                                           SWithout{"sellprice_txt", "price widget"}));
+                                           SWithout{"sellprice_txt", "price widget"}),
+                         [](const ::testing::TestParamInfo<SWithout>& info) {
+                             std::string name = info.param.widget;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
 // A button whose word the text table lacks keeps the layout's word, and the id is reported.
 TEST_F(EquipTip, AButtonWithoutItsWordKeepsTheLayoutsAndIsReported)

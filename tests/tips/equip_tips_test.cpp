@@ -3,8 +3,14 @@
 // bag piece the server takes away while it stands.
 #include "TipsMgrKit.h"
 
+#include <cctype>
+
 #include "Engine/Director.h"
+#include "Engine/Log.h"
 #include "SDK/core/CDataParse.h"
+#include "../support/LogLines.h"
+#include "Message/CPublicDispatcher.h"
+#include "SDK/core/Events.h"
 
 namespace tipstest {
 namespace {
@@ -166,10 +172,169 @@ TEST_F(EquipTip, TextsColoursAndMarkersOfTheHeader)
         EXPECT_EQ(Shows(w, "currency_icon_plus1") ? ImageOf(w, "currency_icon_plus1") : "hidden", m.power);
         EXPECT_EQ(Shows(w, "currency_icon_minus1") ? ImageOf(w, "currency_icon_minus1") : "hidden", m.up10);
     }
+    // Another player's piece still compares its fight power with the hero's; the worn
+    // piece's own tips (0, 3) leave the fight-power marker as the layout has it.
+    const struct {
+        int from;
+        const char* power;
+    } others[] = {{11, "currency_icon_plus.png"}, {2, "currency_icon_plus.png"}, {0, ""}, {3, ""}};
+    for (const auto& o : others) {
+        SCOPED_TRACE(o.from);
+        ASSERT_TRUE(Main().ShowTips(Piece(kSword, 62), o.from, engine::Vec2(400, 0), 0));
+        w = Main().GetWindow();
+        EXPECT_TRUE(Shows(w, "currency_icon_plus1"));
+        EXPECT_EQ(ImageOf(w, "currency_icon_plus1"), o.power);
+        EXPECT_FALSE(Shows(w, "currency_icon_minus1"));
+    }
     // Nothing worn at the ring's place: both markers hidden.
     ASSERT_TRUE(Main().ShowTips(Piece(kRing, 61), 1, engine::Vec2(400, 0), 0));
     EXPECT_FALSE(Shows(Main().GetWindow(), "currency_icon_plus1"));
     EXPECT_FALSE(Shows(Main().GetWindow(), "currency_icon_minus1"));
+}
+
+// The tutorial's operator events on the public bus, as (operation, state).
+class Operators : public CObjectBase {
+public:
+    void Attach() { m_listeners.Listen(Dax::CPublicDispatcher::GetInstance(), this, &Operators::On); }
+    std::vector<std::pair<int, int>> Take()
+    {
+        std::vector<std::pair<int, int>> out;
+        out.swap(m_seen);
+        return out;
+    }
+
+private:
+    void On(COperatorEvent& e) { m_seen.push_back({e.nOperateId, e.nValue}); }
+    CListenerSet m_listeners;
+    std::vector<std::pair<int, int>> m_seen;
+};
+
+TEST_F(EquipTip, ARefusedShowLeavesTheOpenTipAndAFailedOneDropsItSilently)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Operators events;
+    events.Attach();
+    const std::vector<std::pair<int, int>> opened = {{1024, 1}}, closed = {{1024, 2}}, none;
+    ASSERT_TRUE(Main().ShowTips(Piece(kSword, 55), 1, engine::Vec2(400, 0), 6));
+    Dax::CWidgetForm* shown = Main().GetWindow();
+    EXPECT_EQ(events.Take(), opened);
+
+    // A null piece or an origin of 15 and above: refused before anything is touched.
+    const struct {
+        const char* what;
+        Dax::CEquipment* piece;
+        int from;
+    } refused[] = {{"null piece", nullptr, 1}, {"origin 15", Piece(kRing, 56), 15}, {"origin 99", Piece(kRing, 57), 99}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.what);
+        EXPECT_FALSE(Main().ShowTips(r.piece, r.from, engine::Vec2(100, 0), 2));
+        EXPECT_EQ(Window("form_weapon"), shown);
+        EXPECT_TRUE(Main().IsOpen());
+        EXPECT_EQ(Main().GetInstanceId(), 55u);
+        EXPECT_EQ(Main().GetValue(), 6);
+        EXPECT_EQ(Main().GetFrom(), 1);
+        EXPECT_EQ(events.Take(), none);
+    }
+
+    // Strengthen level 5 has no record: the old tip goes, nothing new is registered, no
+    // event is raised, and the refused piece's fields stay until the next reset.
+    EXPECT_FALSE(Main().ShowTips(Piece(kSword, 58, 5), 2, engine::Vec2(100, 0), 9));
+    EXPECT_FALSE(Main().IsOpen());
+    EXPECT_EQ(Window("form_weapon"), nullptr);
+    EXPECT_EQ(events.Take(), none);
+    EXPECT_EQ(Main().GetInstanceId(), 58u);
+    EXPECT_EQ(Main().GetFrom(), 2);
+    EXPECT_EQ(Main().GetValue(), 9);
+    EXPECT_EQ(Main().GetItemName(), "青锋剑");
+    // Closing the closed tip raises nothing; a later open and close report both.
+    Main().CloseTips();
+    EXPECT_EQ(events.Take(), none);
+    ASSERT_TRUE(Main().ShowTips(Piece(kSword, 59), 1, engine::Vec2(400, 0), 0));
+    Main().CloseTips();
+    EXPECT_EQ(events.Take(), (std::vector<std::pair<int, int>>{{1024, 1}, {1024, 2}}));
+    EXPECT_EQ(Main().GetInstanceId(), 0u);
+    EXPECT_EQ(Main().GetFrom(), 15);
+    EXPECT_EQ(Main().GetItemName(), "");
+}
+
+struct SWithout {
+    const char* widget;  // "text:" + name: written as a plain text instead of its kind
+    const char* logged;  // what the one log line names
+};
+
+class EquipTipWithout : public EquipTip, public ::testing::WithParamInterface<SWithout> {};
+
+// A widget either window lacks, or has of another kind: the tip does not open, registers
+// nothing, raises nothing and says which widget in one log line.
+TEST_P(EquipTipWithout, AMissingWidgetOpensNothing)
+{
+    std::string name = GetParam().widget;
+    if (name.compare(0, 5, "text:") == 0)
+        m_tipLayout.asText.insert(name.substr(5));
+    else if (name == "sellprice_txt" || name == "pricenum_txt")
+        m_tipLayout.listWithout.insert(name);
+    else
+        m_tipLayout.without.insert(name);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Operators events;
+    events.Attach();
+    engine::Log::clearEntries();
+    EXPECT_FALSE(Main().ShowTips(Piece(kSword, 55), 1, engine::Vec2(400, 0), 0));
+    int lines = 0;
+    for (const engine::Log::Entry& entry : engine::Log::entries())
+        if (entry.text.find(GetParam().logged) != std::string::npos)
+            ++lines;
+    EXPECT_EQ(lines, 1);
+    EXPECT_FALSE(Main().IsOpen());
+    EXPECT_EQ(Window("form_weapon"), nullptr);
+    EXPECT_FALSE(Main().IsContainsPoint(engine::Vec2(10, 10)));
+    EXPECT_TRUE(events.Take().empty());
+    Main().CloseTips();
+    EXPECT_TRUE(events.Take().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, EquipTipWithout,
+                         ::testing::Values(SWithout{"form", "form"}, SWithout{"buy_btn", "buy_btn"},
+                                           SWithout{"unfix_btn", "unfix_btn"},
+                                           SWithout{"currency_grid_611", "currency_grid_611"},
+                                           SWithout{"show_txt", "show_txt"},
+                                           SWithout{"text:currency_btn_close_u1", "currency_btn_close_u1"},
+                                           SWithout{"text:fix_btn", "fix_btn"},
+                                           SWithout{"sellprice_txt", "price widget"}),
+                         [](const ::testing::TestParamInfo<SWithout>& info) {
+                             std::string name = info.param.widget;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+// A button whose word the text table lacks keeps the layout's word, and the id is reported.
+TEST_F(EquipTip, AButtonWithoutItsWordKeepsTheLayoutsAndIsReported)
+{
+    for (int id : {100820001, 100820002, 100820003, 100820019})
+        m_words.erase(id);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::CEquipment* sword = Piece(kSword, 55);
+    const struct {
+        int from;
+        const char* button;
+        int textId;
+    } cases[] = {
+        {0, "unfix_btn", 100820001},
+        {1, "fix_btn", 100820002},
+        {1, "discard_btn", 100820003},
+        {4, "buy_btn", 100820019},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Tips().CloseAllTips();
+        ASSERT_TRUE(Main().ShowTips(sword, c.from, engine::Vec2(400, 0), 0));
+        EXPECT_TRUE(Shows(Main().GetWindow(), c.button));
+        EXPECT_EQ(TextOf(Main().GetWindow(), c.button), std::string("layout:") + c.button);
+        const std::string line = "GetLanguageData(" + std::to_string(c.textId) + ")";
+        EXPECT_GE(testsupport::CountLogLines(m_storage + "/", "Report.zip", line), 1);
+    }
 }
 
 TEST_F(EquipTip, TheButtonsSendForThePieceAsShown)

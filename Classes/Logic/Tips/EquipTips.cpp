@@ -101,6 +101,26 @@ void Send(const CDataBuff& request) {
 
 void CloseAll() { SendMsg(MsgId::kCloseAllTips, nullptr, 0); }
 
+// The names joined for a log line, "-" for none.
+std::string Names(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text.empty() ? "-" : text;
+}
+
+// A fixed word from the text table; without one the layout's word stays and the id is reported.
+void SetWord(CStaticText* text, int textId) {
+    if (!text)
+        return;
+    const std::string word = UIText(textId);
+    if (word.empty()) {
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", textId);
+        return;
+    }
+    text->SetText(word);
+}
+
 // The gem colour of a colour type: its line colour and socket picture.
 struct SGemColour {
     engine::Color3B colour;
@@ -203,15 +223,7 @@ bool CEquipTips::ShowTips(CEquipment* equipment, int from, const engine::Vec2& p
 }
 
 void CEquipTips::_Caption(CWidgetForm* form, const char* name, int textId) {
-    CStaticText* caption = Child<CStaticText>(form, name);
-    if (!caption)
-        return;
-    const std::string text = UIText(textId);
-    if (text.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", textId);
-        return;
-    }
-    caption->SetText(text);
+    SetWord(Child<CStaticText>(form, name), textId);
 }
 
 void CEquipTips::_AddIconBox() {
@@ -311,8 +323,12 @@ bool CEquipTips::_InitControls() {
     w.Bind("buy_btn", m_pBuy);
     w.Bind("show_txt", m_pShowCaption);
     w.Bind("currency_grid_611", m_pGrid);
-    if (!w.AllBound())
+    if (!w.AllBound()) {
+        // The tip is never placed, so the holder would not name what is missing.
+        engine::Log::print(kLogTag, "%s not opened: missing %s; wrong kind %s", kLayout, Names(w.GetMissing()).c_str(),
+                           Names(w.GetMistyped()).c_str());
         return false;
+    }
 
     CEquipment* piece = m_pEquipment;
     Hide(m_pGrid);
@@ -341,7 +357,7 @@ bool CEquipTips::_InitControls() {
     const int captions[3] = {100820001, 100820002, 100820003};
     CButton* buttons[3] = {m_pTakeOff, m_pPutOn, m_pThrow};
     for (int i = 0; i < 3; ++i) {
-        buttons[i]->SetText(UIText(captions[i]));
+        SetWord(buttons[i], captions[i]);
         buttons[i]->SetColor(kButtonColour);
     }
     m_pPutOn->SetEventListener(this, H(&CEquipTips::_OnBtnPutOnClicked));
@@ -403,7 +419,7 @@ bool CEquipTips::_InitControls() {
     if (m_nFrom == kFromShop) {
         m_pBuy->SetColor(kButtonColour);
         m_pBuy->SetFontType(0);
-        m_pBuy->SetText(UIText(100820019));
+        SetWord(m_pBuy, 100820019);
         m_pBuy->SetAlign(3);
         m_pBuy->SetEventListener(this, H(&CEquipTips::_OnBtnBuyClicked));
         Hide(m_pShow);

@@ -51,8 +51,11 @@ TEST_F(ShopDropTables, ShopLookupsTakeTheFirstRow) {
     CShopDataMgr shops;
     ASSERT_NE(shops.GetShopData(1), nullptr);
     EXPECT_EQ(shops.GetShopData(1)->strShopName, "杂货");
+    ASSERT_NE(shops.GetShopData(2), nullptr);
     EXPECT_EQ(shops.GetShopData(2)->nItemId, 10);
+    ASSERT_NE(shops.GetItemData(10), nullptr);
     EXPECT_EQ(shops.GetItemData(10)->nShopId, 1);
+    ASSERT_NE(shops.GetItemData(11), nullptr);
     EXPECT_EQ(shops.GetItemData(11)->strItemText, "t;d");
     EXPECT_EQ(shops.GetItemData(11)->nKept32, 932);
     EXPECT_EQ(shops.GetShopData(3), nullptr);

@@ -236,7 +236,7 @@ TEST_F(HuntTables, BoardTasksAndRewards) {
     ASSERT_NE(shortKill, nullptr);
     EXPECT_EQ(shortKill->nMonsterId, 0);
 
-    EXPECT_NE(rewards.GetRewardByID(9), nullptr);
+    ASSERT_NE(rewards.GetRewardByID(9), nullptr);
     EXPECT_EQ(rewards.GetRewardByID(9)->strKept6, "c6");
     EXPECT_EQ(rewards.GetRewardByID(3), nullptr);
 }

@@ -98,7 +98,8 @@ protected:
     // Both finders on every pair, with the callers' arguments and with a few others.
     void Compare(const mapw::BenchGrid& g, uint32_t nodes = Seeker::kDefaultNodes) {
         SCOPED_TRACE(g.name);
-        Load(g.tiles, nodes);
+        ASSERT_NO_FATAL_FAILURE(Load(g.tiles, nodes));
+        ASSERT_NE(m_seeker, nullptr);
         ReferenceSeeker reference(g.tiles, nodes);
         struct Args {
             uint32_t limit;

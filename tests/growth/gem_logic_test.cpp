@@ -149,6 +149,7 @@ TEST_F(GemLogic, TheLevelUpPanelWalksTheHoles)
         EXPECT_EQ(Gem()->GetGemUpUI()->GetSlot(), 1);
         EXPECT_EQ(m_updates.seen, before + 1);
         EXPECT_EQ(settings->getAutoBuyItem(kGemStone), !c.forgetsAutoBuy);
+        ASSERT_NE(Stored(1, c.hole), nullptr);
         EXPECT_EQ(Stored(1, c.hole)->cLevel, c.level);
     }
     EXPECT_EQ(Dax::CGemLogic::NextHole(3, 5, 0, 1, 1), 4);

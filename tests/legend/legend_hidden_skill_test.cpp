@@ -65,9 +65,12 @@ TEST_F(HiddenSkillTest, TheBookPanelShowsTheSlotsAndLearns)
     EXPECT_EQ(TextOf(form, "static_txt4"), "用物9001");
     Frames(1);
     EXPECT_TRUE(Drew(form, "hufu_lock.png")) << "the panel is drawn with its locked slots";
+    ASSERT_NE(Child<Dax::CButton>(form, "currency_btn411"), nullptr);
     EXPECT_EQ(Child<Dax::CButton>(form, "currency_btn411")->GetText(), "t110610030");
     // Level 3, one skill in slot 1: slot 1 shows it, slot 2 is open and empty (hidden),
     // slots 3 to 6 are locked.
+    for (int k = 1; k <= 6; ++k)
+        ASSERT_NE(Slot(form, k), nullptr) << k;
     EXPECT_TRUE(Slot(form, 1)->isVisible());
     EXPECT_EQ(Slot(form, 1)->getKey(), 25010);
     EXPECT_FALSE(Slot(form, 2)->isVisible());

@@ -78,7 +78,9 @@ TEST_F(PetPages, AppointIsSentWhenTheCheckFailsButPlaysNoEffect)
     Select(1);
     Tap(Window()->GetAppointButton());
     Frames(1);
-    EXPECT_EQ(Requests(MsgId::kPetAppoint, 2).back(), IntsPayload({1}));
+    const std::vector<std::string> appoints = Requests(MsgId::kPetAppoint, 2);
+    ASSERT_FALSE(appoints.empty());
+    EXPECT_EQ(appoints.back(), IntsPayload({1}));
     EXPECT_EQ(Window()->GetPageState(), 1);
     EXPECT_NE(Window()->GetShadeShow(), nullptr);
     EXPECT_FALSE(Window()->GetFlipArea()->GetIsEnable());

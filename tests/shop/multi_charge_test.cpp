@@ -255,7 +255,9 @@ TEST_F(MultiChargePanel, TheListOpensThePanelWithItsLevelsAndAtMostTenIconsALeve
     for (const auto& c : buttons) {
         SCOPED_TRACE(c.button);
         EXPECT_EQ(TextOf("rechargegift", c.button), c.text);
-        EXPECT_EQ(Child<Dax::CButton>("rechargegift", c.button)->GetIsEnable(), c.enabled);
+        Dax::CButton* button = Child<Dax::CButton>("rechargegift", c.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetIsEnable(), c.enabled);
     }
     // Level 0's twelve items: ten shown, keyed 0-9, each its own; level 1 from key 10.
     std::vector<int> keys;
@@ -264,6 +266,7 @@ TEST_F(MultiChargePanel, TheListOpensThePanelWithItsLevelsAndAtMostTenIconsALeve
     EXPECT_EQ(keys, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20}));
     ASSERT_NE(Charge()->GetRewardItems().at(9), nullptr);
     EXPECT_EQ(Charge()->GetRewardItems().at(9)->GetItemCurrentNum(), 10);
+    ASSERT_NE(Charge()->GetRewardItems().at(11), nullptr);
     EXPECT_EQ(Charge()->GetRewardItems().at(11)->GetItemCurrentNum(), 2);
     // Level 0's row stands on icon3_1, the highest.
     Dax::CWidget* first = nullptr;

@@ -51,6 +51,7 @@ TEST_F(ToBeVipTest, EveryTopRewardShowsWhateverTheHerosGrade)
         EXPECT_EQ(Window()->GetRewardItem(4)->GetItemCurrentNum(), 5);
         EXPECT_EQ(Text(Window()->GetWindow(), "static_txt1"), T(103110001));
         EXPECT_EQ(Text(Window()->GetWindow(), "static_txt4"), T(103110002));
+        ASSERT_NE(Button("currency_btn212"), nullptr);
         EXPECT_EQ(Button("currency_btn212")->GetText(), T(103110003));
         EXPECT_EQ(Window()->GetGradeButtons().size(), 3u);
     }

@@ -96,6 +96,8 @@ TEST_F(GridCoolDownTest, AGroupsCoolDownRunsTheMasksOfThatGroupOnly)
     EXPECT_EQ(Masks(), (std::vector<float>{75, 75, 50, -1, -1}));
     Frames(4, 0.25f);
     EXPECT_EQ(Masks(), (std::vector<float>{50, 50, 0, -1, -1}));
+    ASSERT_NE(Button(2), nullptr);
+    ASSERT_NE(Button(2)->GetCoolMask(), nullptr);
     EXPECT_EQ(Button(2)->GetCoolMask()->numberOfRunningActions(), 0u) << "the sweep ended";
     // A group no button shows changes nothing; a new cool-down restarts from full.
     CoolDown(999, 12, 1.f);
@@ -120,6 +122,8 @@ TEST_F(GridCoolDownTest, ASkillPutOnACoolingSlotRestartsFromFullOverWhatRemains)
     EXPECT_NEAR(MaskPercent(2), 50.f, 2.f);
     Frames(1, left / 2 + 1.f / 60 + 0.001f);
     EXPECT_EQ(MaskPercent(2), 0.f);
+    ASSERT_NE(Button(2), nullptr);
+    ASSERT_NE(Button(2)->GetCoolMask(), nullptr);
     EXPECT_EQ(Button(2)->GetCoolMask()->numberOfRunningActions(), 0u);
 }
 
@@ -135,6 +139,7 @@ TEST_F(GridCoolDownTest, UnderATenthOfASecondLeftShowsNoMask)
         // A running mask of the slot's old skill goes either way.
         CoolDown(kFire, 8, 5.f);
         Hero()->SkillCDReSet(c.remaining, 7);
+        ASSERT_NE(Button(2), nullptr);
         ASSERT_TRUE(Button(2)->UpdateSkillGrid(kThrust));
         if (!c.masked) {
             EXPECT_EQ(MaskPercent(2), -1.f);

@@ -49,9 +49,11 @@ protected:
     std::vector<std::string> Stars(Dax::CWidgetForm* entry)
     {
         std::vector<std::string> stars;
-        for (int i = 1; i <= 5; ++i)
-            stars.push_back(Child<Dax::CStaticImage>(entry, ("currency_icon_fullstar" + std::to_string(i)).c_str())
-                                ->GetStrImage());
+        for (int i = 1; i <= 5; ++i) {
+            const std::string name = "currency_icon_fullstar" + std::to_string(i);
+            const Dax::CStaticImage* star = Child<Dax::CStaticImage>(entry, name.c_str());
+            stars.push_back(star ? star->GetStrImage() : "<no " + name + ">");
+        }
         return stars;
     }
 };

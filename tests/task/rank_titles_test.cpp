@@ -56,12 +56,14 @@ TEST_F(RankTitles, TheTabBuildsTheTitleRowAndShowsTheHeldRank)
     ASSERT_NO_FATAL_FAILURE(Tab());
     CRankTaskUI* panel = Panel();
     EXPECT_EQ(panel->GetPage(), CRankTaskUI::kPageRank);
+    ASSERT_NE(panel->GetTabMarker(), nullptr);
     EXPECT_FALSE(panel->GetTabMarker()->isVisible());
     ASSERT_EQ(panel->GetTitleCells().size(), 4u);
     const int cw = static_cast<int>(PixelToPhysical(121));
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         Dax::CWidgetForm* cell = panel->GetTitleCells()[i];
+        ASSERT_NE(cell, nullptr);
         EXPECT_FLOAT_EQ(cell->getPositionX(), static_cast<float>(static_cast<int>(i) * cw));
         Dax::CIcon* icon = Child<Dax::CIcon>(cell, "icon");
         ASSERT_NE(icon, nullptr);
@@ -82,6 +84,7 @@ TEST_F(RankTitles, TheTabBuildsTheTitleRowAndShowsTheHeldRank)
     EXPECT_FLOAT_EQ(W<Dax::CProgressUI>("army_loading_up1")->GetPercentage(), 16.f);
     // The held rank's details, the frame on its cell.
     EXPECT_EQ(Text("presentably_txt"), "选中:军衔2");
+    ASSERT_NE(panel->GetTitleFrame(), nullptr);
     EXPECT_TRUE(panel->GetTitleFrame()->isVisible());
     EXPECT_FLOAT_EQ(panel->GetTitleFrame()->getPositionX(), PixelToPhysical(121));
     // The daily tab hides the frame again.
@@ -134,9 +137,11 @@ TEST_F(RankTitles, ShownRankDetailsAndBonusColours)
         const int columns[8] = {9, 11, 14, 10, 12, 16, 13, 15};
         for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(Text(names[i]), std::string(words[i]) + ": +" + std::to_string(10 * shown + columns[i] - 9));
+            ASSERT_NE(W<Dax::CStaticText>(names[i]), nullptr) << names[i];
             EXPECT_TRUE(Same(W<Dax::CStaticText>(names[i])->GetColor(), c.colour)) << names[i];
         }
         EXPECT_EQ(Text("petintro_txt"), "军衔" + std::to_string(shown) + "坐骑");
+        ASSERT_NE(Panel()->GetTitleFrame(), nullptr);
         EXPECT_FLOAT_EQ(Panel()->GetTitleFrame()->getPositionX(), (shown - 1) * PixelToPhysical(121));
     }
 }
@@ -214,6 +219,8 @@ TEST_F(RankTitles, ThePetOfTheShownRank)
         Frames(1);
         Dax::CIcon* icon = W<Dax::CIcon>("icon");
         Dax::CStaticText* name = W<Dax::CStaticText>("petname_txt");
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(name, nullptr);
         if (c.number < 0) {
             EXPECT_FALSE(icon->isVisible());
             EXPECT_FALSE(name->isVisible());

@@ -20,6 +20,7 @@ TEST_F(TeamTest, MemberListsReplaceTheTeamAndPostItsChange)
     EXPECT_EQ(MemberIds(), (std::vector<unsigned long long>{905, hudtest::kHeroId, 907}));
     EXPECT_EQ(Hero()->GetTroopID(), 77u);
     EXPECT_EQ(TakePosts(), (std::vector<unsigned int>{MsgId::kTeamMapLists, MsgId::kTeamPanelOpen}));
+    ASSERT_EQ(Team()->GetMemberInfoVec().size(), 3u);
     EXPECT_EQ(Team()->GetMemberInfoVec()[0].strName, "队长");
     EXPECT_EQ(Team()->GetMemberInfoVec()[2].nLevel, 9);
 
@@ -116,12 +117,15 @@ TEST_F(TeamTest, APositionMovesOnlyThatMember)
     Read(MsgId::kTeamMembers, TeamMembersPayload(77, {Member(905, "甲", 40), Member(907, "乙", 9)}));
     TakePosts();
     const std::vector<Dax::STeamMemberInfo> before = Team()->GetMemberInfoVec();
+    ASSERT_EQ(before.size(), 2u);
     Read(MsgId::kTeamPosition, loopback::TeamPositionPayload(999, 5, 6));
+    ASSERT_EQ(Team()->GetMemberInfoVec().size(), before.size());
     for (size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(Team()->GetMemberInfoVec()[i].nPosX, before[i].nPosX);
         EXPECT_EQ(Team()->GetMemberInfoVec()[i].nPosY, before[i].nPosY);
     }
     Read(MsgId::kTeamPosition, loopback::TeamPositionPayload(907, 33, 44));
+    ASSERT_EQ(Team()->GetMemberInfoVec().size(), before.size());
     const Dax::STeamMemberInfo& moved = Team()->GetMemberInfoVec()[1];
     EXPECT_EQ(moved.nPosX, 33);
     EXPECT_EQ(moved.nPosY, 44);
@@ -131,6 +135,7 @@ TEST_F(TeamTest, APositionMovesOnlyThatMember)
     // Cut short: nobody moves.
     const std::string cut = loopback::TeamPositionPayload(907, 1, 1).substr(0, 12);
     Read(MsgId::kTeamPosition, cut);
+    ASSERT_EQ(Team()->GetMemberInfoVec().size(), before.size());
     EXPECT_EQ(Team()->GetMemberInfoVec()[1].nPosX, 33);
     EXPECT_TRUE(TakePosts().empty());
 }
@@ -142,6 +147,7 @@ TEST_F(TeamTest, IndexQueriesOutsideTheListAnswerZero)
     EXPECT_EQ(Team()->GetMemberIDByIndex(1), 907u);
     EXPECT_EQ(Team()->GetMemberIDByIndex(-1), 0u);
     EXPECT_EQ(Team()->GetMemberIDByIndex(2), 0u);
+    ASSERT_NE(Team()->FindMember(907), nullptr);
     EXPECT_EQ(Team()->FindMember(907)->strName, "乙");
     EXPECT_EQ(Team()->FindMember(1), nullptr);
 }

@@ -285,6 +285,9 @@ TEST_F(TeamWindow, EachListMessageRedrawsAllThreeTabs)
     Players({MapPlayer(501, 30)});
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     // The stored lists change behind the window; only 316 tells it.
+    ASSERT_EQ(Team()->GetMemberInfoVec().size(), 2u);
+    ASSERT_EQ(MapTeams()->GetMapTeamInfoVec().size(), 1u);
+    ASSERT_EQ(MapPlayers()->GetMapPlayerInfoVec().size(), 1u);
     Team()->GetMemberInfoVec()[1].strName = "新名";
     MapTeams()->GetMapTeamInfoVec()[0].strCaptainName = "新队长";
     MapPlayers()->GetMapPlayerInfoVec()[0].strName = "新玩家";

@@ -194,8 +194,13 @@ protected:
     }
     bool Registered(Dax::CWidgetForm* form) const { return form && form->getParent() == m_mgr; }
 
-    // The hit test point at the middle of a window, in the engine's touch coordinates.
+    // The hit test point at the middle of a window, in the engine's touch coordinates;
+    // without a window, a failure and a point far off every window.
     static engine::Vec2 Middle(Dax::CWidgetForm* form) {
+        if (!form) {
+            ADD_FAILURE() << "no window to take the middle of";
+            return engine::Vec2(-1e6f, -1e6f);
+        }
         const engine::Size& size = form->getContentSize();
         return form->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     }

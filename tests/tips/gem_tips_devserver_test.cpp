@@ -62,6 +62,7 @@ TEST_F(GemTipsDevServerTest, TheTipsOpenFromThePackagesLayouts)
     EXPECT_FLOAT_EQ(bar->GetPercentage(), 50.f);
     m_set.CloseTips();
     EXPECT_TRUE(m_set.ShowTips(34));
+    ASSERT_NE(m_set.GetWindow(), nullptr);
     EXPECT_EQ(m_set.GetWindow()->GetName(), "form_gem_suit_last");
 }
 

@@ -80,6 +80,7 @@ TEST_F(ZoneHuds, TheSwordFormationHudShowsTheProgressOfTheRun)
     EXPECT_EQ(Text(form, "static_txt_fbjd"), "t104610001");
     EXPECT_EQ(Text(form, "static_txt_jjsmsy"), "t104810003");
     EXPECT_EQ(Text(form, "static_txt_sybc"), "t104610002");
+    ASSERT_NE(Child<Dax::CStaticText>(form, "static_txt_ms"), nullptr);
     EXPECT_GT(Child<Dax::CStaticText>(form, "static_txt_ms")->GetReturnWidth(), 0.f);
 
     const struct {

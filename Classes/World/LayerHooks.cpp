@@ -74,6 +74,7 @@
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "Logic/Package/ItemUseLinks.h"
 #include "Logic/Tips/TipsMgr.h"
+#include "Logic/Trade/TradeSystem.h"
 #include "Logic/Stock/StoreUI.h"
 #include "Utility/CLoginData.h"
 #include "World/BagPromptHooks.h"
@@ -732,11 +733,11 @@ static int ItemUseHiddenStage()
     CHiddenWeaponsLogic* hidden = CHiddenWeaponsLogic::GetInstance();
     return hidden ? hidden->GetHiddenWeaponInfo().level : 0;
 }
-static void ItemUseCollectProgress(int templateId, int& collected, int& required)
+static void ItemUseCollectProgress(int templateId, long long& collected, long long& required)
 {
     CCollectLogic* album = CCollectLogic::GetInstance();
     const SItemNumType record = album ? album->GetSItemtData(templateId) : SItemNumType();
-    collected = static_cast<int>(record.nCollected);
+    collected = record.nCollected;
     required = record.nRequired;
 }
 static void ItemUseReadOnlyTip(CItem* item)
@@ -979,8 +980,7 @@ void InstallLayerHooks()
     bagCells.pBus = &PublicBus;
     CBackPackageUILogic::SetCellLinks(bagCells);
 
-    // The bag window's neighbours above the bag. The trade takes bag items once the
-    // trade system has them (until then a double tap in trade shelving does nothing).
+    // The bag window's neighbours above the bag.
     CBackPackageUILogic::SWindowLinks bagWindow;
     bagWindow.pShowTips = [](int kind, CItem* item, int source, int value) {
         CTipsMgr* tips = CTipsMgr::GetInstance();
@@ -990,8 +990,14 @@ void InstallLayerHooks()
             tips->ShowNingDanTips(item, source, value);
         else if (kind == 2)
             tips->ShowNingQuanLuTips(item, source, value);
+        else if (kind == 3)
+            tips->ShowRingTips(item, source);
         else
             tips->ShowTips(item, source, value);
+    };
+    bagWindow.pTradeAddItem = [](unsigned long long instanceId, int slot, int cell) {
+        if (CTradeSystem* trade = CTradeSystem::GetInstance())
+            trade->AddTradeItem(instanceId, slot, cell);
     };
     bagWindow.pShowRenownTips = [] {
         if (CTipsMgr* tips = CTipsMgr::GetInstance())

@@ -5,7 +5,11 @@
 #include "BagWindowKit.h"
 
 #include "Message/CPublicDispatcher.h"
+#include "Logic/Tips/TipsMgr.h"
+#include "Logic/Trade/TradeSystem.h"
 #include "SDK/core/CDataBuff.h"
+#include "ui/ItemTipLayouts.h"
+#include "ui/TipsPetLayouts.h"
 
 #include <set>
 
@@ -492,6 +496,102 @@ TEST_F(BagButtonsTest, AFullReloadEmptiesCellsButKeepsTheirTradeMasks)
     // The reload announced its item as added into a counted container: counted once.
     EXPECT_EQ(Logic().GetUsedSpace(), 1);
     EXPECT_EQ(Text("packgagenum_txt"), "1/40");
+}
+
+// The tips a tap opens, and what the album and the trade make of a double tap.
+class BagTapRoadsTest : public BagActionsTest {
+protected:
+    void WriteAssets() override
+    {
+        ASSERT_NO_FATAL_FAILURE(BagActionsTest::WriteAssets());
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
+        ASSERT_TRUE(uiw::SaveTipsPetLayout(m_assets, "ringtips.ui"));
+    }
+    static Dax::CTipsMgr& Tips()
+    {
+        Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+        EXPECT_NE(tips, nullptr);
+        return *tips;
+    }
+    // The album's record of the fragment (153101), as the server sends it.
+    void Album(unsigned int collected, int required)
+    {
+        Dax::CDataBuff b;
+        b.PushChar(0);
+        b.PushShort(1);
+        b.PushInt(7);
+        b.PushShort(1);
+        b.PushInt(kFragment);
+        b.PushInt(static_cast<int>(collected));
+        b.PushInt(required);
+        ServerSends(153101, b);
+        ASSERT_TRUE(UntilHandled(153101));
+    }
+};
+
+TEST_F(BagTapRoadsTest, ATapInTheNormalStateShowsTheTipItsTemplateTakes)
+{
+    m_heroItems = {bagtest::Record(11, kPotion, 1, 5), bagtest::Record(12, kWeddingRing, 2)};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Logic().OnClickItem(Icon(1));
+    Frames(1);
+    EXPECT_TRUE(Tips().GetItemTips().IsOpen());
+    EXPECT_EQ(Tips().GetItemTips().GetInstanceId(), 11u);
+    EXPECT_EQ(Tips().GetItemTips().GetFrom(), 1) << "from the bag";
+    EXPECT_EQ(Tips().GetItemTips().GetCell(), 1);
+    EXPECT_FALSE(Tips().GetRingTips().IsOpen());
+    Tips().CloseAllTips();
+
+    // A wedding ring has its own tip, from origin 14 and with no cell.
+    Logic().OnClickItem(Icon(2));
+    Frames(1);
+    EXPECT_TRUE(Tips().GetRingTips().IsOpen());
+    EXPECT_FALSE(Tips().GetItemTips().IsOpen()) << "not the plain item tip";
+    Tips().CloseAllTips();
+}
+
+TEST_F(BagTapRoadsTest, ADoubleTapInTradeShelvingPutsTheItemIntoTheTrade)
+{
+    m_heroItems = {bagtest::Record(11, kPotion, 1, 5), bagtest::Record(12, kHerb, 2)};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Dax::CTradeSystem* trade = Dax::CTradeSystem::GetInstance();
+    ASSERT_NE(trade, nullptr);
+    trade->_BuildSlots();
+    Enter(3);
+    Logic().OnDoubleClickItem(Icon(2));
+    Frames(2);
+    Dax::CDataBuff offer;
+    offer.PushShort(Dax::CTradeSystem::kFirstOwnSlot);
+    offer.PushUInt64(12);
+    EXPECT_EQ(Sent(122205, 1), (std::vector<std::string>{std::string(offer.GetData(), offer.GetLength())}))
+        << "the first free slot of the hero's";
+    EXPECT_TRUE(Sent(MsgId::kUseItemRequest).empty()) << "offered, not used";
+}
+
+TEST_F(BagTapRoadsTest, TheAlbumIsFullOnlyWhenItsCountsAreEqualAsTheServerSentThem)
+{
+    m_heroItems = {bagtest::Record(21, kFragment, 3)};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const struct {
+        const char* what;
+        unsigned int collected;
+        int required;
+        bool used;
+    } cases[] = {
+        {"still wanted", 2, 5, true},
+        {"complete", 5, 5, false},
+        // 4294967295 is not -1: the album wants nothing more, yet it is not complete.
+        {"far past a negative requirement", 0xFFFFFFFFu, -1, true},
+        {"past the int range", 0x80000000u, 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Album(c.collected, c.required));
+        Mark();
+        Logic().OnDoubleClickItem(Icon(3));
+        Frames(2);
+        EXPECT_EQ(Sent(MsgId::kUseItemRequest).size(), c.used ? 1u : 0u);
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // and collection items, the counts a request may carry, and the cases that open nothing.
 #include "BatchUseKit.h"
 
+#include <climits>
+
 #include "Logic/Tips/TipsMgr.h"
 #include "fixtures/BagRecords.h"
 #include "Utility/Utility.h"
@@ -288,6 +290,51 @@ TEST_F(BatchUse, ACollectionItemIsCappedByTheAlbumAndSubmittedThereInsteadOfUsed
         EXPECT_EQ(posted[1].first, 10049u);
         EXPECT_EQ(SentOf(kUse), Msgs{}) << "a collection item is never used";
     }
+}
+
+TEST_F(BatchUse, TheAlbumCapHoldsForEveryCountTheServerSends)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    PutItem(6, kFragment, 906, 10);
+    const struct {
+        const char* what;
+        unsigned int collected;
+        int required;
+        int max;
+    } cases[] = {
+        {"wants more than the stack", 0, INT_MAX, 10},
+        {"collected beyond the int range", 0x80000000u, 10, -2147483638},  // 10 - 2^31
+        {"collected far beyond the requirement", 0xFFFFFFFFu, 5, INT_MIN},
+        {"the lowest requirement", 1, INT_MIN, INT_MIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServerSends(153101, P().i8(0).i16(1).i32(7).i16(1).i32(kFragment).i32(static_cast<int>(c.collected)).i32(c.required));
+        ASSERT_TRUE(UntilHandled(153101));
+        Open(906);
+        ASSERT_NE(Form(), nullptr);
+        EXPECT_EQ(Dialog()->GetMaxNum(), c.max);
+    }
+}
+
+TEST_F(BatchUse, TheBuffCueStopsAtTheIntRangeForAFormPlacedFarOut)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    PutItem(5, kBuffScroll, 507, 4);
+    Open(507, 3e9f, 3e9f);
+    ASSERT_NE(Form(), nullptr);
+    Mark();
+    // Far off the screen no finger reaches the button: its handler, as a tap runs it.
+    Dialog()->_OnBtnConfirmClicked(UseButton());
+    Frames(2);
+    bool cued = false;
+    for (const auto& p : PostedOf({177})) {
+        cued = true;
+        Dax::CDataParse in(p.second.data(), static_cast<unsigned int>(p.second.size()));
+        EXPECT_EQ(in.ReadINT(), INT_MAX);
+        EXPECT_EQ(in.ReadINT(), INT_MAX);
+    }
+    EXPECT_TRUE(cued);
 }
 
 TEST_F(BatchUse, NothingIsSentForANegativeCountOrAnItemThatHasGone)

@@ -1243,7 +1243,7 @@ void CBackPackageUILogic::OnDoubleClickItem(CWidget* widget)
         return;
     if (item && c.m_pIcon && !c.m_pIcon->getChildByTag(kMaskTag)) {
         const int templateId = static_cast<int>(item->GetTempleteId());
-        int collected = 0, required = -1;
+        long long collected = 0, required = -1;
         if (templateId >= 18000 && templateId <= 18127 && GetItemUseLinks().pCollectProgress)
             GetItemUseLinks().pCollectProgress(templateId, collected, required);
         if (collected == required) {

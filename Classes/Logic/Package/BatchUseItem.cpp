@@ -20,6 +20,7 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -216,9 +217,9 @@ bool CBatchUseItem::_ComputeItemMaxNum() {
     m_nMaxNum = item->GetItemCurrentNum();
     const int templateId = static_cast<int>(item->GetTempleteId());
     if (IsFragment(templateId)) {
-        int collected = 0, required = 0;
+        long long collected = 0, required = 0;
         if (GetItemUseLinks().pCollectProgress) GetItemUseLinks().pCollectProgress(templateId, collected, required);
-        m_nMaxNum = std::min(m_nMaxNum, required - collected);
+        m_nMaxNum = ClampToInt(std::min<long long>(m_nMaxNum, required - collected));
     }
     return true;
 }
@@ -382,8 +383,8 @@ void CBatchUseItem::_OnBtnConfirmClicked(CWidget*) {
         if (CItemIconBox* box = GetIconBox()) {
             const engine::Vec2 at = box->convertToWorldSpace(box->getAnchorPointInPoints());
             CDataBuff payload;
-            payload.PushInt(static_cast<int>(at.x));
-            payload.PushInt(static_cast<int>(at.y));
+            payload.PushInt(TruncToInt(at.x));
+            payload.PushInt(TruncToInt(at.y));
             payload.PushString(item->GetItemImageName());
             Post(MsgId::kBuffFlight, payload);
         }

@@ -17,8 +17,9 @@ struct SItemUseLinks {
     int (*pHiddenWeaponNeedLevel)(int bookTemplateId) = nullptr;
     // The first field of the hero's hidden-weapon record.
     int (*pHiddenWeaponStage)() = nullptr;
-    // The album's record of a collection item: collected and required counts.
-    void (*pCollectProgress)(int templateId, int& collected, int& required) = nullptr;
+    // The album's record of a collection item: collected and required counts, as the
+    // server sent them (an unsigned and a signed 32-bit count).
+    void (*pCollectProgress)(int templateId, long long& collected, long long& required) = nullptr;
     // The item's tip with the read-only origin.
     void (*pShowReadOnlyTip)(CItem* item) = nullptr;
 };

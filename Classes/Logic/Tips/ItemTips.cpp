@@ -180,7 +180,8 @@ std::string CItemTips::QualityFrame(int quality)
     return quality >= 0 && quality < 6 ? kQualityFrame[quality] : "";
 }
 
-bool CItemTips::DescribeNumber(int templateId, int heroLevel, const std::vector<int>& levelValues, int& number)
+bool CItemTips::DescribeNumber(int templateId, int heroLevel, const std::vector<int>& levelValues,
+                               long long& number)
 {
     if (templateId != 16017 && templateId != 16018 && templateId != 16023)
         return false;
@@ -194,7 +195,7 @@ bool CItemTips::DescribeNumber(int templateId, int heroLevel, const std::vector<
     else if (templateId == 16018)
         number = kTableB[row];
     else
-        number = static_cast<int>(static_cast<float>(value) * 1.2f);
+        number = static_cast<long long>(static_cast<float>(value) * 1.2f);
     return true;
 }
 
@@ -325,7 +326,7 @@ bool CItemTips::_InitForm(const char* file, CItem* item, int from)
     flip->SetStandEdge(1);
 
     std::string text = item->GetstrDescribe();
-    int number = 0;
+    long long number = 0;
     if (DescribeNumber(m_nTemplateId, HeroLevel(), m_levelValues, number))
         text += std::to_string(number);
     describe->SetReturnWidth(describe->getContentSize().width);

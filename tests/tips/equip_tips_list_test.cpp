@@ -195,6 +195,21 @@ TEST_F(EquipTipList, GemsShowForTheWornPieceWhenItsFirstHoleHoldsOne)
     }
 }
 
+TEST_F(EquipTipList, APieceOfAKindAtTheEndOfTheIntRangeMatchesNoGem)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // Gems of every slot a byte can name, in hole 0.
+    for (int slot = 0; slot < 256; ++slot)
+        Gem(0, 2, 1, slot, static_cast<unsigned long long>(slot) + 1);
+    ASSERT_TRUE(Open(Piece(kOddKind, 64), 0));
+    EXPECT_EQ(TextOf(List(), "maxinlay_txt"), "");
+    EXPECT_FALSE(Shows(List(), "gem_txt"));
+    EXPECT_FALSE(Shows(List(), "currency_item_purple1"));
+    // The worn sword (kind 1) still finds its gem of slot 0.
+    ASSERT_TRUE(Open(Piece(kOldSword, kWornSword), 0));
+    EXPECT_EQ(TextOf(List(), "gem_txt"), "t100820020(2t100820039) +20t100820030");
+}
+
 TEST_F(EquipTipList, TheListOpensAtItsTop)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -521,12 +521,13 @@ bool CEquipTips::_InitScroll() {
 void CEquipTips::_FillGems(int& y) {
     int levels[kHoles] = {0, 0, 0, 0, 0};
     int colourType = 1;
-    const int slot = m_pEquipment->GetKind() - 1;
+    // The slot byte is the kind - 1; compared as slot + 1 so that no table kind overflows.
+    const int kind = m_pEquipment->GetKind();
     CRole* hero = CRole::GetInstance();
     if (CPlayer::GemMap* gems = hero ? hero->GetGemInfo() : nullptr) {
         for (const auto& entry : *gems) {
             const GemInfo* gem = entry.second;
-            if (!gem || gem->llGemId == 0 || gem->cActivated != 1 || static_cast<int>(gem->cEquipPos) != slot)
+            if (!gem || gem->llGemId == 0 || gem->cActivated != 1 || static_cast<int>(gem->cEquipPos) + 1 != kind)
                 continue;
             // The list has rows for holes 0 to 4 only.
             if (gem->cPlace >= kHoles)

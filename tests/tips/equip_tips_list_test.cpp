@@ -133,6 +133,16 @@ TEST_F(EquipTipList, AppendedLinesPipsAndTheFullGround)
     EXPECT_TRUE(Shows(List(), "currency_item_blue1"));
     EXPECT_EQ(TextOf(List(), "maxadd_txt"), "t100820046");
     EXPECT_EQ(ImageOf(List(), "currency_icon_attributelempty6"), "currency_icon_attributelfull.png");
+
+    // Full at append level 0: no pips and no gap, but the ground and its title at 7.
+    ASSERT_TRUE(Open(Piece(kSword, 65, 0, 0, true), 1));
+    EXPECT_FALSE(Shows(List(), "currency_icon_attributelempty1"));
+    EXPECT_TRUE(Shows(List(), "currency_item_blue1"));
+    EXPECT_TRUE(Shows(List(), "maxadd_txt"));
+    EXPECT_EQ(TextOf(List(), "maxadd_txt"), "t100820046");
+    EXPECT_FLOAT_EQ(Y("maxadd_txt"), Px(7));
+    EXPECT_FLOAT_EQ(Y("currency_item_blue1"), Px(7));
+    EXPECT_FLOAT_EQ(Y("hit_txt"), Px(30));
 }
 
 TEST_F(EquipTipList, GemsShowForTheWornPieceWhenItsFirstHoleHoldsOne)

@@ -629,6 +629,8 @@ void CEquipTips::_FillAppended(int& y) {
     } else {
         m_pAppendGround->setVisible(true);
         At(m_pAppendGround, y);
+        // Placed with its ground, so shown again even where append level 0 hid it.
+        m_pAppendTitle->setVisible(true);
         m_pAppendTitle->SetText(UIText(100820046));
         At(m_pAppendTitle, y);
     }

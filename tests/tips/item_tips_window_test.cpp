@@ -5,6 +5,7 @@
 // operator events, a layout that lacks a widget, and an item that leaves the bag
 // while its tip is open.
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "ItemTipKit.h"
@@ -88,6 +89,40 @@ TEST_F(ItemTipWindow, RowsThatDoNotApplyDropOutAndEverythingAboveMovesDown)
             << k.what;
         EXPECT_FLOAT_EQ(Tip().GetWindow()->getContentSize().height, uiw::kItemTipHeight - k.levelShift) << k.what;
         EXPECT_FLOAT_EQ(Tip().GetWindow()->getContentSize().width, uiw::kItemTipWidth) << k.what;
+    }
+}
+
+TEST_F(ItemTipWindow, ALayoutRowAtNoNumberOrFarOffShiftsTheRowsAboveWithinTheIntRange)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTips());
+    const float far = 1e10f;
+    struct Case {
+        const char* what;
+        const char* row;
+        float y;
+        int templateId;
+        float levelY;  // where "uselevle_txt" stands then
+    } cases[] = {
+        // The expiry difference is no number: no shift; the shop row still drops out.
+        {"sell row at NaN, sold in a shop", "sellprice_txt", std::nanf(""), kPotion, uiw::kItemTipLevelY},
+        {"sell row at NaN, no shop", "sellprice_txt", std::nanf(""), kOre, uiw::kItemTipLevelY - 30},
+        // Differences past the int range stop at its end.
+        {"expiry row far below", "limittime_txt", -far, kPotion,
+         static_cast<float>(static_cast<double>(uiw::kItemTipLevelY) - 2147483647.0)},
+        {"expiry row far above", "limittime_txt", far, kPotion,
+         static_cast<float>(static_cast<double>(uiw::kItemTipLevelY) + 2147483648.0)},
+    };
+    for (const Case& k : cases) {
+        uiw::ItemTipLayoutOptions options;
+        options.y[k.row] = k.y;
+        ASSERT_TRUE(uiw::ItemTipLayout(options).Save(uiw::ItemTipLayoutPath(m_assets, "item.ui"))) << k.what;
+        std::unique_ptr<Dax::CItem> item(MakeItem(k.templateId, 7));
+        ASSERT_TRUE(Show(item.get(), 2)) << k.what;
+        EXPECT_FLOAT_EQ(Y("uselevle_txt"), k.levelY) << k.what;
+        if (std::fabs(k.levelY) < 1e6f) {
+            EXPECT_FLOAT_EQ(Y("itemname_txt") - Y("uselevle_txt"), uiw::kItemTipNameY - uiw::kItemTipLevelY)
+                << k.what;
+        }
     }
 }
 

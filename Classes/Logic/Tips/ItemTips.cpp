@@ -29,6 +29,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/CGlobalData.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -342,7 +343,8 @@ bool CItemTips::_InitForm(const char* file, CItem* item, int from)
     int shift = 0;
     const long long lostTime = item->GetLostTime();
     if (lostTime == 0) {
-        shift = static_cast<int>(sellLabel->getPositionY() - limitLabel->getPositionY());
+        // Layout coordinates are file data: a NaN or far-off row must not make the cast undefined.
+        shift = TruncToInt(sellLabel->getPositionY() - limitLabel->getPositionY());
         limitLabel->removeFromParentAndCleanup(true);
         limit->removeFromParentAndCleanup(true);
         limitLabel = nullptr;
@@ -360,7 +362,7 @@ bool CItemTips::_InitForm(const char* file, CItem* item, int from)
     sell->SetText(std::to_string(item->GetSellPrice()));
 
     if (item->GetBuyPrice() == 0) {
-        shift = static_cast<int>(shift + (levelLabel->getPositionY() - buyLabel->getPositionY()));
+        shift = TruncToInt(static_cast<float>(shift) + (levelLabel->getPositionY() - buyLabel->getPositionY()));
         buyLabel->removeFromParentAndCleanup(true);
         buyLabel = nullptr;
     } else {

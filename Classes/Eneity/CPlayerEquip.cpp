@@ -179,7 +179,8 @@ CEquipment* CPlayer::GetEquipByID(unsigned long long instanceId) {
 
 CEquipment* CPlayer::GetEquipByPositon(int slot) {
     if (slot >= 1 && slot < kEquipSlots) return m_vecEquip[slot];
-    const int mountSlot = slot - kFirstMountSlot;
+    // Kinds come from a table: subtract only what cannot overflow.
+    const int mountSlot = slot >= kFirstMountSlot ? slot - kFirstMountSlot : -1;
     if (m_pHorseInfo && mountSlot >= 0 && mountSlot < SPlayHorseInfo::kEquipSlots)
         return m_pHorseInfo->pHorseEquip[mountSlot];
     return nullptr;

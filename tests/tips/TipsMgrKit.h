@@ -37,6 +37,7 @@ enum : int {
     kRing = 204,      // kind 3, both sexes, attack 5
     kDagger = 205,    // kind 1, attack 10: weaker than the worn sword
     kTall = 206,      // kind 11
+    kOddKind = 207,   // kind -2^31, as a table cell may hold
 };
 const unsigned long long kWornSword = 7001, kWornArmour = 7002;
 const int kHeroLevel = 30;
@@ -86,6 +87,7 @@ protected:
         equip(kRing, "玉戒", 0, 3, 1, 5, 0, 0);
         equip(kDagger, "匕首", 0, 1, 1, 10, 0, 0);
         equip(kTall, "奇物", 2, 11, 1, 5, 0, 0);
+        equip(kOddKind, "怪物", 0, -2147483647 - 1, 1, 5, 0, 0);
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
 
         // Strengthen records: the sword at 3 (+9 attack) and at 10 (+30), the armour at 2.

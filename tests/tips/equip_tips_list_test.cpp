@@ -133,6 +133,16 @@ TEST_F(EquipTipList, AppendedLinesPipsAndTheFullGround)
     EXPECT_TRUE(Shows(List(), "currency_item_blue1"));
     EXPECT_EQ(TextOf(List(), "maxadd_txt"), "t100820046");
     EXPECT_EQ(ImageOf(List(), "currency_icon_attributelempty6"), "currency_icon_attributelfull.png");
+
+    // Full at append level 0: no pips and no gap, but the ground and its title at 7.
+    ASSERT_TRUE(Open(Piece(kSword, 65, 0, 0, true), 1));
+    EXPECT_FALSE(Shows(List(), "currency_icon_attributelempty1"));
+    EXPECT_TRUE(Shows(List(), "currency_item_blue1"));
+    EXPECT_TRUE(Shows(List(), "maxadd_txt"));
+    EXPECT_EQ(TextOf(List(), "maxadd_txt"), "t100820046");
+    EXPECT_FLOAT_EQ(Y("maxadd_txt"), Px(7));
+    EXPECT_FLOAT_EQ(Y("currency_item_blue1"), Px(7));
+    EXPECT_FLOAT_EQ(Y("hit_txt"), Px(30));
 }
 
 TEST_F(EquipTipList, GemsShowForTheWornPieceWhenItsFirstHoleHoldsOne)
@@ -193,6 +203,21 @@ TEST_F(EquipTipList, GemsShowForTheWornPieceWhenItsFirstHoleHoldsOne)
             EXPECT_EQ(ImageOf(List(), s.socket), "currency_icon_bluexiangqian.png") << s.socket;
         }
     }
+}
+
+TEST_F(EquipTipList, APieceOfAKindAtTheEndOfTheIntRangeMatchesNoGem)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // Gems of every slot a byte can name, in hole 0.
+    for (int slot = 0; slot < 256; ++slot)
+        Gem(0, 2, 1, slot, static_cast<unsigned long long>(slot) + 1);
+    ASSERT_TRUE(Open(Piece(kOddKind, 64), 0));
+    EXPECT_EQ(TextOf(List(), "maxinlay_txt"), "");
+    EXPECT_FALSE(Shows(List(), "gem_txt"));
+    EXPECT_FALSE(Shows(List(), "currency_item_purple1"));
+    // The worn sword (kind 1) still finds its gem of slot 0.
+    ASSERT_TRUE(Open(Piece(kOldSword, kWornSword), 0));
+    EXPECT_EQ(TextOf(List(), "gem_txt"), "t100820020(2t100820039) +20t100820030");
 }
 
 TEST_F(EquipTipList, TheListOpensAtItsTop)

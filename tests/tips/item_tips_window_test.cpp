@@ -5,6 +5,7 @@
 // operator events, a layout that lacks a widget, and an item that leaves the bag
 // while its tip is open.
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "ItemTipKit.h"
@@ -91,6 +92,40 @@ TEST_F(ItemTipWindow, RowsThatDoNotApplyDropOutAndEverythingAboveMovesDown)
     }
 }
 
+TEST_F(ItemTipWindow, ALayoutRowAtNoNumberOrFarOffShiftsTheRowsAboveWithinTheIntRange)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTips());
+    const float far = 1e10f;
+    struct Case {
+        const char* what;
+        const char* row;
+        float y;
+        int templateId;
+        float levelY;  // where "uselevle_txt" stands then
+    } cases[] = {
+        // The expiry difference is no number: no shift; the shop row still drops out.
+        {"sell row at NaN, sold in a shop", "sellprice_txt", std::nanf(""), kPotion, uiw::kItemTipLevelY},
+        {"sell row at NaN, no shop", "sellprice_txt", std::nanf(""), kOre, uiw::kItemTipLevelY - 30},
+        // Differences past the int range stop at its end.
+        {"expiry row far below", "limittime_txt", -far, kPotion,
+         static_cast<float>(static_cast<double>(uiw::kItemTipLevelY) - 2147483647.0)},
+        {"expiry row far above", "limittime_txt", far, kPotion,
+         static_cast<float>(static_cast<double>(uiw::kItemTipLevelY) + 2147483648.0)},
+    };
+    for (const Case& k : cases) {
+        uiw::ItemTipLayoutOptions options;
+        options.y[k.row] = k.y;
+        ASSERT_TRUE(uiw::ItemTipLayout(options).Save(uiw::ItemTipLayoutPath(m_assets, "item.ui"))) << k.what;
+        std::unique_ptr<Dax::CItem> item(MakeItem(k.templateId, 7));
+        ASSERT_TRUE(Show(item.get(), 2)) << k.what;
+        EXPECT_FLOAT_EQ(Y("uselevle_txt"), k.levelY) << k.what;
+        if (std::fabs(k.levelY) < 1e6f) {
+            EXPECT_FLOAT_EQ(Y("itemname_txt") - Y("uselevle_txt"), uiw::kItemTipNameY - uiw::kItemTipLevelY)
+                << k.what;
+        }
+    }
+}
+
 TEST_F(ItemTipWindow, TheWindowShowsTheItemsTextsPriceLevelNameAndQuality)
 {
     ASSERT_NO_FATAL_FAILURE(EnterTips());
@@ -153,12 +188,16 @@ TEST(ItemTipTables, TheDescriptionNumberByHeroLevel)
 {
     std::vector<int> list59(59, 7), list60(60, 8), list61(61, 9);
     list61[60] = 42;
+    std::vector<int> extremes(60, 0);
+    extremes[0] = 2147483647;
+    extremes[1] = -2147483647 - 1;
+    extremes[2] = 2000000000;
     const std::vector<int> none;
     const struct {
         const char* what;
         int templateId, level;
         const std::vector<int>* list;
-        int number;
+        long long number;
     } cases[] = {
         {"16023 at 110: the table's 1166666667 times 1.2", kWine, 110, &none, 1400000000},
         {"16023 at 60: the single-precision product", kWine, 60, &none, 149209296},
@@ -174,13 +213,17 @@ TEST(ItemTipTables, TheDescriptionNumberByHeroLevel)
         {"a list of 60 at 120 is too short", kBrew, 120, &list60, 1166666667},
         {"a list of 61 at 120", kBrew, 120, &list61, 42},
         {"16023 from the list", kWine, 70, &list60, 9},
+        {"16023 of the largest list value", kWine, 60, &extremes, 2576980480LL},
+        {"16023 of the smallest list value", kWine, 61, &extremes, -2576980480LL},
+        {"16023 of a value whose product passes the end", kWine, 62, &extremes, 2400000000LL},
+        {"16017 of the smallest list value", kBrew, 61, &extremes, -2147483647LL - 1},
     };
     for (const auto& k : cases) {
-        int number = -1;
+        long long number = -1;
         ASSERT_TRUE(Dax::CItemTips::DescribeNumber(k.templateId, k.level, *k.list, number)) << k.what;
         EXPECT_EQ(number, k.number) << k.what;
     }
-    int untouched = -1;
+    long long untouched = -1;
     EXPECT_FALSE(Dax::CItemTips::DescribeNumber(kPotion, 80, none, untouched));
     EXPECT_EQ(untouched, -1);
 }
@@ -224,6 +267,33 @@ TEST_F(ItemTipWithLevelList, TheLevelListComesFromConstant8000)
     std::unique_ptr<Dax::CItem> brew(MakeItem(kBrew, 5));
     ASSERT_TRUE(Show(brew.get(), 2));
     EXPECT_EQ(ContentWords("static_txt"), "经验6") << "row 1 of the list";
+}
+
+// Constant 8000 is table text: its values reach the ends of the int range, and 16023's
+// product of 1.2 lies beyond it.
+class ItemTipWithExtremeLevelList : public ItemTipWindow {
+protected:
+    void SetUp() override
+    {
+        ItemTipWindow::SetUp();
+        m_heroLevel = 60;
+        m_levelValues = "2147483647";
+        for (int i = 1; i < 60; ++i)
+            m_levelValues += ",-2147483648";
+    }
+};
+
+TEST_F(ItemTipWithExtremeLevelList, TheNumberOfAValueNearTheEndOfTheRangeIsTheWholeProduct)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTips());
+    ASSERT_EQ(Tip().GetLevelValues().size(), 60u);
+    std::unique_ptr<Dax::CItem> wine(MakeItem(kWine, 5));
+    ASSERT_TRUE(Show(wine.get(), 2));
+    // 2147483647 as a float is 2^31; times 1.2f it is 2576980480.
+    EXPECT_EQ(ContentWords("static_txt"), "经验2576980480");
+    std::unique_ptr<Dax::CItem> brew(MakeItem(kBrew, 6));
+    ASSERT_TRUE(Show(brew.get(), 2));
+    EXPECT_EQ(ContentWords("static_txt"), "经验2147483647");
 }
 
 TEST_F(ItemTipWindow, TheExpiryRowByOrigin)

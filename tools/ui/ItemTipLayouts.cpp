@@ -59,6 +59,11 @@ UiWriter ItemTipLayout(const ItemTipLayoutOptions& options)
     root.kids.push_back(Make(kStaticImage, "tips_print_yibangding1", 80, kItemTipBindY, 20, 20));
     root.kids.push_back(Make(kButton, "currency_btn_show_u1", 200, kItemTipShowY, 40, 30, true));
     root.kids.push_back(Make(kButton, "currency_btn_close_u1", 250, kItemTipShowY, 40, 30, true));
+    for (LayoutPiece& kid : root.kids) {
+        const auto moved = options.y.find(kid.c.name);
+        if (moved != options.y.end())
+            kid.c.y = moved->second;
+    }
     return Write(root, options, kItemTipZ);
 }
 

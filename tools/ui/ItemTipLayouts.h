@@ -17,6 +17,7 @@
 // Every text widget carries "layout:" + its name. A test leaves widgets out or writes
 // them as plain texts through the options.
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -41,6 +42,7 @@ const float kRenownTipX = 300.f, kRenownTipY = 200.f, kRenownTipWidth = 260.f, k
 struct ItemTipLayoutOptions {
     std::set<std::string> without;  // widgets left out
     std::set<std::string> asText;   // written as plain texts instead of their kind
+    std::map<std::string, float> y = {};  // children of "ui/item.ui" written at another y
 };
 
 UiWriter ItemTipLayout(const ItemTipLayoutOptions& options = ItemTipLayoutOptions());

@@ -537,12 +537,13 @@ bool CEquipTips::_InitScroll() {
 void CEquipTips::_FillGems(int& y) {
     int levels[kHoles] = {0, 0, 0, 0, 0};
     int colourType = 1;
-    const int slot = m_pEquipment->GetKind() - 1;
+    // The slot byte is the kind - 1; compared as slot + 1 so that no table kind overflows.
+    const int kind = m_pEquipment->GetKind();
     CRole* hero = CRole::GetInstance();
     if (CPlayer::GemMap* gems = hero ? hero->GetGemInfo() : nullptr) {
         for (const auto& entry : *gems) {
             const GemInfo* gem = entry.second;
-            if (!gem || gem->llGemId == 0 || gem->cActivated != 1 || static_cast<int>(gem->cEquipPos) != slot)
+            if (!gem || gem->llGemId == 0 || gem->cActivated != 1 || static_cast<int>(gem->cEquipPos) + 1 != kind)
                 continue;
             // The list has rows for holes 0 to 4 only.
             if (gem->cPlace >= kHoles)
@@ -644,6 +645,8 @@ void CEquipTips::_FillAppended(int& y) {
     } else {
         m_pAppendGround->setVisible(true);
         At(m_pAppendGround, y);
+        // Placed with its ground, so shown again even where append level 0 hid it.
+        m_pAppendTitle->setVisible(true);
         m_pAppendTitle->SetText(UIText(100820046));
         At(m_pAppendTitle, y);
     }

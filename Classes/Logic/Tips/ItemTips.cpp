@@ -29,6 +29,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/CGlobalData.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -180,7 +181,8 @@ std::string CItemTips::QualityFrame(int quality)
     return quality >= 0 && quality < 6 ? kQualityFrame[quality] : "";
 }
 
-bool CItemTips::DescribeNumber(int templateId, int heroLevel, const std::vector<int>& levelValues, int& number)
+bool CItemTips::DescribeNumber(int templateId, int heroLevel, const std::vector<int>& levelValues,
+                               long long& number)
 {
     if (templateId != 16017 && templateId != 16018 && templateId != 16023)
         return false;
@@ -194,7 +196,7 @@ bool CItemTips::DescribeNumber(int templateId, int heroLevel, const std::vector<
     else if (templateId == 16018)
         number = kTableB[row];
     else
-        number = static_cast<int>(static_cast<float>(value) * 1.2f);
+        number = static_cast<long long>(static_cast<float>(value) * 1.2f);
     return true;
 }
 
@@ -325,7 +327,7 @@ bool CItemTips::_InitForm(const char* file, CItem* item, int from)
     flip->SetStandEdge(1);
 
     std::string text = item->GetstrDescribe();
-    int number = 0;
+    long long number = 0;
     if (DescribeNumber(m_nTemplateId, HeroLevel(), m_levelValues, number))
         text += std::to_string(number);
     describe->SetReturnWidth(describe->getContentSize().width);
@@ -341,7 +343,8 @@ bool CItemTips::_InitForm(const char* file, CItem* item, int from)
     int shift = 0;
     const long long lostTime = item->GetLostTime();
     if (lostTime == 0) {
-        shift = static_cast<int>(sellLabel->getPositionY() - limitLabel->getPositionY());
+        // Layout coordinates are file data: a NaN or far-off row must not make the cast undefined.
+        shift = TruncToInt(sellLabel->getPositionY() - limitLabel->getPositionY());
         limitLabel->removeFromParentAndCleanup(true);
         limit->removeFromParentAndCleanup(true);
         limitLabel = nullptr;
@@ -359,7 +362,7 @@ bool CItemTips::_InitForm(const char* file, CItem* item, int from)
     sell->SetText(std::to_string(item->GetSellPrice()));
 
     if (item->GetBuyPrice() == 0) {
-        shift = static_cast<int>(shift + (levelLabel->getPositionY() - buyLabel->getPositionY()));
+        shift = TruncToInt(static_cast<float>(shift) + (levelLabel->getPositionY() - buyLabel->getPositionY()));
         buyLabel->removeFromParentAndCleanup(true);
         buyLabel = nullptr;
     } else {

@@ -50,8 +50,10 @@ public:
     // The frame of a quality colour (0 to 5); empty outside that range.
     static std::string QualityFrame(int quality);
     // The number appended to the description of templates 16017, 16018 and 16023 at a
-    // hero level, with the level value list; false for every other template.
-    static bool DescribeNumber(int templateId, int heroLevel, const std::vector<int>& levelValues, int& number);
+    // hero level, with the level value list; false for every other template. 64 bits:
+    // 1.2 times a list value near the end of the int range lies beyond it.
+    static bool DescribeNumber(int templateId, int heroLevel, const std::vector<int>& levelValues,
+                               long long& number);
 
 private:
     CItemTips(const CItemTips&) = delete;

@@ -97,6 +97,29 @@ TEST_F(RenownTip, CloseAllAndTheRegistryBothLeaveItClosed)
     EXPECT_TRUE(Renown().IsOpen());
 }
 
+// The bag's help button is outside the tip: the touch start closes the tip and the tap
+// opens it again with the reputation of that moment.
+TEST_F(RenownTip, ATouchOutsideClosesItAndTheHelpButtonReopensItWithTheNewReputation)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTips());
+    ASSERT_NO_FATAL_FAILURE(Reputation(7));
+    Dax::CBackPackageUILogic window;
+    window.OnReputationHelp(nullptr);
+    ASSERT_TRUE(Renown().IsOpen());
+    const engine::Vec2 inside = Renown().GetWindow()->convertToWorldSpace(engine::Vec2(20, 20));
+    TipTouch in(inside.x, inside.y);
+    EXPECT_TRUE(Tips().ccTouchBegan(in.get(), nullptr));
+    EXPECT_TRUE(Renown().IsOpen()) << "a touch on the tip keeps it";
+
+    ASSERT_NO_FATAL_FAILURE(Reputation(8));
+    TipTouch out(inside.x + uiw::kRenownTipWidth + 10, inside.y);
+    EXPECT_FALSE(Tips().ccTouchBegan(out.get(), nullptr));
+    EXPECT_FALSE(Renown().IsOpen());
+    window.OnReputationHelp(nullptr);
+    ASSERT_TRUE(Renown().IsOpen());
+    EXPECT_EQ(Line("static_txt3"), "当前声望：8（%s%n原样）");
+}
+
 class RenownTipWithoutALine : public RenownTip {
 protected:
     void ExtraAssets() override

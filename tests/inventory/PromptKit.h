@@ -46,6 +46,8 @@ enum : int {
     kHerb = 6002,       // plain item with level and map notices
     kPlain = 6003,      // plain item no rule names
     kNoFly = 6004,      // its picture is "item_14000.png"
+    kGodSword = 5108,   // attack 2000000000: power past the int's top
+    kCursedSword = 5109, // attack -2000000000: power past the int's bottom
 };
 const int kSwordKind = 2;
 const int kHeroLevel = 20;
@@ -89,6 +91,8 @@ protected:
         equip(kHighSword, 1, 0, 50, 60, 9, 5, 5);
         equip(kLadySword, 1, 2, 1, 60, 9, 5, 5);
         equip(kCrystal, 13, 0, 1, 90, 0, 0, 0);
+        equip(kGodSword, 1, 0, 1, 2000000000, 0, 0, 0);
+        equip(kCursedSword, 1, 0, 1, -2000000000, 0, 0, 0);
         auto item = [&](int id, int type, int level, int icon) {
             items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "物品"}, {3, type}, {6, 99}, {15, level},
                                                        {46, icon}}));
@@ -128,7 +132,7 @@ protected:
         record.sex = 1;
         fixtures::EquipmentRecord worn;
         worn.instanceId = 700;
-        worn.templateId = kWornSword;
+        worn.templateId = m_wornTemplate;
         if (m_wearSword)
             record.equipment.push_back(worn);
         record.openCells = 40;
@@ -222,6 +226,7 @@ protected:
     }
 
     bool m_wearSword = true;
+    int m_wornTemplate = kWornSword;
     std::vector<fixtures::BagItemRecord> m_startItems;
 };
 

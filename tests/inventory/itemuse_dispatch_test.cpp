@@ -4,6 +4,8 @@
 // the stone and skill-book neighbours it calls.
 #include "ItemUseKit.h"
 
+#include <climits>
+#include <limits>
 #include <map>
 
 namespace invtest {
@@ -163,6 +165,32 @@ TEST_F(ItemUseDispatch, TheSexChangeCardIsUsedAndMarkedEachTimeUntilTheLookChang
     Use().SetUseBianXinKa(false);
     Use().OnUseItem(PutItem(4, kPotion, 72), nullptr);
     EXPECT_FALSE(Use().IsUseBianXinKa());
+}
+
+// The cue's point is cut toward zero; a point past the int's ends (a layout's far-off
+// widget) stops at them and NaN gives 0, never an undefined cast.
+TEST_F(ItemUseDispatch, TheBuffCuesPointIsCutTowardZeroAndStopsAtTheIntsEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        engine::Vec2 at;
+        int x, y;
+    } rows[] = {
+        {engine::Vec2(-12.7f, 45.9f), -12, 45},
+        {engine::Vec2(nan, 3e9f), 0, INT_MAX},
+        {engine::Vec2(-1e12f, inf), INT_MIN, INT_MAX},
+    };
+    Dax::CItem* scroll = PutItem(6, kBuffScroll, 91, 3);
+    ASSERT_NE(scroll, nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.x) + ", " + std::to_string(row.y));
+        Mark();
+        Use().OnUseItem(scroll, &row.at);
+        Frames(2);
+        EXPECT_EQ(PostedOf({177}), (Msgs{{177, P().i32(row.x).i32(row.y).str(Picture(kBuffScroll))}}));
+    }
 }
 
 TEST_F(ItemUseDispatch, NoItemDoesNothingAndUsabilityIsTheServersToJudge)

@@ -13,6 +13,7 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWidgetForm.h"
 #include "ui/HubLayouts.h"
 
 using namespace hubtest;
@@ -193,6 +194,44 @@ TEST_F(UniversalNoticeTest, TheSecondNoticeWinsAndTheTextsWrapAtTheirOwnWidths)
         ASSERT_NE(text, nullptr);
         EXPECT_FLOAT_EQ(text->GetReturnWidth(), text->getContentSize().width);
     }
+}
+
+// Captions the table lacks keep the layout's words and are reported; the two texts take
+// the table's entry for 0, empty here, as their first words.
+class UniversalNoticeWithoutCaptions : public HubTest
+{
+protected:
+    void SetUp() override
+    {
+        m_textIds = {200020003};
+        HubTest::SetUp();
+        ASSERT_TRUE(uiw::SaveDownloadRewardAssets(m_root));
+    }
+};
+
+TEST_F(UniversalNoticeWithoutCaptions, EmptyCaptionsKeepTheLayoutsWordsAndAreReported)
+{
+    engine::RefPtr<Dax::CWidgetForm> layout(Dax::CWidgetForm::Node(Dax::CUniversalNotice::kLayout));
+    ASSERT_TRUE(layout);
+    auto words = [](Dax::CWidgetForm* form, const char* name) {
+        Dax::CStaticText* text = form ? dynamic_cast<Dax::CStaticText*>(form->GetChild(name)) : nullptr;
+        return text ? text->GetText() : std::string("<none>");
+    };
+    Dax::CUniversalNotice notice;
+    Dax::CWidgetForm* form = notice.GetForm();
+    ASSERT_NE(form, nullptr);
+    for (const char* name : {"currency_btn411", "currency_btn412"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(words(layout.get(), name), "");
+        EXPECT_EQ(words(form, name), words(layout.get(), name));
+    }
+    EXPECT_EQ(words(form, "static_txt1"), "");
+    EXPECT_EQ(words(form, "static_txt2"), "");
+    const std::string report = ReportText();
+    EXPECT_NE(report.find("GetLanguageData(101710046)返回空字符串"), std::string::npos);
+    EXPECT_NE(report.find("GetLanguageData(101710045)返回空字符串"), std::string::npos);
+    EXPECT_EQ(report.find("通用提示界面存在异常！"), std::string::npos) << "the dialog is built";
+    EXPECT_EQ(Posted(), std::vector<unsigned int>{});
 }
 
 TEST_F(UniversalNoticeTest, WithoutItsLayoutItAsksToGo)

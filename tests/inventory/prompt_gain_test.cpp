@@ -1,6 +1,8 @@
 // The prompts a bag message raises: 104102 with its prompt flag and 104103 changing a
 // count, against a hero of level 20 wearing a sword of fight power 83.
 
+#include <climits>
+
 #include "../task/BookKit.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "PromptKit.h"
@@ -140,4 +142,21 @@ TEST_F(BareHeroPromptTest, NothingWornTakesEveryAttributeAboveZero)
     // Better in four values still names three.
     ASSERT_NO_FATAL_FAILURE(ServerAdds(402, kBetterSword, 3));
     EXPECT_EQ(TakePrompts().equip, std::vector<SEquipPrompt>{Equip(402, 145, 11, 14, 12)});
+}
+
+// Fight powers come from table values and appended attributes: the gain is taken in 64
+// bits and stops at the int's top instead of wrapping.
+class CursedHeroPromptTest : public PromptTest {
+protected:
+    CursedHeroPromptTest() { m_wornTemplate = kCursedSword; }
+};
+
+TEST_F(CursedHeroPromptTest, AGainBeyondTheIntRangeStopsAtItsTop)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(ServerAdds(501, kGodSword, 2));
+    EXPECT_EQ(TakePrompts().equip, std::vector<SEquipPrompt>{Equip(501, INT_MAX, 11)});
+    // 120 against the cursed piece's INT_MIN is past the top as well.
+    ASSERT_NO_FATAL_FAILURE(ServerAdds(502, kBareSword, 3));
+    EXPECT_EQ(TakePrompts().equip, std::vector<SEquipPrompt>{Equip(502, INT_MAX, 11, 14)});
 }

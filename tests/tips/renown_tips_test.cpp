@@ -2,6 +2,7 @@
 // registry's z order 100 at the layout's place, widgets it can do without, and its
 // plain pointer after the tips are closed or the registry let the window go.
 #include "ItemTipKit.h"
+#include "LogLines.h"
 #include "Logic/Package/BackPackageUILogic.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CWidgetMgr.h"
@@ -96,6 +97,29 @@ TEST_F(RenownTip, CloseAllAndTheRegistryBothLeaveItClosed)
     EXPECT_TRUE(Renown().IsOpen());
 }
 
+// The bag's help button is outside the tip: the touch start closes the tip and the tap
+// opens it again with the reputation of that moment.
+TEST_F(RenownTip, ATouchOutsideClosesItAndTheHelpButtonReopensItWithTheNewReputation)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTips());
+    ASSERT_NO_FATAL_FAILURE(Reputation(7));
+    Dax::CBackPackageUILogic window;
+    window.OnReputationHelp(nullptr);
+    ASSERT_TRUE(Renown().IsOpen());
+    const engine::Vec2 inside = Renown().GetWindow()->convertToWorldSpace(engine::Vec2(20, 20));
+    TipTouch in(inside.x, inside.y);
+    EXPECT_TRUE(Tips().ccTouchBegan(in.get(), nullptr));
+    EXPECT_TRUE(Renown().IsOpen()) << "a touch on the tip keeps it";
+
+    ASSERT_NO_FATAL_FAILURE(Reputation(8));
+    TipTouch out(inside.x + uiw::kRenownTipWidth + 10, inside.y);
+    EXPECT_FALSE(Tips().ccTouchBegan(out.get(), nullptr));
+    EXPECT_FALSE(Renown().IsOpen());
+    window.OnReputationHelp(nullptr);
+    ASSERT_TRUE(Renown().IsOpen());
+    EXPECT_EQ(Line("static_txt3"), "当前声望：8（%s%n原样）");
+}
+
 class RenownTipWithoutALine : public RenownTip {
 protected:
     void ExtraAssets() override
@@ -115,6 +139,32 @@ TEST_F(RenownTipWithoutALine, ALayoutWithoutALineStillOpensWithTheOthers)
     EXPECT_EQ(Line("static_txt2"), "<none>");
     EXPECT_EQ(Line("static_txt3"), "当前声望：5（%s%n原样）");
     EXPECT_EQ(Line("static_txt1"), "t111400003");
+}
+
+
+// A text the table lacks keeps the layout's words, and the empty text is reported.
+class RenownTipWithoutTexts : public RenownTip {
+protected:
+    void SetUp() override
+    {
+        RenownTip::SetUp();
+        Word(111400001, "");
+        Word(111400002, "");
+    }
+    int Reports(const std::string& text) { return testsupport::CountLogLines(m_storage + "/", "Report.zip", text); }
+};
+
+TEST_F(RenownTipWithoutTexts, AnEmptyTextKeepsTheLayoutsWordsAndIsReported)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTips());
+    ASSERT_NO_FATAL_FAILURE(Reputation(5));
+    EXPECT_TRUE(Tips().ShowRenownTips());
+    EXPECT_EQ(Line("static_txt3"), "layout:static_txt3");
+    EXPECT_EQ(Line("static_txt2"), "layout:static_txt2");
+    EXPECT_EQ(Line("static_txt1"), "t111400003");
+    EXPECT_EQ(Reports("CLanguageWords::GetInstance()->GetLanguageData(111400001)返回空字符串"), 1);
+    EXPECT_EQ(Reports("CLanguageWords::GetInstance()->GetLanguageData(111400002)返回空字符串"), 1);
+    EXPECT_EQ(Reports("GetLanguageData(111400003)"), 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ShowObject/COtherShow.h"
 #include "ShowObject/SceneMgr.h"
 #include "Utility/CGlobalInstanceMsg.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -112,7 +113,8 @@ void CBackPackage::_AddNewEquipPrompt(CItem* item) {
         }
         const int old = worn ? worn->GetFightPower(-1, -1) : 0;
         if (old >= power) return;
-        gain = power - old;
+        // Powers come from table and appended values: the difference may not fit an int.
+        gain = ClampToInt(static_cast<long long>(power) - old);
     } else {
         const int type = item->GetItemType();
         const int templateId = TemplateOf(item);

@@ -13,6 +13,7 @@
 #include "SDK/core/Events.h"
 #include "SDK/gui/ToolkitHooks.h"
 #include "Utility/CGlobalInstanceMsg.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -60,8 +61,9 @@ void CharacterPage(short page) {
 
 void BuffCue(CItem* item, const engine::Vec2& point) {
     CDataBuff payload;
-    payload.PushInt(static_cast<int>(point.x));
-    payload.PushInt(static_cast<int>(point.y));
+    // Cut toward zero; a point past the int's ends (a far-off layout widget) stops at them.
+    payload.PushInt(TruncToInt(point.x));
+    payload.PushInt(TruncToInt(point.y));
     payload.PushString(item->GetItemImageName());
     Post(MsgId::kBuffFlight, payload);
 }

@@ -55,6 +55,17 @@ void Wrap(CStaticText* text)
         text->SetReturnWidth(text->getContentSize().width);
 }
 
+// A caption the table lacks keeps the layout's words.
+void Caption(CButton* button, int textId)
+{
+    const std::string words = UIText(textId);
+    if (words.empty())
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", textId);
+    else
+        button->SetText(words);
+    Wrap(button);
+}
+
 } // namespace
 
 CUniversalNotice::CUniversalNotice()
@@ -103,10 +114,8 @@ bool CUniversalNotice::Init()
     m_pText->SetText(UIText(0));
     Wrap(m_pText);
     m_pText->SetColor(255, 0, 0);
-    m_pConfirm->SetText(UIText(kConfirmCaption));
-    Wrap(m_pConfirm);
-    m_pCancel->SetText(UIText(kCancelCaption));
-    Wrap(m_pCancel);
+    Caption(m_pConfirm, kConfirmCaption);
+    Caption(m_pCancel, kCancelCaption);
     if (!m_window.Place()) {
         Report();
         CLoging::Inst().Log(kLog, "m_pMainForm初始化失败");

@@ -5,6 +5,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
 #include "Logic/Package/BackPackage.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
@@ -60,16 +61,21 @@ bool CRenownTips::Init()
     const int reputation = bag ? bag->GetReputation() : 0;
     const struct {
         const char* name;
-        std::string text;
-    } rows[] = {{"static_txt3", FormatUIText(UIText(111400001), {reputation})},
-                {"static_txt2", UIText(111400002)},
-                {"static_txt1", UIText(111400003)}};
+        int id;
+        bool withReputation;
+    } rows[] = {{"static_txt3", 111400001, true}, {"static_txt2", 111400002, false}, {"static_txt1", 111400003, false}};
     for (const auto& row : rows) {
         CStaticText* text = dynamic_cast<CStaticText*>(form->GetChild(row.name));
         if (!text)
             continue;
+        const std::string words = UIText(row.id);
+        // A text the table lacks leaves the layout's words.
+        if (words.empty()) {
+            ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", row.id);
+            continue;
+        }
         text->SetReturnWidth(text->getContentSize().width);
-        text->SetText(row.text);
+        text->SetText(row.withReputation ? FormatUIText(words, {reputation}) : words);
     }
     form->setVisible(true);
     widgets->addChild(form, kZOrder);

@@ -8,6 +8,7 @@
 #include "Eneity/Role/Role.h"
 #include "Engine/Director.h"
 #include "Engine/Log.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -107,18 +108,6 @@ std::string Names(const std::vector<std::string>& names) {
     for (const std::string& name : names)
         text += (text.empty() ? "" : ", ") + name;
     return text.empty() ? "-" : text;
-}
-
-// A fixed word from the text table; without one the layout's word stays and the id is reported.
-void SetWord(CStaticText* text, int textId) {
-    if (!text)
-        return;
-    const std::string word = UIText(textId);
-    if (word.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", textId);
-        return;
-    }
-    text->SetText(word);
 }
 
 // The gem colour of a colour type: its line colour and socket picture.
@@ -223,7 +212,7 @@ bool CEquipTips::ShowTips(CEquipment* equipment, int from, const engine::Vec2& p
 }
 
 void CEquipTips::_Caption(CWidgetForm* form, const char* name, int textId) {
-    SetWord(Child<CStaticText>(form, name), textId);
+    CStrengthSidePanel::SetWord(Child<CStaticText>(form, name), textId);
 }
 
 void CEquipTips::_AddIconBox() {
@@ -357,7 +346,7 @@ bool CEquipTips::_InitControls() {
     const int captions[3] = {100820001, 100820002, 100820003};
     CButton* buttons[3] = {m_pTakeOff, m_pPutOn, m_pThrow};
     for (int i = 0; i < 3; ++i) {
-        SetWord(buttons[i], captions[i]);
+        CStrengthSidePanel::SetWord(buttons[i], captions[i]);
         buttons[i]->SetColor(kButtonColour);
     }
     m_pPutOn->SetEventListener(this, H(&CEquipTips::_OnBtnPutOnClicked));
@@ -419,7 +408,7 @@ bool CEquipTips::_InitControls() {
     if (m_nFrom == kFromShop) {
         m_pBuy->SetColor(kButtonColour);
         m_pBuy->SetFontType(0);
-        SetWord(m_pBuy, 100820019);
+        CStrengthSidePanel::SetWord(m_pBuy, 100820019);
         m_pBuy->SetAlign(3);
         m_pBuy->SetEventListener(this, H(&CEquipTips::_OnBtnBuyClicked));
         Hide(m_pShow);

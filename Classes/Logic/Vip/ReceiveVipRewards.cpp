@@ -7,6 +7,7 @@
 #include "Eneity/Role/Role.h"
 #include "Engine/Layer.h"
 #include "Engine/Settings.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Shop/VipAuthorityDataMgr.h"
 #include "Logic/Vip/TopVipRewardDataMgr.h"
@@ -112,9 +113,9 @@ void CReceiveVipRewards::_BindOwn(CWindowHolder& holder)
 
 void CReceiveVipRewards::_DressOwn()
 {
-    vipui::SetWord(m_pTitle, 103110001);
-    vipui::SetWord(m_pLvUpBtn, 103110003);
-    vipui::SetWord(m_pHint, 103120104);
+    CStrengthSidePanel::SetWord(m_pTitle, 103110001);
+    CStrengthSidePanel::SetWord(m_pLvUpBtn, 103110003);
+    CStrengthSidePanel::SetWord(m_pHint, 103120104);
     if (const VipAuthorityData* row = HeroVipRow())
         m_pTitle->SetText(row->name + "：");
     m_pClaimBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CReceiveVipRewards::_OnReceiveBtnClick));
@@ -204,7 +205,7 @@ void CReceiveVipRewards::_SetData()
     if (!_FillGrades())
         return;
     if (m_pVipListForm && heroType < m_nSelected + 1)
-        vipui::SetWord(m_pLvUpBtn, 103120105);
+        CStrengthSidePanel::SetWord(m_pLvUpBtn, 103120105);
 
     bool taken = m_vipInfo.dailyState == 0;
     if (heroType == 3 && taken) {

@@ -1,6 +1,7 @@
 #include "Logic/Vip/ToBeVipUI.h"
 
 #include "Eneity/Role/Role.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Logic/Vip/TopVipRewardDataMgr.h"
 #include "Message/MsgIds.h"
 #include "SDK/gui/CButton.h"
@@ -37,9 +38,9 @@ void CToBeVipUI::_BindOwn(CWindowHolder& holder)
 void CToBeVipUI::_DressOwn()
 {
     m_pBuyBtn->AddHintEffect(E_HINT_EFFECT_LK, true);
-    vipui::SetWord(m_pTitle, 103110001);
-    vipui::SetWord(m_pHint, 103110002);
-    vipui::SetWord(m_pBuyBtn, 103110003);
+    CStrengthSidePanel::SetWord(m_pTitle, 103110001);
+    CStrengthSidePanel::SetWord(m_pHint, 103110002);
+    CStrengthSidePanel::SetWord(m_pBuyBtn, 103110003);
     m_pRechargeBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CToBeVipUI::_OnRechargeBtnClick));
     m_pBuyBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CToBeVipUI::_OnBuyBtnClick));
 }

@@ -11,6 +11,7 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/Cloak/CLoakLogic.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/HorseWeapon/HorseWeaponLogic.h"
 #include "Logic/Package/BackPackage.h"
@@ -149,7 +150,6 @@ T* ChildOf(CWidgetForm* form, const char* name)
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
 }
 
-using vipui::SetWord;
 
 void Show(CWidgetForm* form, const char* name, bool visible)
 {
@@ -310,14 +310,14 @@ void CVipShopUI::SetLanguageWord()
 {
     CWidgetForm* form = m_main.GetWindow();
     for (int i = 0; i < kPages; ++i)
-        SetWord(m_pBoxes[i], kBoxTexts[i]);
-    SetWord(ChildOf<CStaticText>(form, "static_txt_biaoti"), kTitleText);
+        CStrengthSidePanel::SetWord(m_pBoxes[i], kBoxTexts[i]);
+    CStrengthSidePanel::SetWord(ChildOf<CStaticText>(form, "static_txt_biaoti"), kTitleText);
     if (CStaticText* rate = ChildOf<CStaticText>(form, "static_txt_huilv")) {
         const CLoginData* login = CLoginData::GetInstance();
         if (login && login->m_nPlatformId == kNoRatePlatform)
             rate->SetText("");
         else
-            SetWord(rate, kRateText);
+            CStrengthSidePanel::SetWord(rate, kRateText);
     }
 }
 
@@ -391,8 +391,8 @@ CWidgetForm* CVipShopUI::InitItem(const ShopItemInfo* entry, int page)
     CWidgetForm* cell = CWidgetForm::Node(kCellLayout);
     if (!cell)
         return nullptr;
-    SetWord(ChildOf<CStaticText>(cell, "static_txt_list_sj"), kPriceLabel);
-    SetWord(ChildOf<CStaticText>(cell, "static_txt_yj"), kRegularLabel);
+    CStrengthSidePanel::SetWord(ChildOf<CStaticText>(cell, "static_txt_list_sj"), kPriceLabel);
+    CStrengthSidePanel::SetWord(ChildOf<CStaticText>(cell, "static_txt_yj"), kRegularLabel);
     if (CIcon* icon = ChildOf<CIcon>(cell, "icon_tb")) {
         icon->SetForeImage(item->GetItemImageName());
         icon->setKey(entry->nItemId);
@@ -446,7 +446,7 @@ CWidgetForm* CVipShopUI::InitItem(const ShopItemInfo* entry, int page)
         return nullptr;
     const int key = page + 10 * entry->nItemId;
     buy->setKey(key);
-    SetWord(buy, kBuyText);
+    CStrengthSidePanel::SetWord(buy, kBuyText);
     buy->SetReturnWidth(PixelToPhysical(10.f));
     buy->SetEventListener(this, static_cast<WidgetCallBack>(&CVipShopUI::OnBuyBtnClicked));
     second->setKey(key);
@@ -465,7 +465,7 @@ CWidgetForm* SpecialCell(CObjectBase* target, WidgetCallBack listener, int key, 
         return nullptr;
     button->setKey(key);
     button->SetEventListener(target, listener);
-    SetWord(button, kSpecialText);
+    CStrengthSidePanel::SetWord(button, kSpecialText);
     button->setZOrder(5);
     if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(picture)) {
         sprite->setAnchorPoint(engine::Vec2(0.f, 0.f));

@@ -280,18 +280,6 @@ void Recharge()
     ::SendMsg(MsgId::kBagWinRecharge, nullptr, 0);
 }
 
-void SetWord(CStaticText* widget, int id)
-{
-    if (!widget)
-        return;
-    const std::string word = UIText(id);
-    if (word.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    widget->SetText(word);
-}
-
 void DropItems(std::map<int, CWidget*>& icons, std::map<int, CItem*>& items)
 {
     for (auto& entry : items)

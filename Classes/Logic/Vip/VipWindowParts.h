@@ -73,9 +73,6 @@ void BuyCard(int index, bool moneySwitch, const char* log);
 // The recharge buttons' road: the platform payment on 101, 108, 124 and 126, else 173.
 void Recharge();
 
-// A UI text into a label or a button; an id without a text is reported and leaves it.
-void SetWord(CStaticText* widget, int id);
-
 // Deletes the items and forgets the icons.
 void DropItems(std::map<int, CWidget*>& icons, std::map<int, CItem*>& items);
 

@@ -116,11 +116,13 @@ TEST_F(OpenCell, TheCountdownShowsWholeHoursMinutesAndSecondsAndChangesOncePerSe
     } cases[] = {
         {3725.5, Countdown(31, 1, 2, 5)}, {59.99, Countdown(31, 0, 0, 59)}, {3600, Countdown(31, 1, 0, 0)},
         {0, Countdown(31, 0, 0, 0)},      {-12.5, Countdown(31, 0, 0, 0)},  {90061, Countdown(31, 25, 1, 1)},
+        // The server's times are 32-bit seconds: every one of them shows as it is.
+        {900000000, Countdown(31, 250000, 0, 0)}, {2147483647.0, Countdown(31, 596523, 14, 7)},
     };
     for (const Case& c : cases) {
         dialog->SetTime(c.set);
         EXPECT_EQ(CountdownOf(dialog.get()), c.shown) << c.set;
-        EXPECT_GE(dialog->GetTime(), 0.0) << c.set;
+        EXPECT_EQ(dialog->GetTime(), c.set > 0 ? c.set : 0.0) << c.set;
     }
 
     // 3725.5 s: the text changes as the time passes 3725, not in between.

@@ -3,6 +3,8 @@
 // warehouse's table rows, and OK after the warehouse opened the cells meanwhile.
 #include "StoreKit.h"
 
+#include <limits>
+
 #include "Logic/Stock/OpenStoreCellUI.h"
 #include "ui/OpenCellLayouts.h"
 
@@ -93,6 +95,29 @@ TEST_F(StoreOpenCell, TheDialogFollowsTheWarehousesOpeningAndOkAfterItOpenedTheC
     EXPECT_EQ(PostedOf(kDialogPosts), (Msgs{{10068, ""}}));
     EXPECT_EQ(SentOf({MsgId::kStoreGoldCellsRequest}, 1),
               (Msgs{{MsgId::kStoreGoldCellsRequest, fixtures::AsString(fixtures::StoreGoldCellsRequest(9, kNpc))}}));
+}
+
+// 112105 carries 32-bit seconds: the dialog shows each of them whole, however far off.
+TEST_F(StoreOpenCell, TheCountdownShowsEveryWaitingTimeTheServerCanSend)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(OpenWith(4, {}));
+    Store()->ShowOpenGridUI(6);
+    ASSERT_NE(Dialog(), nullptr);
+    const struct {
+        int seconds;
+        const char* shown;
+    } cases[] = {
+        {3725, "第5格 1时2分5秒"},
+        {900000000, "第5格 250000时0分0秒"},
+        {std::numeric_limits<int>::max(), "第5格 596523时14分7秒"},
+        {-30, "第5格 0时0分0秒"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        Feed(MsgId::kStoreNextCell, fixtures::StoreNextCell(5, c.seconds));
+        EXPECT_EQ(DialogText("static_txt_tsxx02"), c.shown);
+    }
 }
 
 } // namespace

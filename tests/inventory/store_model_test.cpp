@@ -352,6 +352,25 @@ TEST_F(StoreModel, AChangeOfATwiceListedIdLeavesEveryItemInOneCell)
     }
 }
 
+// The item list holds the twice-listed id in another order than the cells: a removal
+// deletes the item of the cell it empties, never the one another cell still shows.
+TEST_F(StoreModel, ARemovalOfATwiceListedIdDeletesTheItemOfTheCellItEmpties)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    OpenWith(10, {Rec(1, kHerb, 2, 3), Rec(1, kOre, 1, 4)});
+    ASSERT_NE(ItemIn(0), nullptr);
+    ASSERT_NE(ItemIn(1), nullptr);
+    Feed(MsgId::kStoreItemRemoved, fixtures::StoreItemRemoved(1));
+    EXPECT_EQ(ItemIn(0), nullptr) << "the first cell holding the id is emptied";
+    Dax::CItem* left = ItemIn(1);
+    ASSERT_NE(left, nullptr);
+    const std::list<Dax::CItem*>& items = Store()->GetItemList();
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items.front(), left) << "the item still shown is the one kept";
+    EXPECT_EQ(left->GetItemCurrentNum(), 3);
+    EXPECT_EQ(SpaceText(), "1/10");
+}
+
 TEST_F(StoreModel, RemovalsAndAdditionsKeepTheUsedCount)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -46,9 +46,6 @@ const SLabel kLabels[] = {
     {SOpenCellDialogTexts::kGoldText, SOpenCellDialogTexts::kCostText},
 };
 
-// Ten thousand days: far beyond any cell's waiting time, and its seconds fit an int.
-const double kLongestTime = 864000000.0;
-
 } // namespace
 
 SOpenCellOffer OpenCellOffer(int kind, int openCount, int cell) {
@@ -88,14 +85,13 @@ void PutOpenCellLabels(CWidgetForm* form) {
 }
 
 double OpenCellClampTime(double seconds) {
-    if (!(seconds > 0.0)) return 0.0;
-    return std::min(seconds, kLongestTime);
+    return seconds > 0.0 ? seconds : 0.0;
 }
 
 std::string OpenCellCountdown(int currentCell, double seconds) {
     const std::string format = OpenCellWord(SOpenCellDialogTexts::kCountdownText);
     if (format.empty()) return std::string();
-    const int whole = static_cast<int>(OpenCellClampTime(seconds));
+    const int whole = TruncToInt(OpenCellClampTime(seconds));
     const int hours = whole / 3600, minutes = whole % 3600 / 60, rest = whole % 60;
     return CutUTF8(FormatUIText(format, {currentCell, hours, minutes, rest}), SOpenCellDialogTexts::kTextBytes);
 }
@@ -179,9 +175,9 @@ void SOpenCellState::OnUpdate(float dt)
 {
     if (!(dTime > 0.0))
         return;
-    const int before = static_cast<int>(dTime);
+    const int before = TruncToInt(dTime);
     dTime -= dt;
-    if (static_cast<int>(dTime) != before)
+    if (TruncToInt(dTime) != before)
         SetTime(dTime);
 }
 

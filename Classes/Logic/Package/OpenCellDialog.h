@@ -44,8 +44,8 @@ void PutOpenCellLabels(CWidgetForm* form);
 // The text of an id, or empty (logged) when the table has none.
 std::string OpenCellWord(int textId);
 
-// The remaining time: negative or not a number is 0; above a day count of years it is
-// held, so the whole seconds always fit an int.
+// The remaining time: negative or not a number is 0. Its whole seconds are taken with
+// TruncToInt, so a time past the int's end shows as the longest one.
 double OpenCellClampTime(double seconds);
 // The countdown with whole hours, minutes and seconds of the time; empty without a text.
 std::string OpenCellCountdown(int currentCell, double seconds);

@@ -772,16 +772,18 @@ void CStoreUI::_OnItemRemoved(CDataParse& in)
     }
     const int index = GetItemGridID(instanceId);
     if (index < 0) return;
+    // The item deleted is the one of the emptied cell: with an id listed twice, the
+    // list's first could be the one another cell still shows.
+    CItem* gone = m_pCells[index]->GetBindingItem();
     m_pCells[index]->UnBinding();
     if (m_pClassify && m_pClassify->GetSelectedButtonTag() != 0) GoodsClassify(m_pClassify->GetSelectedButtonTag());
     --m_nUsedCount;
     _ShowSpaceText();
-    for (std::list<CItem*>::iterator it = m_items.begin(); it != m_items.end(); ++it) {
-        if ((*it)->GetItemInstanceID() != instanceId) continue;
-        if (m_pSplitIcon && m_pSplitIcon->GetBindingItem() == *it) m_pSplitIcon->UnBinding();
-        delete *it;
+    std::list<CItem*>::iterator it = std::find(m_items.begin(), m_items.end(), gone);
+    if (it != m_items.end()) {
+        if (m_pSplitIcon && m_pSplitIcon->GetBindingItem() == gone) m_pSplitIcon->UnBinding();
+        delete gone;
         m_items.erase(it);
-        break;
     }
 }
 

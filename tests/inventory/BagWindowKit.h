@@ -37,6 +37,7 @@ enum : int {
     kSword = 201,    // equipment, kind 1, for sex 1 from level 10
     kRobe = 202,     // equipment, kind 2, for both sexes
     kHighRing = 203, // equipment, kind 3, from level 60
+    kGoldGoods = -2, // gold as goods: an item template, cool-down 4 000 ms, public tier 3
 };
 const std::vector<int> kPictures = {kPotion, kTonic, kElixir, kHerb, kSword, kRobe, kHighRing};
 
@@ -85,6 +86,7 @@ protected:
         plain(kTonic, "补药", 10000, 1, 10000, 0);
         plain(kElixir, "灵丹", 0, 1, 5000, 0);
         plain(kHerb, "草药", 0, 2, 0, 0);
+        plain(kGoldGoods, "元宝", 4000, 3, 0, 0);
         items.AddRow(fixtures::LayoutRow(columns, {{1, kSword}, {2, "剑"}, {3, 1}, {4, 1}, {14, 1}, {15, 10}, {46, kSword}, {39, 0}, {43, 0}, {29, 0}, {30, 9}, {31, 0}, {53, 0}, {47, "501"}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, kRobe}, {2, "袍"}, {3, 1}, {4, 0}, {14, 2}, {15, 0}, {46, kRobe}, {39, 0}, {43, 0}, {29, 0}, {30, 9}, {31, 0}, {53, 0}, {47, "301"}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, kHighRing}, {2, "戒"}, {3, 1}, {4, 0}, {14, 3}, {15, 60}, {46, kHighRing}, {39, 0}, {43, 0}, {29, 0}, {30, 9}, {31, 0}, {53, 0}, {47, "301"}}));

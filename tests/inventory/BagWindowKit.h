@@ -39,6 +39,7 @@ enum : int {
     kHighRing = 203, // equipment, kind 3, from level 60
     kWeddingRing = 18167,  // a wedding ring: it has a tip of its own
     kFragment = 18001,     // a collection item, kept by the album
+    kGoldGoods = -2, // gold as goods: an item template, cool-down 4 000 ms, public tier 3
 };
 const std::vector<int> kPictures = {kPotion, kTonic, kElixir, kHerb, kSword, kRobe, kHighRing};
 
@@ -89,6 +90,7 @@ protected:
         plain(kHerb, "草药", 0, 2, 0, 0);
         plain(kWeddingRing, "同心戒", 0, 3, 0, 0);
         plain(kFragment, "残页", 0, 4, 0, 0);
+        plain(kGoldGoods, "元宝", 4000, 3, 0, 0);
         items.AddRow(fixtures::LayoutRow(columns, {{1, kSword}, {2, "剑"}, {3, 1}, {4, 1}, {14, 1}, {15, 10}, {46, kSword}, {39, 0}, {43, 0}, {29, 0}, {30, 9}, {31, 0}, {53, 0}, {47, "501"}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, kRobe}, {2, "袍"}, {3, 1}, {4, 0}, {14, 2}, {15, 0}, {46, kRobe}, {39, 0}, {43, 0}, {29, 0}, {30, 9}, {31, 0}, {53, 0}, {47, "301"}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, kHighRing}, {2, "戒"}, {3, 1}, {4, 0}, {14, 3}, {15, 60}, {46, kHighRing}, {39, 0}, {43, 0}, {29, 0}, {30, 9}, {31, 0}, {53, 0}, {47, "301"}}));

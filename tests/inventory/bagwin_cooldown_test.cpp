@@ -81,6 +81,19 @@ TEST_F(BagCoolDownTest, AUseWhileClosedShowsTheRemainingShareOnReopening)
     EXPECT_LT(Logic().GetCoolTime(kPotion)->m_fPercent, 71.f);
 }
 
+TEST_F(BagCoolDownTest, AUseOfGoldGoodsReportedByTheServerStartsItsCoolDown)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // 104107 carries the template in its low 32 bits: gold is -2.
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kBagItemUsed, fixtures::BagItemUsed(0xFFFFFFFEull)));
+    const Dax::SCoolTimeMapTag* entry = Logic().GetCoolTime(kGoldGoods);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_nCoolTime, 4000);
+    EXPECT_FLOAT_EQ(entry->m_fPercent, 100.f);
+    Step(4, 0.25f);
+    EXPECT_NEAR(Logic().GetCoolTime(kGoldGoods)->m_fPercent, 75.f, 0.01f);
+}
+
 // The piece the hero wears at a kind, as the test sets it.
 Dax::CEquipment* s_worn = nullptr;
 bool HeroLevelSex(int& level, int& sex)

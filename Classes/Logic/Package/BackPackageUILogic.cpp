@@ -1843,8 +1843,7 @@ void CBackPackageUILogic::UseItemSuccessListener(CCUseItemSuccess& event)
     auto it = m_mapCoolTime.find(event.nTemplateId);
     if (it != m_mapCoolTime.end() && it->second.m_fPercent >= 0.f)
         return;
-    if (event.nTemplateId <= 0)
-        return;
+    // Copper (-1) and gold (-2) are item templates too; an unknown id finds nothing.
     if (CItem* templet = CItem::FindTemplate(static_cast<unsigned int>(event.nTemplateId)))
         _CreateCoolEffect(templet);
 }

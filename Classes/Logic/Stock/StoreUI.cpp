@@ -1134,6 +1134,12 @@ void CStoreUI::OnBuyNumLeave(CWidget*) {}
 
 void CStoreUI::OnBtnConfirmClicked(CWidget*)
 {
+    // A source the editor cannot serve has no target: the split cell says so.
+    if (m_nSplitType != 1 && m_nSplitType != 2) {
+        Sarnik::CLog::Log(kLog, "CStoreUI: split source %d", m_nSplitType);
+        m_nSplitCell = -1;
+        return;
+    }
     // The stack is read again: it may have changed since the editor opened, and only a
     // count it can give goes to the server.
     CItem* stack = _SplitStack();
@@ -1163,8 +1169,6 @@ void CStoreUI::OnBtnConfirmClicked(CWidget*)
         target = bag ? bag->GetUnUsedCell() : -1;
         if (target < 0) return;
         bag->ReqItemMoveTo(m_llSplitItemId, target, m_nSplitCount);
-    } else {
-        Sarnik::CLog::Log(kLog, "CStoreUI: split source %d", m_nSplitType);
     }
     m_nSplitCell = target;
 }

@@ -96,6 +96,22 @@ void SetTextOrReport(CStaticText* widget, int id)
     widget->SetText(text);
 }
 
+// A caption from the table, or the layout's words when the table has none for it.
+std::string CaptionOr(int id, const std::string& layoutWords)
+{
+    const std::string text = UIText(id);
+    return text.empty() ? layoutWords : text;
+}
+
+// The same, reported: for captions set once per press rather than every frame.
+void SetCaptionOrReport(CStaticText* widget, int id, const std::string& layoutWords)
+{
+    if (!widget) return;
+    if (UIText(id).empty())
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+    widget->SetText(CaptionOr(id, layoutWords));
+}
+
 // The instance data of a record whose template the client does not know.
 void SkipInstanceData(CDataParse& in)
 {
@@ -245,6 +261,9 @@ bool CStoreUI::InitStoreUI(const void*, unsigned int)
         return false;
     }
     for (int i = 0; i < 5; ++i) m_pClassifyBoxes[i]->setTag(kClassifyTags[i]);
+    // The buttons' own words stand in for captions the table lacks.
+    m_strSplitWords = m_pSplitBtn->GetText();
+    m_strSortWords = m_pSortBtn->GetText();
     if (!InitGoodsScrolFlip() || !InitContentTxt()) {
         Sarnik::CLog::Log(kLog, "CStoreUI: the cell grid of %s cannot be built", kLayout);
         _ForgetWindow();
@@ -252,7 +271,7 @@ bool CStoreUI::InitStoreUI(const void*, unsigned int)
     }
     m_pCloseBtn->SetEventListener(this, CBOf(&CStoreUI::OnCloseBtnClick));
     m_pSplitBtn->SetEventListener(this, CBOf(&CStoreUI::OnSplitStoreBtnClick));
-    m_pSplitBtn->SetText(UIText(kSplitCaption));
+    m_pSplitBtn->SetText(CaptionOr(kSplitCaption, m_strSplitWords));
     m_pSortBtn->SetEventListener(this, CBOf(&CStoreUI::OnSortOutBtnClick));
     m_pClassify->SetEventListener(this, CB(&CStoreUI::OnGoodsRadioGrpClick));
     if (m_fSortCoolDown > 0.f) {
@@ -511,7 +530,7 @@ void CStoreUI::_UpdateSort(float dt)
             m_pSortBtn->SetColor(255, 0, 0);
         }
     } else if (m_pStoreUI && m_pSortBtn) {
-        m_pSortBtn->SetText(UIText(kSortCaption));
+        m_pSortBtn->SetText(CaptionOr(kSortCaption, m_strSortWords));
         m_pSortBtn->SetIsEnable(true);
         m_pSortBtn->SetColor(245, 222, 179);
     }
@@ -897,13 +916,13 @@ void CStoreUI::OnSplitStoreBtnClick(CWidget*)
         m_eState = 1;
         CreateSplitShow();
         PostInt(MsgId::kStoreBagState, 4);
-        if (m_pSplitBtn) m_pSplitBtn->SetText(UIText(kSplitModeCaption));
+        SetCaptionOrReport(m_pSplitBtn, kSplitModeCaption, m_strSplitWords);
     } else if (m_eState == 1) {
         m_eState = 0;
         RemoveSplitShow();
         SendMsg(MsgId::kStoreSplitClose, nullptr, 0);
         PostInt(MsgId::kStoreBagState, 5);
-        if (m_pSplitBtn) m_pSplitBtn->SetText(UIText(kSplitCaption));
+        SetCaptionOrReport(m_pSplitBtn, kSplitCaption, m_strSplitWords);
     } else {
         Sarnik::CLog::Log(kLog, "CStoreUI: split state %d", m_eState);
     }
@@ -988,7 +1007,7 @@ void CStoreUI::_OnOpenSplitUI(CDataParse& in)
         m_split.Close();
         return;
     }
-    m_pSplitConfirm->SetText(UIText(kSplitConfirmCaption));
+    SetTextOrReport(m_pSplitConfirm, kSplitConfirmCaption);
     m_pSplitClose->SetEventListener(this, CBOf(&CStoreUI::OnCloseBtnClicked));
     m_pSplitAdd->SetEventListener(this, CBOf(&CStoreUI::OnBtnAddClicked));
     m_pSplitAdd->SetIsEnable(false);

@@ -106,6 +106,29 @@ TEST_F(StoreWindow, CellsStandFiveToARowTopDownOnTwentyCellPages)
     EXPECT_EQ(Child<Dax::CStaticText>("static_txt_tishi02")->GetText(), "t105710009");
 }
 
+class StoreWideScroller : public StoreTest {
+protected:
+    void WriteAssets() override
+    {
+        // A patched layout whose page scroller is far too wide: a cell width beyond what
+        // an integer holds.
+        m_storageLayout.scrollWidth = 1e11f;
+        StoreTest::WriteAssets();
+    }
+};
+
+TEST_F(StoreWideScroller, CellsStillStandInOrderWhenTheCellWidthExceedsAnInteger)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    OpenWith(20, {});
+    ASSERT_NE(Cell(0), nullptr);
+    ASSERT_NE(Cell(1), nullptr);
+    ASSERT_NE(Cell(20), nullptr);
+    EXPECT_GT(Cell(0)->getPosition().x, 0.f);
+    EXPECT_GT(Cell(1)->getPosition().x, Cell(0)->getPosition().x);
+    EXPECT_GT(Cell(20)->getPosition().x, Cell(4)->getPosition().x) << "page 2 right of page 1";
+}
+
 TEST_F(StoreWindow, AFixedTextTheTableLacksLeavesTheLayoutsWords)
 {
     // Without its text in the table a caption keeps the words of its layout rather than

@@ -32,6 +32,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/OneAnimationShow.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -299,8 +300,9 @@ bool CStoreUI::InitGoodsScrolFlip()
         return false;
     }
     container->setContentSize(engine::Size(kPages * view.width, view.height));
-    const float cellWidth = static_cast<float>(static_cast<int>(kPages * view.width / kColumns));
-    const float cellHeight = static_cast<float>(static_cast<int>(view.height / kRows));
+    // The sizes come from a layout file: a cut to an integer that cannot overflow.
+    const float cellWidth = static_cast<float>(TruncToInt(static_cast<double>(kPages * view.width / kColumns)));
+    const float cellHeight = static_cast<float>(TruncToInt(static_cast<double>(view.height / kRows)));
 
     const char* const sheets[3] = {"ui/currency2.pvr", "icon/icon_01.pvr.ccz", "ui/currency1.pvr"};
     engine::RefPtr<engine::SpriteBatch>* batches[3] = {&m_pBatchItemBack, &m_pBatchItem, &m_pBatchItemFore};

@@ -270,6 +270,48 @@ TEST_F(StoreSplit, ConfirmingSendsOnlyACountTheStackCanGiveIntoAFreeCell)
     EXPECT_EQ(SentOf({104202, 112201}), Msgs{}) << "the stack is gone";
 }
 
+TEST_F(StoreSplit, AConfirmationForAnUnknownSourceSendsNothingAndNamesNoCell)
+{
+    // An open editor re-aimed by a 10066 of an unknown source keeps showing its stack, but
+    // a confirmation then has no target: the split cell becomes -1, so no arrival in the
+    // bag can be mistaken for the split.
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    PutItem(1, kHerb, 700, 7);
+    OpenWith(10, {});
+    Split(700, 2);
+    ASSERT_NE(Editor(), nullptr);
+    ASSERT_EQ(Store()->GetSplitCellPos(), 0) << "no confirmation yet";
+    Split(700, 3);
+    ASSERT_NE(Editor(), nullptr);
+    ASSERT_EQ(Store()->GetSplitType(), 3);
+    Mark();
+    ASSERT_NO_FATAL_FAILURE(Tap(Confirm()));
+    EXPECT_EQ(SentOf({104202, 112201}), Msgs{});
+    EXPECT_EQ(Store()->GetSplitCellPos(), -1);
+    EXPECT_NE(Editor(), nullptr);
+}
+
+TEST_F(StoreSplit, ReAimingFromAStackOfOneToALargerStackGivesBackTheMaxButtonAndTheBox)
+{
+    // A stack of one disables add, max and the count box; the next stack must not inherit
+    // that, or its player could neither type a count nor take the most.
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    PutItem(1, kHerb, 701, 1);
+    PutItem(2, kHerb, 700, 7);
+    OpenWith(10, {});
+    Split(701, 2);
+    ASSERT_NE(Editor(), nullptr);
+    ASSERT_FALSE(Max()->GetIsEnable());
+    ASSERT_FALSE(Box()->GetIsEnable());
+    Split(700, 2);
+    EXPECT_EQ(Store()->GetSplitMaxNum(), 6);
+    EXPECT_TRUE(Add()->GetIsEnable());
+    EXPECT_TRUE(Max()->GetIsEnable());
+    EXPECT_TRUE(Box()->GetIsEnable());
+    Store()->OnBuyMaxNumClicked(Max());
+    EXPECT_EQ(Count(), "6");
+}
+
 TEST_F(StoreSplit, TheBagFinishesABagSplitIntoTheWarehouse)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

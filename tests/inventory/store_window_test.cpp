@@ -106,6 +106,78 @@ TEST_F(StoreWindow, CellsStandFiveToARowTopDownOnTwentyCellPages)
     EXPECT_EQ(Child<Dax::CStaticText>("static_txt_tishi02")->GetText(), "t105710009");
 }
 
+class StoreWideScroller : public StoreTest {
+protected:
+    void WriteAssets() override
+    {
+        // A patched layout whose page scroller is far too wide: a cell width beyond what
+        // an integer holds.
+        m_storageLayout.scrollWidth = 1e11f;
+        StoreTest::WriteAssets();
+    }
+};
+
+TEST_F(StoreWideScroller, CellsStillStandInOrderWhenTheCellWidthExceedsAnInteger)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    OpenWith(20, {});
+    ASSERT_NE(Cell(0), nullptr);
+    ASSERT_NE(Cell(1), nullptr);
+    ASSERT_NE(Cell(20), nullptr);
+    EXPECT_GT(Cell(0)->getPosition().x, 0.f);
+    EXPECT_GT(Cell(1)->getPosition().x, Cell(0)->getPosition().x);
+    EXPECT_GT(Cell(20)->getPosition().x, Cell(4)->getPosition().x) << "page 2 right of page 1";
+}
+
+TEST_F(StoreWindow, AFixedTextTheTableLacksLeavesTheLayoutsWords)
+{
+    // Without its text in the table a caption keeps the words of its layout rather than
+    // going blank: at the build, in the sort button's every frame, at both presses of the
+    // split button and on the editor's confirm button.
+    struct Case {
+        int missing;
+        const char* widget;
+    };
+    const Case cases[] = {{105720004, "currency_btn411"}, {105720002, "currency_btn412"},
+                          {105710001, "static_txt_biaoti"}};
+    for (const Case& c : cases)
+        m_words.erase(c.missing);
+    m_words.erase(105720005);
+    m_words.erase(105720007);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    PutItem(1, kHerb, 700, 7);
+    OpenWith(10, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widget);
+        Dax::CStaticText* text = Child<Dax::CStaticText>(c.widget);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), std::string("layout:") + c.widget);
+    }
+    EXPECT_EQ(Child<Dax::CButton>("currency_btn503")->GetText(), "t105710004") << "the texts the table has are set";
+
+    Dax::CButton* split = Child<Dax::CButton>("currency_btn411");
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        ASSERT_NO_FATAL_FAILURE(Tap(split));
+        Frames(2);
+        EXPECT_EQ(split->GetText(), "layout:currency_btn411");
+    }
+    Post(MsgId::kStoreSplitOpen, P().u64(700).i32(2));
+    Frames(2);
+    ASSERT_NE(Store()->GetSplitForm(), nullptr);
+    Dax::CButton* confirm = dynamic_cast<Dax::CButton*>(Store()->GetSplitForm()->GetChild("batch_btn_use_u1"));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->GetText(), "layout:batch_btn_use_u1");
+
+    Dax::CButton* sort = Child<Dax::CButton>("currency_btn412");
+    ASSERT_NO_FATAL_FAILURE(Tap(sort));
+    EXPECT_EQ(sort->GetText(), "30");
+    for (int i = 0; i < 32; ++i)
+        Pass(1.f);
+    EXPECT_TRUE(sort->GetIsEnable());
+    EXPECT_EQ(sort->GetText(), "layout:currency_btn412") << "after the cool-down";
+}
+
 TEST_F(StoreWindow, FiltersPackTheMatchingCellsIntoTheFirstSlotsAndSizeThePages)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

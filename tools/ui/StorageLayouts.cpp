@@ -31,7 +31,7 @@ UiWriter StorageLayout(const StorageLayoutOptions& options)
         group.kids.push_back(Make(kCheckbox, "currency_btn50" + std::to_string(i + 1), 110.f * static_cast<float>(i), 0,
                                   100, 40, true));
     root.kids.push_back(group);
-    root.kids.push_back(Make(kScroll, "flip_area1", 20, 100, 500, 320, true));
+    root.kids.push_back(Make(kScroll, "flip_area1", 20, 100, options.scrollWidth, 320, true));
     root.kids.push_back(Make(kStaticImage, "currency_icon_left1", 0, 240, 20, 40));
     root.kids.push_back(Make(kStaticImage, "currency_icon_right1", 520, 240, 20, 40));
     root.kids.push_back(Make(kStaticText, "static_txt_gezi", 560, 380, 80, 30));

@@ -23,6 +23,7 @@ namespace uiw {
 struct StorageLayoutOptions {
     std::set<std::string> without;  // widgets left out
     std::set<std::string> asText;   // written as plain texts instead of their kind
+    float scrollWidth = 500;         // the page scroller's width
 };
 
 UiWriter StorageLayout(const StorageLayoutOptions& options = StorageLayoutOptions());

@@ -32,6 +32,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/OneAnimationShow.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -94,6 +95,22 @@ void SetTextOrReport(CStaticText* widget, int id)
         return;
     }
     widget->SetText(text);
+}
+
+// A caption from the table, or the layout's words when the table has none for it.
+std::string CaptionOr(int id, const std::string& layoutWords)
+{
+    const std::string text = UIText(id);
+    return text.empty() ? layoutWords : text;
+}
+
+// The same, reported: for captions set once per press rather than every frame.
+void SetCaptionOrReport(CStaticText* widget, int id, const std::string& layoutWords)
+{
+    if (!widget) return;
+    if (UIText(id).empty())
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+    widget->SetText(CaptionOr(id, layoutWords));
 }
 
 // The instance data of a record whose template the client does not know.
@@ -245,6 +262,9 @@ bool CStoreUI::InitStoreUI(const void*, unsigned int)
         return false;
     }
     for (int i = 0; i < 5; ++i) m_pClassifyBoxes[i]->setTag(kClassifyTags[i]);
+    // The buttons' own words stand in for captions the table lacks.
+    m_strSplitWords = m_pSplitBtn->GetText();
+    m_strSortWords = m_pSortBtn->GetText();
     if (!InitGoodsScrolFlip() || !InitContentTxt()) {
         Sarnik::CLog::Log(kLog, "CStoreUI: the cell grid of %s cannot be built", kLayout);
         _ForgetWindow();
@@ -252,7 +272,7 @@ bool CStoreUI::InitStoreUI(const void*, unsigned int)
     }
     m_pCloseBtn->SetEventListener(this, CBOf(&CStoreUI::OnCloseBtnClick));
     m_pSplitBtn->SetEventListener(this, CBOf(&CStoreUI::OnSplitStoreBtnClick));
-    m_pSplitBtn->SetText(UIText(kSplitCaption));
+    m_pSplitBtn->SetText(CaptionOr(kSplitCaption, m_strSplitWords));
     m_pSortBtn->SetEventListener(this, CBOf(&CStoreUI::OnSortOutBtnClick));
     m_pClassify->SetEventListener(this, CB(&CStoreUI::OnGoodsRadioGrpClick));
     if (m_fSortCoolDown > 0.f) {
@@ -280,8 +300,9 @@ bool CStoreUI::InitGoodsScrolFlip()
         return false;
     }
     container->setContentSize(engine::Size(kPages * view.width, view.height));
-    const float cellWidth = static_cast<float>(static_cast<int>(kPages * view.width / kColumns));
-    const float cellHeight = static_cast<float>(static_cast<int>(view.height / kRows));
+    // The sizes come from a layout file: a cut to an integer that cannot overflow.
+    const float cellWidth = static_cast<float>(TruncToInt(static_cast<double>(kPages * view.width / kColumns)));
+    const float cellHeight = static_cast<float>(TruncToInt(static_cast<double>(view.height / kRows)));
 
     const char* const sheets[3] = {"ui/currency2.pvr", "icon/icon_01.pvr.ccz", "ui/currency1.pvr"};
     engine::RefPtr<engine::SpriteBatch>* batches[3] = {&m_pBatchItemBack, &m_pBatchItem, &m_pBatchItemFore};
@@ -511,7 +532,7 @@ void CStoreUI::_UpdateSort(float dt)
             m_pSortBtn->SetColor(255, 0, 0);
         }
     } else if (m_pStoreUI && m_pSortBtn) {
-        m_pSortBtn->SetText(UIText(kSortCaption));
+        m_pSortBtn->SetText(CaptionOr(kSortCaption, m_strSortWords));
         m_pSortBtn->SetIsEnable(true);
         m_pSortBtn->SetColor(245, 222, 179);
     }
@@ -899,13 +920,13 @@ void CStoreUI::OnSplitStoreBtnClick(CWidget*)
         m_eState = 1;
         CreateSplitShow();
         PostInt(MsgId::kStoreBagState, 4);
-        if (m_pSplitBtn) m_pSplitBtn->SetText(UIText(kSplitModeCaption));
+        SetCaptionOrReport(m_pSplitBtn, kSplitModeCaption, m_strSplitWords);
     } else if (m_eState == 1) {
         m_eState = 0;
         RemoveSplitShow();
         SendMsg(MsgId::kStoreSplitClose, nullptr, 0);
         PostInt(MsgId::kStoreBagState, 5);
-        if (m_pSplitBtn) m_pSplitBtn->SetText(UIText(kSplitCaption));
+        SetCaptionOrReport(m_pSplitBtn, kSplitCaption, m_strSplitWords);
     } else {
         Sarnik::CLog::Log(kLog, "CStoreUI: split state %d", m_eState);
     }
@@ -990,7 +1011,7 @@ void CStoreUI::_OnOpenSplitUI(CDataParse& in)
         m_split.Close();
         return;
     }
-    m_pSplitConfirm->SetText(UIText(kSplitConfirmCaption));
+    SetTextOrReport(m_pSplitConfirm, kSplitConfirmCaption);
     m_pSplitClose->SetEventListener(this, CBOf(&CStoreUI::OnCloseBtnClicked));
     m_pSplitAdd->SetEventListener(this, CBOf(&CStoreUI::OnBtnAddClicked));
     m_pSplitAdd->SetIsEnable(false);
@@ -1136,6 +1157,12 @@ void CStoreUI::OnBuyNumLeave(CWidget*) {}
 
 void CStoreUI::OnBtnConfirmClicked(CWidget*)
 {
+    // A source the editor cannot serve has no target: the split cell says so.
+    if (m_nSplitType != 1 && m_nSplitType != 2) {
+        Sarnik::CLog::Log(kLog, "CStoreUI: split source %d", m_nSplitType);
+        m_nSplitCell = -1;
+        return;
+    }
     // The stack is read again: it may have changed since the editor opened, and only a
     // count it can give goes to the server.
     CItem* stack = _SplitStack();
@@ -1165,8 +1192,6 @@ void CStoreUI::OnBtnConfirmClicked(CWidget*)
         target = bag ? bag->GetUnUsedCell() : -1;
         if (target < 0) return;
         bag->ReqItemMoveTo(m_llSplitItemId, target, m_nSplitCount);
-    } else {
-        Sarnik::CLog::Log(kLog, "CStoreUI: split source %d", m_nSplitType);
     }
     m_nSplitCell = target;
 }

@@ -197,6 +197,9 @@ private:
     CItemIconBox* m_pCells[kMaxCells];
     COpenStoreCellUI* m_pOpenDialog = nullptr;
     std::map<int, engine::Vec2> m_cellPositions;
+    // The split and sort buttons' words in the layout, for captions the table lacks.
+    std::string m_strSplitWords;
+    std::string m_strSortWords;
 
     // ---- the model ----
     float m_fOpenTime = -1.0f;

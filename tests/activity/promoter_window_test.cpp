@@ -19,6 +19,16 @@ class PromoterWindow : public PromoterTest {
 protected:
     Dax::CButton* Tab(int i) { return Child<Dax::CButton>(Window(), i == 0 ? "currency_btn501" : "currency_btn502"); }
     Dax::CButton* ViewButton() { return Child<Dax::CButton>(View(), "currency_btn_carmine_u1"); }
+    std::string ViewText() { return ViewButton() ? ViewButton()->GetText() : "<none>"; }
+    // Whether the view's button is enabled; false, with a failure, when the view has none.
+    bool ViewEnabled()
+    {
+        if (!ViewButton()) {
+            ADD_FAILURE() << "the view shows no button";
+            return false;
+        }
+        return ViewButton()->GetIsEnable();
+    }
 };
 
 TEST_F(PromoterWindow, TheWindowShowsItsTextsAndTheAcceptTabOnlyWhenOffered)
@@ -68,8 +78,8 @@ TEST_F(PromoterWindow, ThePromotersViewByLevel)
     EXPECT_EQ(Label(View(), "static_txt1"), "已邀请3人");
     EXPECT_EQ(Label(View(), "static_txt2"), "推广号:P100");
     EXPECT_EQ(Label(View(), "static_txt3"), "40级可推广");
-    EXPECT_EQ(ViewButton()->GetText(), "t110010005");
-    EXPECT_TRUE(ViewButton()->GetIsEnable());
+    EXPECT_EQ(ViewText(), "t110010005");
+    EXPECT_TRUE(ViewEnabled());
     ASSERT_TRUE(Tap(ViewButton()));
     EXPECT_EQ(TakeSent(), std::vector<std::string>{Request(198202, {})});
 
@@ -77,7 +87,7 @@ TEST_F(PromoterWindow, ThePromotersViewByLevel)
     SetLevel(39);
     ASSERT_EQ(Tiers(1, {}), 1);
     EXPECT_EQ(Label(View(), "static_txt2"), "推广号:t101410123");
-    EXPECT_FALSE(ViewButton()->GetIsEnable());
+    EXPECT_FALSE(ViewEnabled());
     EXPECT_EQ(Label(View(), "static_txt3"), "layout static_txt3") << "without constant 1060";
     Tap(ViewButton());
     EXPECT_TRUE(TakeSent().empty());
@@ -99,7 +109,7 @@ TEST_F(PromoterWindow, BelowFortyTheInvitedPlayerTypesAnIdAndBinds)
     Dax::CEditbox* field = Child<Dax::CEditbox>(View(), "static_txt2");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->GetMaxTextNum(), 15u);
-    EXPECT_EQ(ViewButton()->GetText(), "t110010011");
+    EXPECT_EQ(ViewText(), "t110010011");
 
     ASSERT_TRUE(Tap(ViewButton()));
     EXPECT_TRUE(TakeSent().empty()) << "no id typed";
@@ -135,7 +145,7 @@ TEST_F(PromoterWindow, AtFortyWithoutAnInviterTheInputStaysAsLaidOut)
     ASSERT_NE(Child<Dax::CStaticText>(View(), "static_txt4"), nullptr);
     EXPECT_TRUE(Child<Dax::CStaticText>(View(), "static_txt4")->isVisible());
     EXPECT_EQ(Label(View(), "static_txt1"), "layout static_txt1");
-    EXPECT_EQ(ViewButton()->GetText(), "layout currency_btn_carmine_u1");
+    EXPECT_EQ(ViewText(), "layout currency_btn_carmine_u1");
     Tap(ViewButton());
     EXPECT_TRUE(TakeSent().empty());
     EXPECT_TRUE(Posted().empty());
@@ -164,8 +174,8 @@ TEST_F(PromoterWindow, TheBoundInviterCanBeAddedAsAFriendUnlessUnknownOrListed)
         ASSERT_NE(Child<Dax::CStaticImage>(View(), "currency_frame_93"), nullptr);
         EXPECT_FALSE(Child<Dax::CStaticImage>(View(), "currency_frame_93")->isVisible());
         EXPECT_EQ(Label(View(), "static_txt4"), "推广人P1(乔峰)");
-        EXPECT_EQ(ViewButton()->GetText(), "t110010018");
-        EXPECT_EQ(ViewButton()->GetIsEnable(), c.enabled);
+        EXPECT_EQ(ViewText(), "t110010018");
+        EXPECT_EQ(ViewEnabled(), c.enabled);
     }
     TakeSent();
     ASSERT_TRUE(Tap(ViewButton()));
@@ -250,6 +260,7 @@ TEST_F(PromoterWindow, ButtonsWithAnUnknownTagAreReported)
 {
     ASSERT_EQ(Data(), 1);
     Dax::CButton* stray = Tab(0);
+    ASSERT_NE(stray, nullptr) << "the window shows its first tab";
     stray->setTag(7);
     Promo().OnPromotionClicked(stray);
     Promo().OnCloseBtnClicked(stray);

@@ -363,6 +363,7 @@ TEST_F(RewardListTabTest, TheCountdownFallsOnceASecondAndStopsAtZero)
     EXPECT_EQ(Text(Tab(), "static_txt_shang_sysj"), "0天0时0分1秒") << "the excess over a second was dropped";
     m_tab->Update(0.2f);
     EXPECT_EQ(Text(Tab(), "static_txt_shang_sysj"), "0天0时0分0秒");
+    ASSERT_NE(Child<Dax::CStaticText>(Tab(), "static_txt_shang_sysj"), nullptr);
     Child<Dax::CStaticText>(Tab(), "static_txt_shang_sysj")->SetText("kept");
     m_tab->Update(1.01f);
     EXPECT_EQ(Text(Tab(), "static_txt_shang_sysj"), "kept");

@@ -78,6 +78,17 @@ protected:
         return t ? t->GetText() : "<none>";
     }
     Dax::CButton* Get(int n) const { return Child<Dax::CButton>(Tab(), ("currency_btn41" + std::to_string(n)).c_str()); }
+    // Whether claim button n is enabled; false, with a failure, when the tab has no such button.
+    bool Enabled(int n) const
+    {
+        Dax::CButton* button = Get(n);
+        if (!button) {
+            ADD_FAILURE() << "no claim button " << n;
+            return false;
+        }
+        return button->GetIsEnable();
+    }
+    std::string ButtonText(int n) const { return Get(n) ? Get(n)->GetText() : "<none>"; }
 
     std::unique_ptr<Dax::COpenServerMain> m_list;
     std::unique_ptr<CTopLevel> m_tab;
@@ -93,9 +104,10 @@ TEST_F(TopLevelTest, CurrencyPicturesCountsAndTheCountdownWhileTheLastRuns)
     EXPECT_EQ(Tab()->getParent(), m_parent);
     for (int n = 1; n <= 3; ++n) {
         Dax::CIcon* icon = Child<Dax::CIcon>(Tab(), ("icon_d" + std::to_string(n)).c_str());
+        ASSERT_NE(icon, nullptr) << "slot " << n;
         EXPECT_NE(icon->GetForeImage(), nullptr) << "slot " << n << " shows the currency";
-        EXPECT_FALSE(Get(n)->GetIsEnable()) << "disabled at opening, slot " << n;
-        EXPECT_EQ(Get(n)->GetText(), "领取");
+        EXPECT_FALSE(Enabled(n)) << "disabled at opening, slot " << n;
+        EXPECT_EQ(ButtonText(n), "领取");
     }
     EXPECT_EQ(Text("static_txt_d1sz"), "500");
     EXPECT_EQ(Text("static_txt_d2sz"), "layout:static_txt_d2sz") << "not a currency reward";
@@ -110,7 +122,7 @@ TEST_F(TopLevelTest, CurrencyPicturesCountsAndTheCountdownWhileTheLastRuns)
     EXPECT_EQ(m_tab->GetRemainingMs(), 90060000);
     m_tab->Update(0.6f);
     EXPECT_EQ(m_tab->GetRemainingMs(), 90059000);
-    EXPECT_FALSE(Get(1)->GetIsEnable()) << "no claim while the ranking runs";
+    EXPECT_FALSE(Enabled(1)) << "no claim while the ranking runs";
     m_tab->OpenUI(m_parent);
     EXPECT_EQ(m_parent->getChildren().size(), 1u) << "a second opening changes nothing";
 }
@@ -125,24 +137,24 @@ TEST_F(TopLevelTest, OnceTheLastHasEndedTheHeroClaimsHisOwnSlot)
     m_tab->Update(0.016f);
     EXPECT_EQ(Text("static_txt_xwyd"), "演示侠客");
     EXPECT_EQ(Text("static_txt_xwyd3"), "段誉");
-    EXPECT_TRUE(Get(1)->GetIsEnable()) << "held by the hero, claimable";
-    EXPECT_FALSE(Get(2)->GetIsEnable()) << "the hero's but state 2";
-    EXPECT_FALSE(Get(3)->GetIsEnable()) << "another player's";
+    EXPECT_TRUE(Enabled(1)) << "held by the hero, claimable";
+    EXPECT_FALSE(Enabled(2)) << "the hero's but state 2";
+    EXPECT_FALSE(Enabled(3)) << "another player's";
     ASSERT_TRUE(Tap(Get(1)));
     ASSERT_EQ(m_sent.size(), 1u);
     EXPECT_EQ(m_sent[0], Ints({138201, 4000, 10003, 0}));
-    EXPECT_FALSE(Get(1)->GetIsEnable());
+    EXPECT_FALSE(Enabled(1));
     m_tab->Update(0.5f);
-    EXPECT_FALSE(Get(1)->GetIsEnable()) << "the next tick is a second away";
+    EXPECT_FALSE(Enabled(1)) << "the next tick is a second away";
     m_tab->Update(0.6f);
-    EXPECT_TRUE(Get(1)->GetIsEnable()) << "the tick reads the record again";
+    EXPECT_TRUE(Enabled(1)) << "the tick reads the record again";
 
     // The refresh does not compare the holder with the hero.
     List({Level(4000, "-5,500", 2, "演示侠客", 0, 999999), Level(4001, "1001,3", 1, "甲", 0, 999999),
           Level(4002, "-5,200", 1, "段誉", 0, 999999)});
     m_tab->UpDateUIData();
-    EXPECT_FALSE(Get(1)->GetIsEnable());
-    EXPECT_TRUE(Get(2)->GetIsEnable());
+    EXPECT_FALSE(Enabled(1));
+    EXPECT_TRUE(Enabled(2));
     EXPECT_EQ(Text("static_txt_xwyd2"), "甲");
 }
 
@@ -154,7 +166,7 @@ TEST_F(TopLevelTest, ANamelessHolderIsNobodysEvenWithoutAHero)
     Open();
     m_tab->Update(0.016f);
     EXPECT_EQ(Text("static_txt_xwyd2"), "") << "the holder text shows the empty name";
-    EXPECT_FALSE(Get(2)->GetIsEnable()) << "an empty name matches no hero";
+    EXPECT_FALSE(Enabled(2)) << "an empty name matches no hero";
 }
 
 TEST_F(TopLevelTest, WithoutTheLastActivityTheTabNeverTicks)
@@ -167,8 +179,8 @@ TEST_F(TopLevelTest, WithoutTheLastActivityTheTabNeverTicks)
     EXPECT_EQ(Text("static_txt_shang_sysj"), "layout:static_txt_shang_sysj");
     EXPECT_EQ(Text("static_txt_shang_ny"), "layout:static_txt_shang_ny");
     EXPECT_EQ(Text("static_txt_xwyd"), "虚位以待");
-    EXPECT_FALSE(Get(1)->GetIsEnable());
-    EXPECT_EQ(Get(3)->GetText(), "layout:currency_btn413") << "no record, no slot";
+    EXPECT_FALSE(Enabled(1));
+    EXPECT_EQ(ButtonText(3), "layout:currency_btn413") << "no record, no slot";
     m_tab->OnClickGetting3Btn(nullptr);
     EXPECT_TRUE(m_sent.empty()) << "a slot without its record claims nothing";
 }

@@ -223,6 +223,18 @@ protected:
     }
     static Dax::CChatDateMgr* Store() { return Dax::CChatDateMgr::GetInstance(); }
     const std::list<CChatLine*>& Lines(int which) { return Strip()->GetStrip(which).lines; }
+    // The newest line of a strip; null when the strip holds none.
+    CChatLine* Newest(int which) { return Lines(which).empty() ? nullptr : Lines(which).front(); }
+    // The number of nodes in a strip's container; SIZE_MAX, with a failure, when the strip has none.
+    size_t ContainerCount(int which)
+    {
+        const Dax::CWidgetForm* container = Strip()->GetStrip(which).container;
+        if (!container) {
+            ADD_FAILURE() << "strip " << which << " has no container";
+            return SIZE_MAX;
+        }
+        return container->getChildrenCount();
+    }
 
     // The server sends a message; true once the main loop handled it.
     bool Arrives(unsigned int id, const std::string& payload)
@@ -252,6 +264,8 @@ protected:
     // sprites by "<badge>".
     static std::vector<std::string> Pieces(const engine::Node* line)
     {
+        if (!line)
+            return {"<none>"};
         std::vector<std::string> out;
         for (const engine::Node* child : line->getChildren()) {
             if (const Dax::CStaticText* t = dynamic_cast<const Dax::CStaticText*>(child))
@@ -265,6 +279,8 @@ protected:
     static std::vector<T*> ChildrenOf(const engine::Node* line)
     {
         std::vector<T*> out;
+        if (!line)
+            return out;
         for (engine::Node* child : line->getChildren())
             if (T* t = dynamic_cast<T*>(child))
                 out.push_back(t);
@@ -280,6 +296,8 @@ protected:
     // The text pieces of a line, joined in the order they were made.
     static std::string ContentOf(const CChatLine* line)
     {
+        if (!line)
+            return "<none>";
         std::string out;
         for (const Dax::CStaticText* t : ChildrenOf<Dax::CStaticText>(line))
             if (t->getTag() == CChatLine::kTagText)
@@ -288,7 +306,7 @@ protected:
     }
     static Dax::CLinkText* NameLink(const engine::Node* line)
     {
-        return dynamic_cast<Dax::CLinkText*>(line->getChildByTag(CChatLine::kTagName));
+        return line ? dynamic_cast<Dax::CLinkText*>(line->getChildByTag(CChatLine::kTagName)) : nullptr;
     }
     // The item links of a line, in order.
     static std::vector<Dax::CLinkText*> ItemLinks(const engine::Node* line)

@@ -314,6 +314,7 @@ TEST_F(BulletinPage, TheThirdAutomaticOpeningOfTheDayIsCountedAndStored)
     EXPECT_TRUE(m_board->IsHasOpened());
     EXPECT_EQ(m_stored->getStringForKey(key.c_str(), ""), "2026-12-28|3");
     // Back to the notice tab: the page opens again, uncounted.
+    ASSERT_NE(m_board->GetForm(), nullptr) << "the board shows its window";
     Dax::CRadioGroup* group = dynamic_cast<Dax::CRadioGroup*>(m_board->GetForm()->GetChild("radio_group"));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->getTag(), 0);

@@ -86,7 +86,7 @@ TEST_F(ChatStripLines, AFullStripPushesItsOldestLineOutAtOnce)
     EXPECT_EQ(Shown(kChat), (std::vector<std::string>{"三", "二", "一"}));
     ASSERT_NO_FATAL_FAILURE(Say(Record(CHATCHANNEL_COMMON, "四")));
     EXPECT_EQ(Shown(kChat), (std::vector<std::string>{"四", "三", "二"})) << "the fourth pushes the first out";
-    EXPECT_EQ(Strip()->GetStrip(kChat).container->getChildrenCount(), 3u);
+    EXPECT_EQ(ContainerCount(kChat), 3u);
 
     // The newest line at the bottom, each older one a line and a gap higher.
     const std::list<CChatLine*>& lines = Lines(kChat);
@@ -105,7 +105,8 @@ TEST_F(ChatStripLines, AFullStripPushesItsOldestLineOutAtOnce)
     for (const char* text : {"号外", "再报"})
         ASSERT_NO_FATAL_FAILURE(Say(Record(CHATCHANNEL_HORN, text)));
     EXPECT_EQ(Shown(kHorn), (std::vector<std::string>{"再报"})) << "a horn message replaces the horn line";
-    EXPECT_FLOAT_EQ(Lines(kHorn).front()->getPositionY(), Px(18));
+    ASSERT_NE(Newest(kHorn), nullptr) << "the horn strip shows its line";
+    EXPECT_FLOAT_EQ(Newest(kHorn)->getPositionY(), Px(18));
 }
 
 TEST_F(ChatStripLines, TheStripsDrawTheirLines)
@@ -186,6 +187,7 @@ TEST_F(ChatStripLines, AChatLineFadesOverItsLifeAndThenLeaves)
     ASSERT_NO_FATAL_FAILURE(Say(Record(CHATCHANNEL_WORLD, "旧")));
     Pass(10.f);
     ASSERT_NO_FATAL_FAILURE(Say(Record(CHATCHANNEL_WORLD, "新")));
+    ASSERT_FALSE(Lines(kChat).empty()) << "the strip shows the lines said";
     const CChatLine* older = Lines(kChat).back();
     Pass(15.f);
     EXPECT_NEAR(older->getOpacity(), 255 * (1.f - 25.f / 50.f), 8) << "half way through its fade";
@@ -194,11 +196,11 @@ TEST_F(ChatStripLines, AChatLineFadesOverItsLifeAndThenLeaves)
     Pass(1.5f);
     Frames(1);
     EXPECT_EQ(Shown(kChat), (std::vector<std::string>{"新"})) << "gone the frame after its fade ended";
-    EXPECT_EQ(Strip()->GetStrip(kChat).container->getChildrenCount(), 1u);
+    EXPECT_EQ(ContainerCount(kChat), 1u);
     Pass(10.f);
     Frames(1);
     EXPECT_TRUE(Lines(kChat).empty());
-    EXPECT_EQ(Strip()->GetStrip(kChat).container->getChildrenCount(), 0u);
+    EXPECT_EQ(ContainerCount(kChat), 0u);
 }
 
 TEST_F(ChatStripLines, AHornLineHoldsThenFadesWhileItsTextScrollsTwice)
@@ -247,7 +249,7 @@ TEST_F(ChatStripLines, AHornWithoutTextShowsNothing)
     missing.links[0] = ItemLink(999999);
     ASSERT_NO_FATAL_FAILURE(Say(missing));
     EXPECT_TRUE(Lines(kHorn).empty());
-    EXPECT_EQ(Strip()->GetStrip(kHorn).container->getChildrenCount(), 0u);
+    EXPECT_EQ(ContainerCount(kHorn), 0u);
 }
 
 // Eleven marks in a horn text: the eleventh reads no slot and adds no name.
@@ -303,6 +305,7 @@ TEST_F(ChatStripLines, TheStripAnswersForTheMessagesItTakes)
     EXPECT_TRUE(Strip()->MessageProc(109102, nullptr, 0));
     EXPECT_FALSE(Strip()->MessageProc(109106, nullptr, 0));
     // The HUD row's moves are not followed: the forms stay where they were built.
+    ASSERT_NE(Strip()->GetStrip(kChat).form, nullptr) << "the chat strip was built";
     const engine::Vec2 at = Strip()->GetStrip(kChat).form->getPosition();
     for (unsigned int id : {284u, 285u, 111102u}) {
         EXPECT_FALSE(Strip()->MessageProc(id, nullptr, 0)) << id;

@@ -130,7 +130,7 @@ TEST_F(ChatStripNotice, APrivateSystemNoticeIsALineOfTheSystemSender)
     // With the private filter off the strip still shows it: its test is the chat store's.
     Store()->SetChannelCheck(CHATCHANNEL_PRIVATE, false);
     ASSERT_TRUE(Arrives(109102, SystemNoticeMsg(31, "再来")));
-    EXPECT_EQ(ContentOf(Lines(kChat).front()), "再来");
+    EXPECT_EQ(ContentOf(Newest(kChat)), "再来");
 }
 
 TEST_F(ChatStripNotice, PersonalWorldNoticesBecomeLinesOnTheirChannel)
@@ -145,7 +145,7 @@ TEST_F(ChatStripNotice, PersonalWorldNoticesBecomeLinesOnTheirChannel)
         const std::string text = "通告" + std::to_string(c.kind);
         EXPECT_FALSE(Strip()->MessageProc(109106, WorldNoticeMsg(c.kind, text).data(),
                                           static_cast<unsigned int>(WorldNoticeMsg(c.kind, text).size())));
-        const bool shown = !Lines(kChat).empty() && ContentOf(Lines(kChat).front()) == text;
+        const bool shown = !Lines(kChat).empty() && ContentOf(Newest(kChat)) == text;
         EXPECT_EQ(shown, c.channel >= 0);
         if (!shown)
             continue;
@@ -157,11 +157,11 @@ TEST_F(ChatStripNotice, PersonalWorldNoticesBecomeLinesOnTheirChannel)
     }
     // Through the game server: kind 33 reaches the strip.
     ASSERT_TRUE(Arrives(109106, WorldNoticeMsg(33, "经服务器")));
-    EXPECT_EQ(ContentOf(Lines(kChat).front()), "经服务器");
+    EXPECT_EQ(ContentOf(Newest(kChat)), "经服务器");
     // The channel's filter off: nothing.
     Store()->SetChannelCheck(CHATCHANNEL_COMMON, false);
     ASSERT_TRUE(Arrives(109106, WorldNoticeMsg(33, "看不见")));
-    EXPECT_EQ(ContentOf(Lines(kChat).front()), "经服务器");
+    EXPECT_EQ(ContentOf(Newest(kChat)), "经服务器");
 }
 
 TEST_F(ChatStripNotice, PersonalWorldNoticeJsonFillsItsMarks)
@@ -188,7 +188,7 @@ TEST_F(ChatStripNotice, PersonalWorldNoticeJsonFillsItsMarks)
         const std::string msg = WorldNoticeMsg(34, c.text);
         Strip()->MessageProc(109106, msg.data(), static_cast<unsigned int>(msg.size()));
         ASSERT_FALSE(Lines(kChat).empty());
-        EXPECT_EQ(ContentOf(Lines(kChat).front()), c.shown);
+        EXPECT_EQ(ContentOf(Newest(kChat)), c.shown);
     }
     // A text that comes to nothing makes a line that draws nothing.
     for (const std::string& text : {std::string(R"({"ps":[)"), R"({"ps":)" + DeepJsonArrays() + R"(,"t":"x"})"}) {
@@ -211,7 +211,7 @@ TEST_F(ChatStripNotice, NoticesCutShortShowNothing)
     Strip()->MessageProc(109102, system.data(), static_cast<unsigned int>(system.size()));
     Strip()->MessageProc(109106, world.data(), static_cast<unsigned int>(world.size()));
     EXPECT_EQ(NewestSystem(), Tag(100120001) + "维护中");
-    EXPECT_EQ(ContentOf(Lines(kChat).front()), "世界中");
+    EXPECT_EQ(ContentOf(Newest(kChat)), "世界中");
 }
 
 TEST_F(ChatStripNotice, TheStripsHideWhileTheChatWindowIsOpen)
@@ -220,6 +220,10 @@ TEST_F(ChatStripNotice, TheStripsHideWhileTheChatWindowIsOpen)
     ASSERT_TRUE(Arrives(109102, SystemNoticeMsg(6, "维护")));
     ASSERT_TRUE(Arrives(111101, ChatLineMsg(Record(Dax::CHATCHANNEL_HORN, "喊"))));
     Frames(1);
+    for (int which : {kChat, kSys, kHorn}) {
+        ASSERT_NE(Strip()->GetStrip(which).form, nullptr) << which;
+        ASSERT_NE(Strip()->GetStrip(which).container, nullptr) << which;
+    }
     for (int which : {kChat, kSys, kHorn})
         EXPECT_TRUE(Strip()->GetStrip(which).container->isVisible()) << which;
     Store()->SetChatFormOpen(true);
@@ -237,7 +241,7 @@ TEST_F(ChatStripNotice, TheStripsHideWhileTheChatWindowIsOpen)
     Frames(1);
     for (int which : {kChat, kSys, kHorn})
         EXPECT_TRUE(Strip()->GetStrip(which).container->isVisible()) << which;
-    EXPECT_EQ(Strip()->GetStrip(kSys).container->getChildrenCount(), 0u);
+    EXPECT_EQ(ContainerCount(kSys), 0u);
     EXPECT_EQ(DrawnTexts(Strip()->GetStrip(kChat).form.get()).size(), 4u) << "the chat line shows again";
 }
 
@@ -341,7 +345,7 @@ TEST_F(ChatStripSettings, TheStripFollowsItsSettings)
     for (int i = 0; i < 25; ++i)
         ASSERT_TRUE(Arrives(111101, ChatLineMsg(Record(CHATCHANNEL_WORLD, "第" + std::to_string(i)))));
     ASSERT_EQ(Lines(kChat).size(), 20u) << "a count above twenty counts as twenty";
-    EXPECT_EQ(ContentOf(Lines(kChat).front()), "第24");
+    EXPECT_EQ(ContentOf(Newest(kChat)), "第24");
     EXPECT_EQ(ContentOf(Lines(kChat).back()), "第5");
     EXPECT_EQ(Lines(kChat).front()->getContentSize().width, Px(300));
     for (int i = 0; i < 22; ++i)
@@ -349,7 +353,7 @@ TEST_F(ChatStripSettings, TheStripFollowsItsSettings)
     EXPECT_EQ(Lines(kHorn).size(), 20u);
     ASSERT_TRUE(Arrives(109102, SystemNoticeMsg(6, "维护")));
     EXPECT_TRUE(Lines(kSys).empty()) << "a count of 0 shows no line";
-    EXPECT_EQ(Strip()->GetStrip(kSys).container->getChildrenCount(), 0u);
+    EXPECT_EQ(ContainerCount(kSys), 0u);
     // Five seconds of life; the oldest leaves first, one a frame.
     Pass(5.5f);
     ASSERT_GE(Lines(kChat).size(), 18u);

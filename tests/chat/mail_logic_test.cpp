@@ -63,6 +63,7 @@ TEST_F(MailTest, TheHudButtonOpensTheWindowAndTheWindowAsksForWhatItLeaves)
 {
     Feed(124101, List(3).Encode());
     Posted();
+    ASSERT_NE(Button(), nullptr) << "the list makes the HUD button";
     ASSERT_TRUE(Tap(Button()->GetButton()));
     EXPECT_EQ(Posted(), std::vector<unsigned int>{10028});
     Feed(10028);

@@ -112,6 +112,7 @@ TEST_F(GuildWindowTest, ReopeningStartsOnTheMembersPage)
     EXPECT_EQ(Frame(), nullptr);
     ASSERT_NO_FATAL_FAILURE(Toggle());
     EXPECT_EQ(GuildWindow().GetCurrentTabName(), "");
+    ASSERT_NE(W<Dax::CWidgetForm>("form_chengyuan"), nullptr);
     EXPECT_TRUE(W<Dax::CWidgetForm>("form_chengyuan")->isVisible());
 }
 

@@ -54,6 +54,7 @@ TEST_F(FightModeTest, TheListShowsTheRowsOfTheHerosTeamAndGuildBelowTheTitle)
         Dax::CWidgetForm* title = PKList()->GetTitleWindow();
         ASSERT_NE(title, nullptr);
         ASSERT_NE(Window("form_zhandoumoshi"), nullptr);
+        ASSERT_NE(PKList()->GetEntryWindow(1), nullptr);
         const float step = PKList()->GetEntryWindow(1)->getContentSize().height;
         ASSERT_GT(step, 0.f);
         for (int mode = 0; mode < 4; ++mode) {
@@ -65,11 +66,15 @@ TEST_F(FightModeTest, TheListShowsTheRowsOfTheHerosTeamAndGuildBelowTheTitle)
             EXPECT_FLOAT_EQ(entry->getPositionX(), title->getPositionX()) << "mode " << mode;
             EXPECT_FLOAT_EQ(entry->getPositionY(), title->getPositionY() - step * c.rowOf[mode]) << "mode " << mode;
         }
-        EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(title->GetChild("static_txt"))->GetText(), "t102310001");
+        Dax::CStaticText* titleText = dynamic_cast<Dax::CStaticText*>(title->GetChild("static_txt"));
+        ASSERT_NE(titleText, nullptr);
+        EXPECT_EQ(titleText->GetText(), "t102310001");
+        ASSERT_NE(EntryButton(3), nullptr);
         EXPECT_EQ(EntryButton(3)->GetText(), "t102320004");
-        EXPECT_EQ(dynamic_cast<Dax::CStaticImage*>(PKList()->GetEntryWindow(3)->GetChild("mainUI_icon_peacemoshi1"))
-                      ->GetStrImage(),
-                  "mainUI_icon_allmoshi.png");
+        Dax::CStaticImage* icon =
+            dynamic_cast<Dax::CStaticImage*>(PKList()->GetEntryWindow(3)->GetChild("mainUI_icon_peacemoshi1"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GetStrImage(), "mainUI_icon_allmoshi.png");
         ASSERT_NO_FATAL_FAILURE(CloseList());
         EXPECT_EQ(Window("form_zhandoumoshi"), nullptr) << "the list's windows leave the registry";
         EXPECT_EQ(Window("form_zhandoumoshilist"), nullptr);

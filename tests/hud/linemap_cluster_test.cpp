@@ -30,6 +30,15 @@ protected:
     {
         m_ops.listeners.Listen(Dax::CPublicDispatcher::GetInstance(), &m_ops, &OperatorRecorder::On);
     }
+    // The cluster and the widgets these tests read.
+    void ClusterBuilt()
+    {
+        ASSERT_NE(Cluster(), nullptr);
+        ASSERT_NE(Cluster()->GetLineButton(), nullptr);
+        ASSERT_NE(Cluster()->GetLineText(), nullptr);
+        ASSERT_NE(Cluster()->GetMapNameText(), nullptr);
+        ASSERT_NE(Cluster()->GetMapButton(), nullptr);
+    }
     void TearDown() override
     {
         m_ops.listeners.Clear();
@@ -92,9 +101,13 @@ TEST_F(LineMap, LineLabelsComeFromTheTableUpToLine21AndAreTheNumberAbove)
 TEST_F(LineMap, ATransferToLine3ShowsItsLabelAtBothMapChangedEventsAndTheLoadEndClosesTheList)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(ClusterBuilt());
     std::vector<std::string> shown;
     struct Watch : public CObjectBase {
-        void On(CCMapChanged&) { texts->push_back(cluster->GetLineText()->GetText()); }
+        void On(CCMapChanged&)
+        {
+            texts->push_back(cluster && cluster->GetLineText() ? cluster->GetLineText()->GetText() : "<none>");
+        }
         std::vector<std::string>* texts = nullptr;
         CLineMapUILogic* cluster = nullptr;
         CListenerSet listeners;
@@ -149,6 +162,7 @@ TEST_F(LineMap, TheMapButtonOpensTheMapPanelAndClosesTheList)
 TEST_F(LineMap, Hide291DisablesTheLineButtonAndHidesTheTextsUntil292)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(ClusterBuilt());
     CLineMapUILogic* cluster = Cluster();
     Post(291);
     ASSERT_TRUE(UntilHandled(291));

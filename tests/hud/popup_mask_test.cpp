@@ -49,12 +49,8 @@ protected:
             f->removeFromParentAndCleanup(true);
         HudPopupTest::TearDown();
     }
-    CGuideStrange& Mask()
-    {
-        CGuideStrange* mask = CGuideStrange::GetInstance();
-        EXPECT_NE(mask, nullptr) << "the tutorial makes it when it loads";
-        return *mask;
-    }
+    // The mask the tutorial makes when it loads; null when it made none.
+    static CGuideStrange* Mask() { return CGuideStrange::GetInstance(); }
     // A button window at a physical point, registered at z.
     Dax::CButton* ButtonAt(const engine::Vec2& at, int z, const std::string& name)
     {
@@ -101,7 +97,8 @@ protected:
 TEST_F(MaskTest, ThePiecesTileTheScreenAroundTheHole)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
-    CGuideStrange& mask = Mask();
+    ASSERT_NE(Mask(), nullptr) << "the tutorial makes it when it loads";
+    CGuideStrange& mask = *Mask();
     const engine::Size screen = Screen();
     const float designW = screen.width / PixelToPhysical(1), designH = screen.height / PixelToPhysical(1);
     struct Case {
@@ -155,7 +152,8 @@ TEST_F(MaskTest, ThePiecesTileTheScreenAroundTheHole)
 TEST_F(MaskTest, TouchesPassOnlyThroughTheHoleAndWindowsAboveStayUsable)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
-    CGuideStrange& mask = Mask();
+    ASSERT_NE(Mask(), nullptr) << "the tutorial makes it when it loads";
+    CGuideStrange& mask = *Mask();
     const engine::Rect hole(300, 200, 120, 100);  // design pixels
     const engine::Vec2 holeAt(PixelToPhysical(hole.origin.x), PixelToPhysical(hole.origin.y));
     // One window under the hole, one under a dark piece (left of the hole), one above the
@@ -197,7 +195,8 @@ TEST_F(MaskTest, TouchesPassOnlyThroughTheHoleAndWindowsAboveStayUsable)
 TEST_F(MaskTest, TheCountdownLabelIsBuiltOnceInTheLeftPiece)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
-    CGuideStrange& mask = Mask();
+    ASSERT_NE(Mask(), nullptr) << "the tutorial makes it when it loads";
+    CGuideStrange& mask = *Mask();
     mask.openUI(engine::Rect(300, 200, 120, 100));
     mask.showTime(-1);
     EXPECT_EQ(mask.GetTimeLabel(), nullptr);

@@ -77,6 +77,8 @@ protected:
     }
     static Dax::CWidgetForm* Label(Dax::CWidgetForm* row, int tag)
     {
+        if (!row)
+            return nullptr;
         for (engine::Node* child : row->getChildren()) {
             Dax::CWidgetForm* label = dynamic_cast<Dax::CWidgetForm*>(child);
             if (label && label->getTag() == tag)
@@ -145,23 +147,31 @@ TEST_F(ServerSelectWindowTest, SecondTapOnTheSameLabelEntersAndTheDefaultCountsA
 {
     Open({S(3, 7), S(9, 5), S(12, 7)});
     // One tap on the preselected label enters it.
-    m_ui->CallBackSelServer(Label(m_ui->GetRecommendForm(), 12 + 0x10000));
+    Dax::CWidgetForm* recommended = Label(m_ui->GetRecommendForm(), 12 + 0x10000);
+    ASSERT_NE(recommended, nullptr);
+    m_ui->CallBackSelServer(recommended);
     EXPECT_EQ(m_entered, (std::vector<int>{12}));
     EXPECT_EQ(m_sentStats, (std::vector<int>{884}));
+    ASSERT_NE(m_ui->GetArea(), nullptr);
     EXPECT_FALSE(m_ui->GetArea()->isVisible());
     EXPECT_EQ(StatusLine(), Text(106620017));
 
     m_entered.clear();
     ASSERT_TRUE(m_ui->UpdateServerListNew());
     Dax::CWidgetForm* nine = Label(m_ui->GetAllServerForm(), 9 + 0x30000);
+    ASSERT_NE(nine, nullptr);
     m_ui->CallBackSelServer(nine);
     EXPECT_TRUE(m_entered.empty());
     EXPECT_EQ(m_ui->GetSelServerId(), 9);
     // Server 12 in the full list has its own tag: tapping it only selects it.
-    m_ui->CallBackSelServer(Label(m_ui->GetAllServerForm(), 12 + 0x30000));
+    Dax::CWidgetForm* twelve = Label(m_ui->GetAllServerForm(), 12 + 0x30000);
+    ASSERT_NE(twelve, nullptr);
+    m_ui->CallBackSelServer(twelve);
     EXPECT_TRUE(m_entered.empty());
     EXPECT_EQ(m_ui->GetSelLabelTag(), 12 + 0x30000);
-    m_ui->CallBackSelServer(Label(m_ui->GetAllServerForm(), 12 + 0x30000));
+    twelve = Label(m_ui->GetAllServerForm(), 12 + 0x30000);
+    ASSERT_NE(twelve, nullptr);
+    m_ui->CallBackSelServer(twelve);
     EXPECT_EQ(m_entered, (std::vector<int>{12}));
 }
 
@@ -251,9 +261,13 @@ TEST_F(ServerSelectWindowTest, FullListFillsTwoPagesAndPagesInAndOut)
     EXPECT_EQ(FullList(), twoPages);
     // Slot 0 of page 1 sits three columns to the right of slot 0 of page 0, top row.
     Dax::CWidgetForm* all = m_ui->GetAllServerForm();
+    ASSERT_NE(all, nullptr) << "the full list's form";
     Dax::CWidget* first = all->GetChild("#serv_0");
     Dax::CWidget* tenth = all->GetChild("#serv_9");
     Dax::CWidget* fourth = all->GetChild("#serv_3");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(tenth, nullptr);
+    ASSERT_NE(fourth, nullptr);
     const float stepX = first->getContentSize().width + PixelToPhysical(10);
     const float stepY = first->getContentSize().height + PixelToPhysical(5);
     EXPECT_FLOAT_EQ(tenth->getPositionX() - first->getPositionX(), 3 * stepX);

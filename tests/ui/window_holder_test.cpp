@@ -242,14 +242,19 @@ TEST_F(WindowHolderTest, LoadingAgainReplacesTheHeldWindow)
     Panel panel;
     ASSERT_TRUE(panel.Create("ui/panel.ui", "btn_ok", "txt_name", "btn_inner"));
     CWidgetForm* first = panel.m_pWindow;
+    ASSERT_NE(first, nullptr);
     first->retain();
+    // Let go of the old window however the test ends.
+    struct Hold {
+        CWidgetForm* form;
+        ~Hold() { form->release(); }
+    } hold{first};
     drain();
     ASSERT_TRUE(panel.Create("ui/panel.ui", "btn_ok", "txt_name", "btn_inner"));
     EXPECT_NE(panel.m_pWindow, first);
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(first->retainCount(), 1u) << "the holder kept its reference to the old window";
     EXPECT_EQ(m_mgr->getChildren().size(), 1u);
-    first->release();
 }
 
 TEST_F(WindowHolderTest, DestructionRemovesAndReleasesTheWindow)

@@ -14,6 +14,7 @@
 #include "TipsTextKit.h"
 #include "Utility/Utility.h"
 #include "fixtures/ZoneRecords.h"
+#include "ui/FlatLayout.h"
 
 namespace {
 
@@ -309,6 +310,33 @@ TEST_F(ZoneTips, AMissingRecordOrWidgetStopsTheFillingWithWhatWasFilled) {
         EXPECT_FALSE(tip->ShowTips(kZone, true));
         EXPECT_EQ(tip->GetWindow(), nullptr);
         EXPECT_GE(Reports(" CWidgetForm::Node = NULL"), 1);
+    }
+}
+
+// A layout whose button is a plain text lacks the button: the fill stops there with the
+// report that names it, as for a button that is not there at all.
+TEST_F(ZoneTips, AButtonOfAnotherKindIsReportedAsMissing) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    using uiw::flat::Widget;
+    const std::string path = m_assets + "/ui/960X640/zone_break.ui";
+    for (const char* button : {"currency_btn_close_u1", "currency_btn411", "currency_btn412"}) {
+        std::vector<Widget> w = {{uiw::flat::kText, "zone_name_txt", 40, 430, 300, 20},
+                                 {uiw::flat::kText, "static_txt_intro", 40, 360, 300, 60},
+                                 {uiw::flat::kText, "static_txt2", 40, 320, 520, 16},
+                                 {uiw::flat::kText, "static_txt3", 40, 296, 520, 16},
+                                 {uiw::flat::kText, "static_txt1", 40, 270, 520, 16},
+                                 {uiw::flat::kArea, "flip_area1", 40, 170, 520, 90}};
+        for (const char* name : {"currency_btn_close_u1", "currency_btn411", "currency_btn412"})
+            w.push_back({std::string(name) == button ? uiw::flat::kText : uiw::flat::kBtn, name, 120, 40, 30, 30});
+        uiw::flat::Style style;
+        style.passive = uiw::flat::Bit(uiw::flat::kText) | uiw::flat::Bit(uiw::flat::kImg);
+        ASSERT_TRUE(uiw::flat::WriteFlat(path, uiw::flat::Rect("form_zone_break", uiw::kZoneBreakX, uiw::kZoneBreakY,
+                                                               uiw::kZoneBreakWidth, uiw::kZoneBreakHeight),
+                                         w, {}, style));
+        std::unique_ptr<CZoneDescTips> tip(new CZoneDescTips());
+        EXPECT_FALSE(tip->ShowTips(kZone, true)) << button;
+        EXPECT_EQ(Reports(std::string("控件获取失败:") + button), 1) << button;
+        EXPECT_TRUE(tip->GetRewards().empty()) << button;
     }
 }
 

@@ -74,6 +74,16 @@ long long Number(const std::string& text) {
     return std::strtoll(text.c_str(), nullptr, 10);
 }
 
+// A widget of the layout the window cannot do without; one of another kind than the
+// window needs is as missing as one that is not there.
+template <class T>
+T* Need(const CWindowHolder& window, const char* name) {
+    T* widget = window.Find<T>(name);
+    if (!widget)
+        ReportNoFileInfo("控件获取失败:%s", name);
+    return widget;
+}
+
 void AppendComma(std::string& output) {
     if (!output.empty())
         output += ",";
@@ -126,12 +136,8 @@ bool CZoneDescTips::ShowTips(int zoneId, bool showLeave)
         ReportNoFileInfo("ZoneDataMgr::GetInstance()->GetZoneData = NULL:%d", zoneId);
         return false;
     }
-    auto find = [this](const char* name) -> CStaticText* {
-        CStaticText* text = m_window.Find<CStaticText>(name);
-        if (!text)
-            ReportNoFileInfo("控件获取失败:%s", name);
-        return text;
-    };
+    auto find = [this](const char* name) { return Need<CStaticText>(m_window, name); };
+    auto button = [this](const char* name) { return Need<CButton>(m_window, name); };
 
     CStaticText* text = find("zone_name_txt");
     if (!text)
@@ -156,16 +162,16 @@ bool CZoneDescTips::ShowTips(int zoneId, bool showLeave)
         return false;
     text->SetText(UIText(kNoteText));
 
-    CButton* close = dynamic_cast<CButton*>(find("currency_btn_close_u1"));
+    CButton* close = button("currency_btn_close_u1");
     if (!close)
         return false;
     close->SetEventListener(this, static_cast<WidgetCallBackOf>(&CZoneDescTips::OnBtnCloseClicked));
-    CButton* leave = dynamic_cast<CButton*>(find("currency_btn411"));
+    CButton* leave = button("currency_btn411");
     if (!leave)
         return false;
     leave->SetText(UIText(kLeaveCaption));
     leave->SetEventListener(this, static_cast<WidgetCallBackOf>(&CZoneDescTips::OnBtnConfirmClicked));
-    CButton* confirm = dynamic_cast<CButton*>(find("currency_btn412"));
+    CButton* confirm = button("currency_btn412");
     if (!confirm)
         return false;
     confirm->SetText(UIText(kCloseCaption));

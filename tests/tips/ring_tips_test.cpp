@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 
@@ -114,6 +115,29 @@ TEST_F(RingTip, ZeroValuesAndAMissingSkillLevelKeepTheLayoutsTexts) {
     std::unique_ptr<Dax::CItem> ring = Item(kRing);
     ASSERT_TRUE(Show(ring.get()));
     EXPECT_EQ(TextOf(List(), "static_txt6"), Layout("static_txt6"));
+}
+
+TEST_F(RingTip, TemplateIdsFarFromTheFirstRingFindNoSkillLevel) {
+    // Item ids are the table's signed column: the level offset of the lowest ones does
+    // not fit an int.
+    const int ids[] = {INT_MIN, INT_MIN + 18164, -2, INT_MAX};
+    for (int id : ids) {
+        fixtures::TipItem far;
+        far.id = id;
+        far.name = "远戒";
+        far.studySkill = kCoupleSkill;
+        far.icon = 77;
+        tables.items.push_back(far);
+    }
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (int id : ids) {
+        std::unique_ptr<Dax::CItem> ring = Item(id);
+        ASSERT_EQ(ring->GetItemName(), "远戒") << id;
+        ASSERT_TRUE(Show(ring.get())) << id;
+        ASSERT_NE(List(), nullptr) << id;
+        EXPECT_EQ(TextOf(List(), "static_txt6"), Layout("static_txt6")) << id;
+        Tip().CloseTips();
+    }
 }
 
 TEST_F(RingTip, StandsAtTheFingerInsideTheRightEdgeAtAFixedHeight) {

@@ -142,8 +142,10 @@ void CRingTips::InitScroll(CItem* item, CScrollWidget* scroll, int from) {
     CStaticText* teleport = TextOf(content, "static_txt6");
     CSkillDataMgr* skills = CSkillDataMgr::GetInstance();
     if (teleport && skills) {
-        const std::string key =
-            std::to_string(item->GetStudySkill()) + "_" + std::to_string(static_cast<int>(item->GetTempleteId()) - kFirstRing);
+        // The id is the table's signed column; its offset is taken in 64 bits, where the
+        // lowest ids still fit.
+        const long long place = static_cast<long long>(static_cast<int>(item->GetTempleteId())) - kFirstRing;
+        const std::string key = std::to_string(item->GetStudySkill()) + "_" + std::to_string(place);
         SkillData* level = skills->GetSkillData(key);
         SkillData_add* skill = level ? skills->GetSkillData(static_cast<int>(level->nSkillId)) : nullptr;
         if (skill) {

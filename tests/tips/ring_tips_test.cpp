@@ -175,6 +175,9 @@ TEST_F(RingTip, TheMarriageRecordIsReadOnlyFromStringsOfAnObject) {
         {R"({"time":"-5","player_a":"a","player_b":"b"})", "a", "b", keep},
         {R"({"time":"12x","player_a":"a","player_b":"b"})", "a", "b", keep},
         {R"({"time":"99999999999999999999999","player_a":"a","player_b":"b"})", "a", "b", keep},
+        // A year past the int range less 1900: the calendar's year count still fits.
+        {R"({"time":"67768007758905600","player_a":"a","player_b":"b"})", "a", "b",
+         "定情日期:2147484647年1月1日 0时0秒"},
         {R"({"time":1420070400,"player_a":["x"],"player_b":7})", "", "", keep},
         {R"({"time":"1420070400","player_a":"a"})", "", "", keep},  // two members: no record
         {R"({"time":"0"})", "", "", keep},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 
@@ -116,6 +117,29 @@ TEST_F(RingTip, ZeroValuesAndAMissingSkillLevelKeepTheLayoutsTexts) {
     EXPECT_EQ(TextOf(List(), "static_txt6"), Layout("static_txt6"));
 }
 
+TEST_F(RingTip, TemplateIdsFarFromTheFirstRingFindNoSkillLevel) {
+    // Item ids are the table's signed column: the level offset of the lowest ones does
+    // not fit an int.
+    const int ids[] = {INT_MIN, INT_MIN + 18164, -2, INT_MAX};
+    for (int id : ids) {
+        fixtures::TipItem far;
+        far.id = id;
+        far.name = "远戒";
+        far.studySkill = kCoupleSkill;
+        far.icon = 77;
+        tables.items.push_back(far);
+    }
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (int id : ids) {
+        std::unique_ptr<Dax::CItem> ring = Item(id);
+        ASSERT_EQ(ring->GetItemName(), "远戒") << id;
+        ASSERT_TRUE(Show(ring.get())) << id;
+        ASSERT_NE(List(), nullptr) << id;
+        EXPECT_EQ(TextOf(List(), "static_txt6"), Layout("static_txt6")) << id;
+        Tip().CloseTips();
+    }
+}
+
 TEST_F(RingTip, StandsAtTheFingerInsideTheRightEdgeAtAFixedHeight) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Dax::CSystemSetting* setting = Dax::CSystemSetting::GetInstance();
@@ -151,6 +175,9 @@ TEST_F(RingTip, TheMarriageRecordIsReadOnlyFromStringsOfAnObject) {
         {R"({"time":"-5","player_a":"a","player_b":"b"})", "a", "b", keep},
         {R"({"time":"12x","player_a":"a","player_b":"b"})", "a", "b", keep},
         {R"({"time":"99999999999999999999999","player_a":"a","player_b":"b"})", "a", "b", keep},
+        // A year past the int range less 1900: the calendar's year count still fits.
+        {R"({"time":"67768007758905600","player_a":"a","player_b":"b"})", "a", "b",
+         "定情日期:2147484647年1月1日 0时0秒"},
         {R"({"time":1420070400,"player_a":["x"],"player_b":7})", "", "", keep},
         {R"({"time":"1420070400","player_a":"a"})", "", "", keep},  // two members: no record
         {R"({"time":"0"})", "", "", keep},

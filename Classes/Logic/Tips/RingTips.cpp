@@ -142,8 +142,10 @@ void CRingTips::InitScroll(CItem* item, CScrollWidget* scroll, int from) {
     CStaticText* teleport = TextOf(content, "static_txt6");
     CSkillDataMgr* skills = CSkillDataMgr::GetInstance();
     if (teleport && skills) {
-        const std::string key =
-            std::to_string(item->GetStudySkill()) + "_" + std::to_string(static_cast<int>(item->GetTempleteId()) - kFirstRing);
+        // The id is the table's signed column; its offset is taken in 64 bits, where the
+        // lowest ids still fit.
+        const long long place = static_cast<long long>(static_cast<int>(item->GetTempleteId())) - kFirstRing;
+        const std::string key = std::to_string(item->GetStudySkill()) + "_" + std::to_string(place);
         SkillData* level = skills->GetSkillData(key);
         SkillData_add* skill = level ? skills->GetSkillData(static_cast<int>(level->nSkillId)) : nullptr;
         if (skill) {
@@ -167,9 +169,11 @@ void CRingTips::InitScroll(CItem* item, CScrollWidget* scroll, int from) {
     std::time_t when = 0;
     std::tm local = {};
     CStaticText* date = TextOf(content, "static_txt11");
+    // The year count of a far time fills the whole int: the year is taken in 64 bits.
     if (date && PositiveTime(marriage.time, when) && localtime_r(&when, &local))
         date->SetText(FormatUIText(skilltip::TextOr(109620071, "定情日期:%d年%d月%d日 %d时%d秒"),
-                                   {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min}));
+                                   {static_cast<long long>(local.tm_year) + 1900, local.tm_mon + 1, local.tm_mday,
+                                    local.tm_hour, local.tm_min}));
 }
 
 void CRingTips::CloseTips() {

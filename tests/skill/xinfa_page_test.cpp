@@ -3,6 +3,9 @@
 
 #include "XinFaKit.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "Eneity/Role/Role.h"
 #include "fixtures/HeroSkillRecords.h"
 #include "fixtures/SkillBookTables.h"
@@ -322,6 +325,41 @@ TEST_F(XinFaPage, AttributeSumsPlainAndWithStrengthening)
     for (const auto& s : StarsUpTo(3, 4))
         taken.push_back(s);
     EXPECT_EQ(Sums(), Shown(Totals(taken)));
+}
+
+// Table columns near the int's ends: each total is the sum over its stars, shown as that
+// sum stopped at the int's ends, never wrapped and never stopped halfway through the sum.
+TEST_F(XinFaPage, AttributeSumsPastTheIntRangeStopAtItsEnds)
+{
+    stars[Key(1, 1)].attack = INT_MAX;
+    stars[Key(1, 2)].attack = 1;
+    stars[Key(1, 1)].life = INT_MIN;
+    stars[Key(1, 2)].life = -1;
+    stars[Key(1, 3)].defence = INT_MAX;
+    stars[Key(1, 4)].defence = -INT_MAX;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto clamped = [](std::vector<long long> totals) {
+        for (long long& t : totals)
+            t = std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, t));
+        return totals;
+    };
+    std::vector<std::pair<Star, int>> strengthened = StarsUpTo(9, 25, 3);
+    for (const auto& s : StarsUpTo(1, 4))
+        strengthened.push_back(s);
+    const struct {
+        const char* what;
+        int map, lit, rounds, strengthMap, strengthStar;
+        std::vector<std::pair<Star, int>> taken;
+    } cases[] = {
+        {"plain, two stars", 1, 2, 0, 0, 0, StarsUpTo(1, 2)},
+        {"plain, back inside the range", 1, 4, 0, 0, 0, StarsUpTo(1, 4)},
+        {"three rounds and up to 1_4", 9, 25, 3, 1, 4, strengthened},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Report(c.map, c.lit, c.rounds, c.strengthMap, c.strengthStar);
+        EXPECT_EQ(Sums(), Shown(clamped(Totals(c.taken))));
+    }
 }
 
 } // namespace

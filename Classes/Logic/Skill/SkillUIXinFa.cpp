@@ -27,15 +27,17 @@
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/OneAnimationShow.h"
 #include "Utility/CGlobalInstanceMsg.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 #include "Message/MsgIds.h"
 
 namespace Dax {
 
-// Seven totals in the order the page shows them.
+// Seven totals in the order the page shows them. They run in 64 bits so that columns near
+// the int's ends add up exactly; the shown figure stops at the int's ends.
 struct SLongYuanAttr {
-    int nAttack = 0, nDefence = 0, nLife = 0, nNeiLi = 0, nTiLi = 0, nCrit = 0, nDodge = 0;
+    long long nAttack = 0, nDefence = 0, nLife = 0, nNeiLi = 0, nTiLi = 0, nCrit = 0, nDodge = 0;
 };
 
 namespace {
@@ -95,10 +97,12 @@ void Release(T*& object)
     object = nullptr;
 }
 
-// Totals wrap like the 32-bit values they are instead of overflowing.
-void Add(int& total, long long value)
+// A step is a multiplier times a column, at most 2^62 either way; a running total held
+// within 2^61 either way therefore never overflows, whatever a caller multiplies by.
+void Add(long long& total, long long value)
 {
-    total = static_cast<int>(static_cast<unsigned int>(total) + static_cast<unsigned int>(value));
+    const long long kEnd = 1LL << 61;
+    total = std::max(-kEnd, std::min(kEnd, total + value));
 }
 
 } // namespace
@@ -586,10 +590,10 @@ void CSkillUI::_ShowSums(const SLongYuanAttr& totals)
     for (CStaticText* text : m_pLYAttrTxt)
         if (!text)
             return;
-    const int values[kAttrTexts] = {totals.nAttack, totals.nDefence, totals.nLife, totals.nNeiLi,
-                                    totals.nTiLi,   totals.nCrit,    totals.nDodge};
+    const long long values[kAttrTexts] = {totals.nAttack, totals.nDefence, totals.nLife, totals.nNeiLi,
+                                          totals.nTiLi,   totals.nCrit,    totals.nDodge};
     for (int i = 0; i < kAttrTexts; ++i)
-        m_pLYAttrTxt[i]->SetText("+" + std::to_string(values[i]));
+        m_pLYAttrTxt[i]->SetText("+" + std::to_string(ClampToInt(values[i])));
 }
 
 CScrollWidget* CSkillUI::_XinFaFlipArea() const

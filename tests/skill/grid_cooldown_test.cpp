@@ -3,7 +3,9 @@
 // what remains, and the two couple skills cast from the grid with their checks.
 #include "GridKit.h"
 
+#include <climits>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "fixtures/PlayerRecords.h"
@@ -205,6 +207,51 @@ TEST_F(GridCoolDownTest, TheRescueSkillChecksTheSpouseAndTheFightFirst)
     TapIcon(3);
     EXPECT_EQ(Said(), (std::vector<std::string>{T(109410128)}));
     EXPECT_EQ(AtServer(MsgId::kCoupleRescue).size(), 1u);
+}
+
+// The level comes from the server (107105, 32 bits): every level gives the rescue skill
+// cool-down ÷ 1000 ÷ 3^(level − 1) seconds, the lowest one an endless wait.
+TEST_F(GridCoolDownTest, TheRescueSkillCoolsForWhateverLevelTheServerGave)
+{
+    Dax::CMarriageLogic* marriage = Dax::CMarriageLogic::GetInstance();
+    std::unique_ptr<Dax::CMarriageLogic> made;
+    if (!marriage) {
+        made.reset(new Dax::CMarriageLogic());
+        marriage = made.get();
+    }
+    marriage->SetMateState(true, 3001);
+    ASSERT_NO_FATAL_FAILURE(Fight(0));
+    const float endless = std::numeric_limits<float>::infinity();
+    struct Case {
+        int level;
+        float seconds;
+    };
+    const Case cases[] = {{1, 30.f}, {3, 30.f / 9}, {INT_MAX, 0.f}, {INT_MIN, endless}};
+    size_t casts = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const size_t before = HandledCount(MsgId::kHeroSkillLevelUp);
+        const fixtures::Bytes up = fixtures::SkillLevelUp(kRescue, c.level, 1);
+        ServerSends(MsgId::kHeroSkillLevelUp, std::string(up.begin(), up.end()));
+        ASSERT_TRUE(UntilHandled(MsgId::kHeroSkillLevelUp, before + 1));
+        ASSERT_NE(Hero()->GetSkill(kRescue), nullptr);
+        ASSERT_EQ(Hero()->GetSkill(kRescue)->nLevel, c.level);
+        Hero()->SkillCDReSet(0.f, 40);
+        m_notices.seen.clear();  // the hero's level-up notice
+        TapIcon(3);
+        EXPECT_TRUE(Said().empty());
+        EXPECT_EQ(AtServer(MsgId::kCoupleRescue, ++casts).size(), casts);
+        const float left = Hero()->GetSkill(kRescue)->fCoolDown;
+        if (c.seconds == endless) {
+            EXPECT_EQ(left, endless);
+            Frames(1, 60.f);
+            EXPECT_EQ(MaskPercent(3), 100.f) << "the mask waits with the skill";
+        } else {
+            // The frames after the tap counted it down a little.
+            EXPECT_LE(left, c.seconds);
+            EXPECT_GT(left, c.seconds - 0.5f);
+        }
+    }
 }
 
 TEST_F(GridCoolDownTest, TheJumpSkillGoesToTheSpouseOnTheMapOnly)

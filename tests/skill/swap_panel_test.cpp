@@ -6,6 +6,7 @@
 #include "Engine/SpriteBatch.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
+#include "ui/FlatLayout.h"
 
 namespace skilltest {
 namespace {
@@ -247,6 +248,38 @@ TEST_F(SwapPanelTest, ABadOpeningMessageLeavesNoPanel)
     Frames(2);
     EXPECT_EQ(Panel()->GetSlot(), 5);
     EXPECT_EQ(Panel()->GetSkillID(), 0);
+}
+
+// A layout whose cell container is far taller than any whole number of pixels: the
+// height is cut to the largest one, and the cells still list the hero's skills.
+class TallSwapPanelTest : public SwapPanelTest {
+protected:
+    void WriteAssets() override
+    {
+        SwapPanelTest::WriteAssets();
+        using namespace uiw::flat;
+        ASSERT_TRUE(WriteFlat(Asset("ui/960X640/main_skillex.ui"), Rect("main_skillex", 100.f, 100.f, 400.f, 300.f),
+                              {{kText, "static_txt1", 20, 260, 300, 24},
+                               {kBtn, "currency_btn_close_u1", 360, 260, 36, 36, ""},
+                               {kBtn, "currency_btn411", 150, 240, 100, 30, ""},
+                               {kSub, "form1", 20, 20, 360, 4e9f}},
+                              {}));
+    }
+};
+
+TEST_F(TallSwapPanelTest, ATallContainerStillListsTheSkills)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(1, kSlash));
+    const std::vector<int> listed = {kSlash, kThrust, kFire, kWave, 3001, 3002, 3003, 3004,
+                                     3005,   3006,    3007,  3008,  3009, 3010, 3011};
+    for (int i = 0; i < Dax::CSkillChangeUI::kCells; ++i) {
+        SCOPED_TRACE(i);
+        Dax::CIcon* cell = Panel()->GetCell(i);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getKey(), listed[i]);
+        // The top of the container is the largest whole height.
+        EXPECT_NEAR(cell->getPositionY(), 2147483647.0, 1024.0);
+    }
 }
 
 // A layout without its cell container: the panel reports itself and closes again.

@@ -21,6 +21,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/WidgetParam.h"
+#include "Utility/IntRange.h"
 #include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 
@@ -134,7 +135,8 @@ bool CSkillChangeUI::_FillCells()
         iconOffset = icon->getPosition();
         iconSize = icon->getContentSize();
     }
-    const float height = static_cast<float>(static_cast<int>(container->getContentSize().height));
+    // The layout's height is any float: cut toward zero and held to the int range.
+    const float height = static_cast<float>(TruncToInt(container->getContentSize().height));
     std::string background;
     if (CStaticImage* image = dynamic_cast<CStaticImage*>(cell->GetChild("currency_grid_611")))
         background = image->GetStrImage();

@@ -303,9 +303,10 @@ void CSkillGridUI::_CastCoupleSkill()
     const SkillData_add* record = SkillRecord(m_nSkillId);
     if (!record)
         return;
-    // Each level past the first cools three times faster.
+    // Each level past the first cools three times faster. The level is the server's 32-bit
+    // number: the exponent is taken in double, so the lowest level cannot overflow it.
     const float seconds = static_cast<float>(static_cast<unsigned int>(record->nCoolTime) / 1000.0 /
-                                             std::pow(3.0, skill->nLevel - 1));
+                                             std::pow(3.0, static_cast<double>(skill->nLevel) - 1.0));
     CSkillCD cooldown;
     cooldown.nSkillId = m_nSkillId;
     cooldown.nCoolGroup = record->nCoolGroup;

@@ -4,6 +4,8 @@
 
 #include "XinFaKit.h"
 
+#include <climits>
+
 #include "Config/LYXinFaDataMgr.h"
 
 using namespace xinfatest;
@@ -71,6 +73,18 @@ TEST_F(StarMaps, AReportOnALaterMapLoadsItAndItsPredecessorOnly)
     EXPECT_EQ(Picture(5, "icon"), MapIcon(5, true));
     EXPECT_EQ(Picture(5, "icon1"), "skill_btn_lianzhu3.png") << "a special next star";
     EXPECT_EQ(Access::XfMarker(Ui())->getPosition(), MarkerAt(5, 1));
+}
+
+TEST_F(StarMaps, AStarCountBeyondTheMapLightsItsStarsAndLeavesTheMapIcon)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // Map 1 has 15 stars; a report of 16 neither completes it nor leaves a next star.
+    Report(1, 16);
+    EXPECT_EQ(LoadedPages(), std::vector<int>{1});
+    for (int s = 1; s <= 15; ++s)
+        EXPECT_EQ(Picture(1, "icon" + std::to_string(s)), Lit(1)) << "star " << s;
+    EXPECT_EQ(Picture(1, "icon"), "") << "the map icon keeps its layout";
+    EXPECT_FALSE(Access::XfMarker(Ui())->isVisible());
 }
 
 TEST_F(StarMaps, PageStepsLoadTheEnteringPageBeforeTheLeavingOneGoes)
@@ -204,6 +218,11 @@ TEST_F(StarMaps, TheStrengtheningRoundsPassOverSpecialStarsAndEndAfterTheFifth)
         {5, 9, 25, -1, -1},
         {1, 10, 3, -1, -1}, // no such map
         {1, -1, 0, -1, -1},
+        // The record's star is the server's 32-bit number: one past the largest is still
+        // past the map's end, and no star below 1 has a record.
+        {1, 3, INT_MAX, 4, 1},
+        {1, 9, INT_MAX, 1, 2},
+        {1, 3, INT_MIN, -1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("round " + std::to_string(c.rounds) + " after " + Key(c.map, c.star));

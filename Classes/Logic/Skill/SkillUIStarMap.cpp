@@ -288,8 +288,9 @@ void CSkillUI::_SetIcon(unsigned char map, unsigned char stars)
         CLoging::Inst().Log(kLogFile, "_SetIcon: map %d has no page", n);
         return;
     }
+    // A count beyond the map's stars completes nothing: only an exact count draws the map as done.
     const int count = StarCount[n - 1];
-    const int lit = std::min(static_cast<int>(stars), count);
+    const int lit = stars;
     lightStars(page, n, lit);
     if (lit < count && n == m_nCurStarMap)
         _SetCurrentActivateIcon(n, lit + 1);
@@ -423,8 +424,8 @@ void CSkillUI::GetNextStrengthStar(int& map, int& star)
     const int rounds = hero ? hero->GetLongYuanStrengthInfo().nLevel : 0;
     // One pass over every star: a table of special stars alone has none to stop at.
     for (int step = 0; step < kAllStars; ++step) {
-        ++star;
-        if (star > StarCount[map - 1]) {
+        // The star is the server's 32-bit number: step past the map's end without s + 1.
+        if (star >= StarCount[map - 1]) {
             ++map;
             star = 1;
             if (map > kStarMaps) {
@@ -434,6 +435,8 @@ void CSkillUI::GetNextStrengthStar(int& map, int& star)
                     return;
                 }
             }
+        } else {
+            ++star;
         }
         const SLYXinFaData* record = StarRecord(map, star);
         if (!record) {

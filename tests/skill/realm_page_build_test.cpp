@@ -153,3 +153,37 @@ TEST_F(RealmPageTest, WithoutTheWindowsTabThePageIsNotBuilt)
     EXPECT_EQ(Page(), nullptr);
     ExpectNothingKept(ui);
 }
+
+// Building again over a built page drops the old page first: whether the new build
+// succeeds or stops, nothing may still point into the page that went.
+TEST_F(RealmPageTest, BuildingAgainReplacesThePageAndKeepsNothingOfTheOldOne)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter(2, 1));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Dax::CSkillUI& ui = Book();
+    Frames(1);
+    ASSERT_NE(Access::RealmEffect(ui), nullptr);
+
+    ASSERT_TRUE(ui.InitRealmForm());
+    Frames(1);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(Holder()->getChildren().size(), 1u);
+    // The new page opened on the hero's realm with its effect on the new icon.
+    ASSERT_NE(Access::RealmEffect(ui), nullptr);
+    EXPECT_EQ(Access::RealmEffect(ui)->getParent(), Access::Icon(ui, 2));
+    EXPECT_EQ(Access::Icon(ui, 2)->getParent()->getParent(), Page());
+    EXPECT_EQ(Lower(), "strengthening");
+    Select(1);
+    EXPECT_EQ(Access::RealmEffect(ui)->getParent(), Access::Icon(ui, 1));
+
+    // A build that cannot read its layout has still dropped the page before it.
+    ASSERT_EQ(std::remove(Asset("ui/960X640/wushustate.ui").c_str()), 0);
+    EXPECT_FALSE(ui.InitRealmForm());
+    Frames(1);
+    EXPECT_EQ(Page(), nullptr);
+    ExpectNothingKept(ui);
+    CStrongRealmEvt success;
+    success.nResult = 1;
+    ui.UpdateStrongRealmPanel(success);
+    ui.Update(0.5f);
+}

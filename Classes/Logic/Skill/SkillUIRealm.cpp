@@ -212,6 +212,8 @@ bool CSkillUI::InitRealmForm()
     if (!m_SkMainForm || !m_pRealmForm || !m_pRealmCheck)
         return false;
     m_pRealmForm->removeChildByTag(kPageTag, true);
+    // The page just dropped took every widget and effect remembered of it along.
+    _ForgetRealmPage();
     engine::RefPtr<CWidgetForm> page = CWidgetForm::Node(kPageLayout);
     if (!page) {
         CLoging::Inst().Log(kLog, "%s cannot be read", kPageLayout);

@@ -2,6 +2,8 @@
 // stones: which templates get them, the album record and page of a fragment, its
 // counts, its use button by the album's progress, the stones' value rows in each
 // window's order, their use buttons, and the fillings that stop early.
+#include <limits>
+
 #include "ItemTipKit.h"
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "SDK/core/CDataBuff.h"
@@ -10,7 +12,7 @@
 namespace tiptest {
 namespace {
 
-class ItemTipSpecial : public ItemTipTest {
+class ItemTipSpecialBase : public ItemTipTest {
 protected:
     void SetUp() override
     {
@@ -51,6 +53,8 @@ protected:
         Dax::CCollectLogic::GetInstance()->MessageProc(153101, b.GetData(), static_cast<unsigned int>(b.GetLength()));
     }
 };
+
+class ItemTipSpecial : public ItemTipSpecialBase {};
 
 TEST_F(ItemTipSpecial, EachRangeGetsItsWindow)
 {
@@ -231,6 +235,38 @@ TEST_F(ItemTipSpecial, AStoneIsUsedOnlyFromTheBagAndAMergePanelMovesItRight)
         Frames(2);
         EXPECT_FALSE(Tip().IsOpen()) << "19 closed it";
         Bag().RemoveItem(4);
+    }
+}
+
+}  // namespace
+}  // namespace tiptest
+
+namespace tiptest {
+namespace {
+
+// Album page types at the ends of the table's 32-bit column: the page word's id is
+// computed from them and must not wrap.
+class ItemTipAlbumPageEnds : public ItemTipSpecialBase {
+protected:
+    ItemTipAlbumPageEnds()
+    {
+        m_albumPages[0] = std::numeric_limits<int>::max();
+        m_albumPages[1] = std::numeric_limits<int>::min();
+    }
+};
+
+TEST_F(ItemTipAlbumPageEnds, APageTypeAtEitherEndNamesNoPageWord)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTips());
+    const struct {
+        int templateId;
+        const char* where;
+    } cases[] = {{kFrag, "->琵琶"}, {kFrag2, "->铜樽"}};
+    for (const auto& k : cases) {
+        std::unique_ptr<Dax::CItem> item(MakeItem(k.templateId, 5, 2));
+        ASSERT_TRUE(Show(item.get(), 1)) << k.templateId;
+        EXPECT_EQ(Text("static_txt4"), k.where) << k.templateId;
+        EXPECT_EQ(Text("static_txt6"), "碎片" + std::to_string(k.templateId)) << k.templateId;
     }
 }
 

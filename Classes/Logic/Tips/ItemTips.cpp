@@ -491,7 +491,8 @@ bool CItemTips::_InitFragForm(CItem* item)
     int page = -1;
     const SFragInfoType fragment = album->GetFragData(m_nTemplateId, page);
     if (CStaticText* text = Child<CStaticText>(form, "static_txt4"))
-        text->SetText(UIText(108620001 + page) + "->" + record->strName);
+        // The page comes from the album table: its word's id is not let wrap.
+        text->SetText(UIText(ClampToInt(108620001LL + page)) + "->" + record->strName);
     if (CStaticText* text = Child<CStaticText>(form, "static_txt5"))
         text->SetText(UIText(108620021));
     if (CStaticText* text = Child<CStaticText>(form, "static_txt6"))

@@ -160,12 +160,14 @@ protected:
             row.push_back("");
             album.AddRow(row);
         };
-        record(1, 1, "琵琶", 18000);
-        record(2, 2, "铜樽", 18004);
+        record(1, m_albumPages[0], "琵琶", 18000);
+        record(2, m_albumPages[1], "铜樽", 18004);
         ASSERT_TRUE(album.WriteFile(Asset("res/d_collect.res")));
         ExtraAssets();
     }
     virtual void ExtraAssets() {}
+    // The page types of album records 1 and 2.
+    int m_albumPages[2] = {1, 2};
 
     // Into the game world, with the item box's grid sheet loaded (the login's job).
     void EnterTips()

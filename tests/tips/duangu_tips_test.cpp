@@ -160,6 +160,40 @@ TEST_F(DuanGuTipTest, ARepeatedShowChangesNothing)
     EXPECT_EQ(TextIn(Window(), "static_txt2"), T(100420045));
 }
 
+// A fixed line whose text the table lacks keeps the layout's words and is reported; the
+// explanation lines still wrap at their own width.
+TEST_F(DuanGuTipTest, AFixedLineWithoutItsTextKeepsTheLayoutsWords)
+{
+    struct Case {
+        short value;
+        int missing;
+        const char* line;
+    };
+    const Case cases[] = {{10, 100420040, "static_txt2"},
+                          {60, 100420045, "static_txt2"},
+                          {10, 100420041, "static_txt3"},
+                          {10, 100420042, "static_txt5"},
+                          {10, 100420043, "static_txt6"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        m_text.clear();
+        m_text[100420044] = "已锻%d%%";
+        m_text[c.missing] = "";
+        ASSERT_NO_FATAL_FAILURE(Start());
+        HeroMount(c.value);
+        ClearReport();
+        EXPECT_TRUE(m_tip.ShowTips());
+        EXPECT_EQ(TextIn(Window(), c.line), std::string("layout:") + c.line);
+        EXPECT_EQ(ReportLines("GetLanguageData(" + std::to_string(c.missing) + ")返回空字符串"), 1);
+        Dax::CStaticText* text = In<Dax::CStaticText>(Window(), c.line);
+        ASSERT_NE(text, nullptr);
+        if (c.missing != 100420040 && c.missing != 100420045) {
+            EXPECT_EQ(text->GetReturnWidth(), text->getContentSize().width);
+        }
+        m_tip.CloseTips();
+    }
+}
+
 TEST_F(DuanGuTipTest, AnUnreadableLayoutBuildsNothing)
 {
     m_layouts.missing.insert("player_duangu.ui");

@@ -2,7 +2,10 @@
 // stones: which templates get them, the album record and page of a fragment, its
 // counts, its use button by the album's progress, the stones' value rows in each
 // window's order, their use buttons, and the fillings that stop early.
+#include <limits>
+
 #include "ItemTipKit.h"
+#include "LogLines.h"
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "SDK/core/CDataBuff.h"
 #include "Utility/Utility.h"
@@ -10,7 +13,7 @@
 namespace tiptest {
 namespace {
 
-class ItemTipSpecial : public ItemTipTest {
+class ItemTipSpecialBase : public ItemTipTest {
 protected:
     void SetUp() override
     {
@@ -51,6 +54,8 @@ protected:
         Dax::CCollectLogic::GetInstance()->MessageProc(153101, b.GetData(), static_cast<unsigned int>(b.GetLength()));
     }
 };
+
+class ItemTipSpecial : public ItemTipSpecialBase {};
 
 TEST_F(ItemTipSpecial, EachRangeGetsItsWindow)
 {
@@ -232,6 +237,89 @@ TEST_F(ItemTipSpecial, AStoneIsUsedOnlyFromTheBagAndAMergePanelMovesItRight)
         EXPECT_FALSE(Tip().IsOpen()) << "19 closed it";
         Bag().RemoveItem(4);
     }
+}
+
+}  // namespace
+}  // namespace tiptest
+
+namespace tiptest {
+namespace {
+
+// Album page types at the ends of the table's 32-bit column: the page word's id is
+// computed from them and must not wrap.
+class ItemTipAlbumPageEnds : public ItemTipSpecialBase {
+protected:
+    ItemTipAlbumPageEnds()
+    {
+        m_albumPages[0] = std::numeric_limits<int>::max();
+        m_albumPages[1] = std::numeric_limits<int>::min();
+    }
+};
+
+TEST_F(ItemTipAlbumPageEnds, APageTypeAtEitherEndNamesNoPageWord)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTips());
+    const struct {
+        int templateId;
+        const char* where;
+    } cases[] = {{kFrag, "->琵琶"}, {kFrag2, "->铜樽"}};
+    for (const auto& k : cases) {
+        std::unique_ptr<Dax::CItem> item(MakeItem(k.templateId, 5, 2));
+        ASSERT_TRUE(Show(item.get(), 1)) << k.templateId;
+        EXPECT_EQ(Text("static_txt4"), k.where) << k.templateId;
+        EXPECT_EQ(Text("static_txt6"), "碎片" + std::to_string(k.templateId)) << k.templateId;
+    }
+}
+
+}  // namespace
+}  // namespace tiptest
+
+namespace tiptest {
+namespace {
+
+// The fixed words of the three windows, none in the text table: each widget keeps its
+// layout's words and each id is reported.
+class ItemTipSpecialWithoutWords : public ItemTipSpecialBase {
+protected:
+    void SetUp() override
+    {
+        ItemTipSpecialBase::SetUp();
+        for (int id : kMissing)
+            Word(id, "");
+    }
+    int Reported(int id) const
+    {
+        return testsupport::CountLogLines(m_storage + "/", "Report.zip",
+                                          "GetLanguageData(" + std::to_string(id) + ")返回空字符串");
+    }
+    static constexpr int kMissing[] = {108620019, 108620020, 108620021, 100810001, 101410034,
+                                       110520056, 110510013, 110510014, 110510015, 110510016, 110710009,
+                                       110710011, 100820054, 107220100};
+};
+constexpr int ItemTipSpecialWithoutWords::kMissing[];
+
+TEST_F(ItemTipSpecialWithoutWords, EveryFixedLabelKeepsTheLayoutsWordsAndIsReported)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTips());
+    std::unique_ptr<Dax::CItem> fragment(MakeItem(kFrag, 5, 2));
+    ASSERT_TRUE(Show(fragment.get(), 1));
+    for (const char* name : {"static_txt2", "static_txt3", "static_txt5"})
+        EXPECT_EQ(Text(name), std::string("layout:") + name) << name;
+    EXPECT_EQ(Child<Dax::CStaticText>("static_txt2")->GetColor(), engine::Color3B(255, 0, 0)) << "still red";
+
+    for (int stoneId : {static_cast<int>(kStarStone), static_cast<int>(kCloakStone)}) {
+        std::unique_ptr<Dax::CItem> stone(MakeItem(stoneId, 6, 7));
+        ASSERT_TRUE(Show(stone.get(), 1)) << stoneId;
+        for (const char* name : {"uselevle_txt", "sellprice_txt", "limittime_txt"})
+            EXPECT_EQ(Text(name), std::string("layout:") + name) << stoneId << " " << name;
+        std::vector<const char*> rows = {"static_txt1", "static_txt2", "static_txt5"};
+        if (stoneId == kStarStone)
+            rows.push_back("static_txt6");
+        for (const char* name : rows)
+            EXPECT_EQ(FlipText(name), std::string("layout:") + name) << stoneId << " " << name;
+    }
+    for (int id : kMissing)
+        EXPECT_GE(Reported(id), 1) << id;
 }
 
 }  // namespace

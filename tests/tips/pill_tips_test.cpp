@@ -205,6 +205,29 @@ TEST_F(PillTips, AMissingWidgetLeavesTheWindowUnfilledButShown) {
     EXPECT_TRUE(Drain().empty());
 }
 
+// A fixed text the table lacks leaves the layout's words on its widget and is reported.
+TEST_F(PillTips, AFixedTextMissingFromTheTableKeepsTheLayoutsWords) {
+    const std::pair<int, const char*> cases[] = {{104110012, "static_txt2"}, {104110013, "static_txt3"},
+                                                 {104110020, "static_txt4"}, {104110015, "static_txt5"},
+                                                 {104110016, "static_txt6"}, {107220100, "currency_btn211"}};
+    int cell = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        words[c.first] = "";
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ++cell;
+        Dax::CItem* pill = PutItem(cell, kPill, 10 + cell, 3, Param("张三"));
+        ASSERT_TRUE(Show(pill, 1, 500.f, cell));
+        // The layout gives its labels words (its buttons none).
+        if (c.first != 107220100) {
+            EXPECT_EQ(Text(Window(), c.second), LayoutText(c.second));
+        }
+        EXPECT_EQ(ReportLines("GetLanguageData(" + std::to_string(c.first) + ")返回空字符串"), 1);
+        m_tip.CloseTips();
+        words.erase(c.first);
+    }
+}
+
 TEST_F(PillTips, TheUseButtonUsesThePillFoundAnewInTheBag) {
     Dax::CItem* pill = PutItem(3, kPill, 31, 4);
     ASSERT_TRUE(Show(pill, 1, 500.f, 3));

@@ -274,6 +274,19 @@ TEST_F(SkillKeyTipsTest, AnEmptyTypeTextKeepsTheLayoutTextAndIsReported) {
     EXPECT_NE(report.find("GetLanguageData(108210039)返回空字符串"), std::string::npos);
 }
 
+// Without its lead text the group tip's line keeps the layout's words, but it still wraps
+// and aligns like the filled line.
+TEST_F(SkillKeyTipsTest, AnEmptyGroupLeadKeepsTheLayoutTextYetWrapsAsFilled) {
+    words.erase(108220014);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(m_tips->GetHorseWeaGroupTips().Init("3201_1"));
+    Dax::CWidgetForm* form = m_tips->GetHorseWeaGroupTips().GetWindow();
+    EXPECT_EQ(TextOf(form, "static_txt6"), Layout("static_txt6"));
+    EXPECT_EQ(Find<Dax::CStaticText>(form, "static_txt6")->GetReturnWidth(), PixelToPhysical(270));
+    EXPECT_EQ(Find<Dax::CStaticText>(form, "static_txt6")->GetAlign(), 20u);
+    EXPECT_NE(ReportText().find("GetLanguageData(108220014)返回空字符串"), std::string::npos);
+}
+
 // A close button posts 19; the manager's answer to 19 closes every tip, also the others.
 TEST_F(SkillKeyTipsTest, ACloseButtonClosesEveryOpenTip) {
     ASSERT_NO_FATAL_FAILURE(Start());

@@ -15,6 +15,7 @@
 #include "Engine/Log.h"
 #include "OS/Random.h"
 #include "SDK/core/Assert.h"
+#include "Utility/IntRange.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CRadioGroup.h"
@@ -338,7 +339,7 @@ SFragInfoType CCollectLogic::GetFragData(int itemId, int& page) const
     for (const auto& collection : m_mapCollect) {
         auto fragment = collection.second->fragments.find(itemId);
         if (fragment != collection.second->fragments.end()) {
-            page = collection.second->nPageType - 1;
+            page = ClampToInt(static_cast<long long>(collection.second->nPageType) - 1);
             return fragment->second;
         }
     }

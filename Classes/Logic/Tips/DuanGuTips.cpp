@@ -3,6 +3,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
 #include "Eneity/Role/Role.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
@@ -69,7 +70,7 @@ bool CDuanGuTips::ShowTips() {
         CStaticText* stage = _Widget<CStaticText>("static_txt2");
         if (!stage)
             return false;
-        stage->SetText(UIText(value >= kStageLength ? kSecondStage : kFirstStage));
+        CStrengthSidePanel::SetWord(stage, value >= kStageLength ? kSecondStage : kFirstStage);
     }
 
     static const char* const kLines[3] = {"static_txt3", "static_txt5", "static_txt6"};
@@ -78,7 +79,7 @@ bool CDuanGuTips::ShowTips() {
         if (!line)
             return false;
         line->SetReturnWidth(line->getContentSize().width);
-        line->SetText(UIText(kExplanations[i]));
+        CStrengthSidePanel::SetWord(line, kExplanations[i]);
     }
     return true;
 }

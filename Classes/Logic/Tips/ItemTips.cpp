@@ -470,7 +470,7 @@ bool CItemTips::_InitFragForm(CItem* item)
     // A fragment the album does not list reads as complete (zero of zero).
     const bool complete = static_cast<int>(progress.nCollected) == progress.nRequired;
     if (CButton* use = Child<CButton>(form, "currency_btn211")) {
-        use->SetText(UIText(100820054));
+        SetLabel(use, 100820054);
         use->SetEventListener(this, static_cast<WidgetCallBack>(&CItemTips::_OnUseItemCallBack));
         if (complete)
             use->setVisible(false);
@@ -479,10 +479,9 @@ bool CItemTips::_InitFragForm(CItem* item)
         text->SetText(item->GetstrDescribe());
     if (CStaticText* text = Child<CStaticText>(form, "static_txt2")) {
         text->SetColor(complete ? kRed : kGreen);
-        text->SetText(UIText(complete ? 108620019 : 108620023));
+        SetLabel(text, complete ? 108620019 : 108620023);
     }
-    if (CStaticText* text = Child<CStaticText>(form, "static_txt3"))
-        text->SetText(UIText(108620020));
+    SetLabel(Child<CStaticText>(form, "static_txt3"), 108620020);
 
     const int albumIndex = (m_nTemplateId - kFragFirst) / 4 + 1;
     const SLocalCollectType* record = album ? album->GetTCollectData(albumIndex) : nullptr;
@@ -491,9 +490,9 @@ bool CItemTips::_InitFragForm(CItem* item)
     int page = -1;
     const SFragInfoType fragment = album->GetFragData(m_nTemplateId, page);
     if (CStaticText* text = Child<CStaticText>(form, "static_txt4"))
-        text->SetText(UIText(108620001 + page) + "->" + record->strName);
-    if (CStaticText* text = Child<CStaticText>(form, "static_txt5"))
-        text->SetText(UIText(108620021));
+        // The page comes from the album table: its word's id is not let wrap.
+        text->SetText(UIText(ClampToInt(108620001LL + page)) + "->" + record->strName);
+    SetLabel(Child<CStaticText>(form, "static_txt5"), 108620021);
     if (CStaticText* text = Child<CStaticText>(form, "static_txt6"))
         text->SetText(fragment.strText);
 
@@ -521,7 +520,7 @@ bool CItemTips::_InitStoneForm(CItem* item, int from, bool star)
     if (CButton* close = Child<CButton>(form, "currency_btn_close_u1"))
         close->SetEventListener(this, static_cast<WidgetCallBack>(&CItemTips::_OnCloseCallBack));
     if (CButton* use = Child<CButton>(form, "buy_btn")) {
-        use->SetText(UIText(107220100));
+        SetLabel(use, 107220100);
         use->SetEventListener(this, star ? static_cast<WidgetCallBack>(&CItemTips::OnUseBtnClicked)
                                          : static_cast<WidgetCallBack>(&CItemTips::OnCloakStoneUseBtn));
         if (from != kFromBag)
@@ -533,12 +532,9 @@ bool CItemTips::_InitStoneForm(CItem* item, int from, bool star)
         bindMark->setVisible(item->GetIsBind() != 0);
     if (CStaticText* text = Child<CStaticText>(form, "itemname_txt"))
         text->SetText(item->GetItemName());
-    if (CStaticText* text = Child<CStaticText>(form, "uselevle_txt"))
-        text->SetText(UIText(100810001));
-    if (CStaticText* text = Child<CStaticText>(form, "sellprice_txt"))
-        text->SetText(UIText(101410034));
-    if (CStaticText* text = Child<CStaticText>(form, "limittime_txt"))
-        text->SetText(UIText(110520056));
+    SetLabel(Child<CStaticText>(form, "uselevle_txt"), 100810001);
+    SetLabel(Child<CStaticText>(form, "sellprice_txt"), 101410034);
+    SetLabel(Child<CStaticText>(form, "limittime_txt"), 110520056);
     if (CStaticText* text = Child<CStaticText>(form, "uselevlenumber_txt"))
         text->SetText(std::to_string(item->GetLowestLevel()));
     if (CStaticText* text = Child<CStaticText>(form, "sellpricenumber_txt"))
@@ -568,7 +564,7 @@ bool CItemTips::_InitStoneForm(CItem* item, int from, bool star)
         if (!text)
             continue;
         if (star || row.cloak != 0)
-            text->SetText(UIText(star ? row.star : row.cloak));
+            SetLabel(text, star ? row.star : row.cloak);
         else
             text->SetText(FormatUIWords(UIText(110720031), {UIText(110720022)}));
         text->SetReturnWidth(text->getContentSize().width);

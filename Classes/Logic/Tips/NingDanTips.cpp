@@ -8,6 +8,7 @@
 #include "Config/CItem.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
 #include "Message/CPublicDispatcher.h"
@@ -75,9 +76,9 @@ void CNingDanTips::InitForm(CItem* item, int from) {
     itemtip::ShowPicture(icon, *item);
 
     for (int n = 2; n <= 6; ++n)
-        rows[n]->SetText(UIText(kFixedTexts[n - 2]));
+        CStrengthSidePanel::SetWord(rows[n], kFixedTexts[n - 2]);
     rows[1]->SetText(m_shown.name);
-    use->SetText(UIText(kUseText));
+    CStrengthSidePanel::SetWord(use, kUseText);
 
     if (from == kFromBag) {
         const long long count = item->GetItemCurrentNum();

@@ -145,9 +145,13 @@ namespace {
 
 const int kAlignWrapped = 20;
 
-void SetWrapped(CStaticText* widget, const std::string& text) {
+void Wrap(CStaticText* widget) {
     widget->SetReturnWidth(PixelToPhysical(270));
     widget->SetAlign(kAlignWrapped);
+}
+
+void SetWrapped(CStaticText* widget, const std::string& text) {
+    Wrap(widget);
     widget->SetText(text);
 }
 
@@ -296,6 +300,8 @@ bool CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI(std::string key) {
         [this](const SkillData_add& skill) {
             const std::string lead = UIText(108220014);
             if (lead.empty()) {
+                // The layout's words stay, laid out as the filled line would be.
+                Wrap(m_pText6);
                 ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", 108220014);
             } else {
                 // The name is a word of the text, never read as a format.

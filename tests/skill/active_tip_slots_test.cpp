@@ -117,6 +117,49 @@ TEST_F(ActiveTipSlots, TheSlotsShowTheBarAndFollowItsChanges)
     }
 }
 
+TEST_F(ActiveTipSlots, AShortcutOfNoSkillLeavesItsSlotEmpty)
+{
+    // The slot's key is the shortcut's id even when that id is 0: the slot then counts
+    // as empty, and a tap puts the skill there instead of replacing the old one.
+    struct Case {
+        const char* what;
+        std::vector<fixtures::ShortCutRecord> bar;
+        bool addedAfterShow;  // the last shortcut arrives as an addition once the tip is open
+    };
+    const Case cases[] = {
+        {"an addition of id 0 over slot 4", {Bar(74, kGuard, 4), Bar(79, 0, 4)}, true},
+        {"the bar lists slot 4 twice, the later of id 0", {Bar(74, kGuard, 4), Bar(79, 0, 4)}, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<fixtures::ShortCutRecord> listed = c.bar;
+        if (c.addedAfterShow)
+            listed.pop_back();
+        const fixtures::Bytes bar = fixtures::ShortCutList(listed);
+        ServerSends(108101, std::string(bar.begin(), bar.end()));
+        ASSERT_TRUE(UntilHandled(108101));
+        Frames(1);
+        TakeHandled();
+        ASSERT_TRUE(Show("1001_2"));
+        if (c.addedAfterShow) {
+            const fixtures::Bytes added = c.bar.back().Encode();
+            ServerSends(108102, std::string(added.begin(), added.end()));
+            ASSERT_TRUE(UntilHandled(108102));
+        }
+        Dax::CIcon* slot = Tip().GetSlotIcon(3);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->getKey(), 0);
+        EXPECT_FALSE(slot->GetForeImage() != nullptr && slot->GetForeImage()->isVisible());
+
+        m_seen = m_game.frames().size();
+        TapAndSettle(slot);
+        EXPECT_EQ(Requests({107203, 108201, 108202, 108203}, 1),
+                  std::vector<Request>({Put(kSlashInst, kSlash, 4)}));
+        Tips().CloseAllTips();
+    }
+}
+
 TEST_F(ActiveTipSlots, AClosedTipNoLongerFollowsTheBar)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

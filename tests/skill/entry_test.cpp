@@ -3,6 +3,7 @@
 // the tips that its taps open.
 #include "SkillBookTipsKit.h"
 
+#include <limits>
 #include <memory>
 
 #include "Eneity/Role/Role.h"
@@ -188,6 +189,22 @@ TEST_F(SkillEntry, TheLevelUpButtonOpensTheTipOfTheNextLevel)
     ASSERT_TRUE(UntilHandled(107105));
     entry->OnLevelUpClicked(LevelUp(*entry));
     EXPECT_FALSE(tip.IsOpen());
+}
+
+TEST_F(SkillEntry, ALevelAtTheTopOfTheRangeHasNoNextLevelToOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    OperatorLog operators;  // on the world's public bus
+    std::unique_ptr<Dax::CSkillButtonUI> entry = Entry("1001_2", true);
+    ASSERT_NE(entry, nullptr);
+    const fixtures::Bytes result = fixtures::SkillLevelUp(kSlash, std::numeric_limits<int>::max(), 1);
+    ServerSends(107105, std::string(result.begin(), result.end()));
+    ASSERT_TRUE(UntilHandled(107105));
+    operators.Take();
+    Tap(LevelUp(*entry));
+    Frames(1);
+    EXPECT_FALSE(Tips().GetSkillLevelUpTips().IsOpen());
+    EXPECT_EQ(operators.Take(), (std::vector<std::pair<int, int>>{{24, 0}}));
 }
 
 TEST_F(SkillEntry, AnEntryWithoutItsWidgetsOrRecordsIsNotMade)

@@ -3,6 +3,8 @@
 // next level, closed at the last one, the success or failure effect, and refusals.
 #include "SkillBookTipsKit.h"
 
+#include <limits>
+
 #include "Eneity/Role/Role.h"
 #include "Logic/Package/BackPackage.h"
 #include "Engine/RefPtr.h"
@@ -205,6 +207,16 @@ TEST_F(LevelUpTip, AFailureOrAnotherSkillsResultOnlyPlaysItsEffect)
     // The manager's frame update lets the finished effect go.
     ASSERT_TRUE(FramesUntil([&] { return Tip().GetEffect() == nullptr; }, 300, kFrameTime));
     EXPECT_TRUE(Tip().IsOpen());
+}
+
+TEST_F(LevelUpTip, ASuccessToTheTopOfTheLevelRangeHasNoFurtherLevelAndCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_TRUE(Tips().ShowTips(Level("1001_2")));
+    // The server's level is taken as it comes; the level after it lies past the int range.
+    ASSERT_NO_FATAL_FAILURE(Result(kSlash, std::numeric_limits<int>::max(), true));
+    EXPECT_FALSE(Tip().IsOpen());
+    EXPECT_EQ(Tip().GetEffect(), nullptr);
 }
 
 TEST_F(LevelUpTip, ARefusedShowLeavesTheTipClosed)

@@ -35,6 +35,14 @@ void Send(const CDataBuff& request) {
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()), 0);
 }
 
+// A slot's key is its shortcut's id even when that is 0 (the picture alone would keep the
+// old key), so a slot whose shortcut names no skill counts as empty.
+void ShowOnSlot(int id, CIcon* icon) {
+    if (!icon) return;
+    icon->setKey(id);
+    CSkillIconSet::SetSkillIcon(id, icon);
+}
+
 }  // namespace
 
 float SkillTipCoolDownSeconds(int skillId, int level, unsigned int coolMs) {
@@ -105,7 +113,7 @@ bool CActiveSkillTipsUI::Init(const std::string& key) {
         if (entry) bar.push_back(*entry);
     for (const SShortCutInfo& entry : bar)
         for (int i = 0; i < kSlots; ++i)
-            if (entry.nSlot == i + 1) CSkillIconSet::SetSkillIcon(entry.nObjectId, m_slots[i].icon);
+            if (entry.nSlot == i + 1) ShowOnSlot(entry.nObjectId, m_slots[i].icon);
 
     CSkillIconSet::SetSkillIcon(m_nSkillId, m_body.icon);
     if (!_FillCaptions()) return _Fail("Init: a caption is missing");
@@ -256,7 +264,7 @@ void CActiveSkillTipsUI::OnShortCut(CShortCut& event) {
         CLoging::Inst().Log(kLogFile, "ShortCut: slot %d is not on the bar", event.nSlot);
         return;
     }
-    CSkillIconSet::SetSkillIcon(event.nObjectId, m_slots[event.nSlot - 1].icon);
+    ShowOnSlot(event.nObjectId, m_slots[event.nSlot - 1].icon);
 }
 
 }  // namespace Dax

@@ -30,7 +30,7 @@ T* ChildOf(CWidgetForm* form, const char* name) {
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
 }
 
-std::string LevelKey(int skillId, int level) { return std::to_string(skillId) + "_" + std::to_string(level); }
+std::string LevelKey(int skillId, long long level) { return std::to_string(skillId) + "_" + std::to_string(level); }
 
 void Operator(int operation) {
     CPublicDispatcher* bus = CPublicDispatcher::GetInstance();
@@ -174,7 +174,9 @@ void CSkillButtonUI::OnLevelUpClicked(CWidget*) {
     SSkillInfo* own = OwnSkill(m_nSkillId);
     if (!own) return;
     CSkillDataMgr* table = CSkillDataMgr::GetInstance();
-    SkillData* next = table ? table->GetSkillData(LevelKey(m_nSkillId, own->nLevel + 1)) : nullptr;
+    // The level is the server's: the next one is counted past the int range.
+    const std::string key = LevelKey(m_nSkillId, static_cast<long long>(own->nLevel) + 1);
+    SkillData* next = table ? table->GetSkillData(key) : nullptr;
     CTipsMgr* tips = CTipsMgr::GetInstance();
     if (next && tips) tips->ShowTips(*next);
     Operator(24);

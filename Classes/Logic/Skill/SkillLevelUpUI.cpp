@@ -139,7 +139,9 @@ void CSkillLevelUpUI::OnCancelClicked(CWidget*) { skilltip::PostCloseAll(); }
 void CSkillLevelUpUI::OnLevUpSkill(CLevUpSkill& event) {
     if (m_window.GetWindow() && event.nSkillId == m_nSkillId && event.bSuccess) {
         CSkillDataMgr* table = CSkillDataMgr::GetInstance();
-        const std::string key = std::to_string(event.nSkillId) + "_" + std::to_string(event.nLevel + 1);
+        // The level is the server's: the next one is counted past the int range.
+        const std::string key =
+            std::to_string(event.nSkillId) + "_" + std::to_string(static_cast<long long>(event.nLevel) + 1);
         // No further level: the tip has nothing left to offer.
         if (!_FillValues(table ? table->GetSkillData(key) : nullptr)) CloseTips();
     }

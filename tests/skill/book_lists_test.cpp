@@ -246,6 +246,11 @@ TEST_F(BookLists, LevelsMoneyAndTrueQiReachTheEntriesAndTexts)
     zhenQi.nAttr = Dax::EPA_ZHENQI;
     Hero()->DispatchEvent(zhenQi);
     EXPECT_EQ(TextOf(page, "zhenqi_txt1"), "950");
+
+    // The server's figure is unsigned 32-bit: above the int range it still reads as sent.
+    Hero()->_AddZhenQi(static_cast<int>(3000000000u - 950u));
+    Hero()->DispatchEvent(zhenQi);
+    EXPECT_EQ(TextOf(page, "zhenqi_txt1"), "3000000000");
 }
 
 }  // namespace

@@ -415,7 +415,7 @@ bool CSkillUI::_InitListPage(const SListPage& page, CWidgetForm*& form, CStaticT
     CBackPackage* bag = CBackPackage::GetInstance();
     ShowNumber(money, bag ? bag->GetMoney() : 0);
     CRole* hero = CRole::GetInstance();
-    ShowNumber(zhenQi, hero ? hero->GetZhenQi() : 0);
+    ShowNumber(zhenQi, hero ? static_cast<unsigned int>(hero->GetZhenQi()) : 0u);
 
     list = CWidgetForm::Node(kListLayout);
     if (!list) {
@@ -553,7 +553,8 @@ void CSkillUI::_UpdateZhenQi(CRoleAttrChanged& event)
 {
     if (event.nAttr == kAttrZhenQi) {
         CRole* hero = CRole::GetInstance();
-        const long long zhenQi = hero ? hero->GetZhenQi() : 0;
+        // True qi is the server's unsigned 32-bit figure.
+        const long long zhenQi = hero ? static_cast<unsigned int>(hero->GetZhenQi()) : 0u;
         for (CStaticText* text : {m_pMoZiZhenQiTxt, m_pLYZhenQiTxt, m_pLYSkillZhenQiTxt, m_pZhenQiTxt})
             ShowNumber(text, zhenQi);
     } else if (event.nAttr != kAttrLevel) {

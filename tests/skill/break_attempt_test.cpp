@@ -4,6 +4,8 @@
 // arrival, the server's answer with its notice and effects, and the buttons that post.
 #include "BreakKit.h"
 
+#include <climits>
+
 #include "Engine/Label.h"
 #include "Engine/SpriteBatch.h"
 #include "Logic/Package/BackPackage.h"
@@ -113,6 +115,22 @@ TEST_F(BreakAttempt, RowsThatCannotBeUsedSendNothingAndSayNothing)
         m_panel.reset();
     }
     EXPECT_EQ(Attempts(), 0u);
+}
+
+// Bag counts at the top of int: the held total is worked out without wrapping, so pills
+// and stand-ins that each fill an int are enough.
+TEST_F(BreakAttempt, HeldCountsAtTheTopOfIntDoNotWrap)
+{
+    items = {{kPill, INT_MAX}, {kStandIn, INT_MAX}};
+    money = 5000;
+    ASSERT_NO_FATAL_FAILURE(Enter(4));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(ColourOf("static_txt5"), "0,255,0");
+    m_panel->OnStartBreakBtnClicked(nullptr);
+    const Posted posted = TakePosted({MsgId::kQuickBuyOpen});
+    EXPECT_EQ(Attempts(), 1u);
+    EXPECT_TRUE(posted.notices.empty());
+    EXPECT_TRUE(posted.messages.empty());
 }
 
 class BreakPurchase : public BreakAttempt {

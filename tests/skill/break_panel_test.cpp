@@ -3,6 +3,8 @@
 // material lines with their colours, and the bless digits over the bar.
 #include "BreakKit.h"
 
+#include <climits>
+
 #include "Engine/Sprite.h"
 #include "Engine/SpriteBatch.h"
 #include "SDK/gui/CStaticImage.h"
@@ -160,6 +162,28 @@ TEST_F(BreakPanel, TheTopRealmAndRealmsWithoutUsableRowsKeepTheLayout)
         EXPECT_EQ(TextOf("static_txt6"), c.copper);
         m_panel.reset();
     }
+}
+
+// A realm record and a table row at the top of int: the next realm's picture is named
+// without wrapping and the refresh goes on to the costs.
+class BreakPanelTopId : public BreakTest {
+protected:
+    void WriteAssets() override
+    {
+        ASSERT_NO_FATAL_FAILURE(BreakTest::WriteAssets());
+        fixtures::TableWriter rows(fixtures::RealmBreakTableColumns());
+        rows.AddRow(fixtures::LayoutRow(fixtures::RealmBreakTableColumns(),
+                                        {{1, INT_MAX}, {6, kHeroLevel}, {7, 700}, {8, "9100_3"}, {14, 200}}));
+        ASSERT_TRUE(rows.WriteFile(Asset("res/d_realm_break.res")));
+    }
+};
+
+TEST_F(BreakPanelTopId, ARealmLevelAtTheTopOfIntIsShown)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter(INT_MAX));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(TextOf("static_txt6"), "进阶消耗铜币: 700");
+    EXPECT_EQ(TextOf("static_txt5"), "参悟丹x3");
 }
 
 TEST_F(BreakPanel, TheBlessDigitsStandCentredOverTheBar)

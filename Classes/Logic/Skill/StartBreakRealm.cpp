@@ -33,6 +33,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/COtherShow.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -166,9 +167,9 @@ const SRealmBreakData* CStartBreakRealm::_Row(int realmLevel)
     return table ? table->GetRealmBreakData(realmLevel) : nullptr;
 }
 
-int CStartBreakRealm::_MaterialHeld(int materialId, int realmLevel)
+long long CStartBreakRealm::_MaterialHeld(int materialId, int realmLevel)
 {
-    return Held(materialId) + (realmLevel > 3 ? Held(kStandInItem) : 0);
+    return static_cast<long long>(Held(materialId)) + (realmLevel > 3 ? Held(kStandInItem) : 0);
 }
 
 bool CStartBreakRealm::InitUI(const void* payload, unsigned int length)
@@ -271,7 +272,8 @@ void CStartBreakRealm::SetData()
     const SRealmBreakData* row = _Row(level);
     if (!m_window.GetWindow() || level == kTopRealm || !row)
         return;
-    m_pTargetRealm->SetForeImage("wushustate_btn_" + std::to_string(level + 1) + ".png");
+    // The level comes from the server and the row from the table: the next one is named in 64 bits.
+    m_pTargetRealm->SetForeImage("wushustate_btn_" + std::to_string(static_cast<long long>(level) + 1) + ".png");
     m_pRealmLevel->SetForeImage("currency_level_" + std::to_string(level) + ".png");
     m_pBlessHeight->SetText(std::string());
     m_pBlessBar->SetPercentage(row->m_blessMax != 0 ? static_cast<float>(realm.nBless) / row->m_blessMax * 100.f : 0.f);
@@ -426,19 +428,19 @@ bool CStartBreakRealm::IsMeetBreakCondition()
     ChangeStatue(m_nState & ~kBuying);
 
     bool met = true;
-    const int held = _MaterialHeld(materialId, level);
+    const long long held = _MaterialHeld(materialId, level);
     if (held < needed && Held(kCharmItem) <= 0) {
         met = false;
-        const int missing = needed - held;
+        const long long missing = needed - held;
         CSystemSetting* settings = CSystemSetting::GetInstance();
         // The mall's goods are one item: buying them for another material would spend
         // gold on what the attempt does not count and stall a series on its arrival.
         const bool buys = materialId == kMallItem && settings && settings->getAutoBuyItem(materialId);
-        if (buys && BuyDrug(missing)) {
+        if (buys && BuyDrug(ClampToInt(missing))) {
             ChangeStatue(m_nState | kBuying);
         } else {
             Notice(Text(101120068, "需要武学参悟单:") + std::to_string(missing) + Text(101120069, "才可继续突破"));
-            PostInts(MsgId::kQuickBuyOpen, {materialId, missing});
+            PostInts(MsgId::kQuickBuyOpen, {materialId, ClampToInt(missing)});
         }
     }
     if (Money() < row->m_needMoney) {

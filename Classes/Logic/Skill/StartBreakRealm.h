@@ -88,8 +88,9 @@ private:
     void DoAutoBreak();
 
     void _SendAttempt();
-    // The material held: its unexpired items, and from realm 4 on the stand-ins.
-    static int _MaterialHeld(int materialId, int realmLevel);
+    // The material held: its unexpired items, and from realm 4 on the stand-ins; in 64
+    // bits, as two counts can each fill an int.
+    static long long _MaterialHeld(int materialId, int realmLevel);
     static const SRealmBreakData* _Row(int realmLevel);
 
     CWindowHolder m_window;

@@ -178,6 +178,9 @@ TEST_F(HudRowButtons, EveryButtonPostsMarksAndRaisesItsOwn)
         // So does the team window on 311.
         if (c.slot == 5)
             raised.push_back({1047, 2});
+        // Both open the bag on 143; without its layout it closes at once and reports it.
+        if (c.slot == 0 || c.slot == 1)
+            raised.push_back({1001, 2});
         EXPECT_EQ(m_ops.Take(), raised);
         EXPECT_EQ(Row()->GetIdleSeconds() == 0.f, c.resets) << Row()->GetIdleSeconds();
         ASSERT_NE(Row(), nullptr);

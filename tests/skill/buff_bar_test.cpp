@@ -9,6 +9,10 @@
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
+#include "ui/FlatLayout.h"
+
+#include <cmath>
+#include <limits>
 
 namespace bufftest {
 namespace {
@@ -336,6 +340,51 @@ TEST_F(BuffBarTest, APanelWithoutItsScrollAreaStaysOpenAndEmpty)
     EXPECT_EQ(m_bar->GetContentForm(), nullptr);
     ASSERT_FALSE(m_bar->GetList().empty());
     EXPECT_EQ(m_bar->GetList()[0].pIconForm, nullptr);
+}
+
+// The content form's width comes from its layout as written: however wide, the count of
+// columns neither overflows nor divides by zero, and a width without a whole column (or
+// no number at all) leaves the panel open and empty.
+TEST_F(BuffBarTest, TheGridFollowsAnyContentWidthTheLayoutGives)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Give(kShield);
+    Give(kSwift);
+    ASSERT_NE(Make(), nullptr);
+    struct Case {
+        float width;
+        bool filled;
+    };
+    const Case cases[] = {{1e12f, true},
+                          {59.f, false},
+                          {0.f, false},
+                          {-300.f, false},
+                          {std::numeric_limits<float>::infinity(), false},
+                          {std::numeric_limits<float>::quiet_NaN(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        ASSERT_TRUE(uiw::flat::WriteFlat(m_root + "/ui/960X640/buffbox_box_form.ui",
+                                         uiw::flat::Rect("form_buff_content", 0, 0, c.width, 200), {}, {}));
+        ASSERT_NO_FATAL_FAILURE(OpenPanel());
+        ASSERT_EQ(m_bar->GetList().size(), 2u);
+        if (!c.filled) {
+            EXPECT_EQ(m_bar->GetList()[0].pIconForm, nullptr);
+            EXPECT_EQ(m_bar->GetList()[1].pIconForm, nullptr);
+        } else {
+            // Billions of columns of nearly 60 units: both icons in one row, side by side.
+            ASSERT_NE(m_bar->GetList()[0].pIconForm, nullptr);
+            ASSERT_NE(m_bar->GetList()[1].pIconForm, nullptr);
+            EXPECT_NEAR(m_bar->GetContentForm()->getContentSize().height, 60.f, 0.01f);
+            EXPECT_NEAR(m_bar->GetList()[0].pIconForm->getPositionX(), 0.f, 0.01f);
+            EXPECT_NEAR(m_bar->GetList()[1].pIconForm->getPositionX(), 60.f, 0.01f);
+            EXPECT_NEAR(m_bar->GetList()[1].pIconForm->getPositionY(), 0.f, 0.01f);
+            Take(m_bar->GetList()[1].llInstanceId);  // no row empties: the height stays
+            EXPECT_NEAR(m_bar->GetContentForm()->getContentSize().height, 60.f, 0.01f);
+            Give(kSwift);
+        }
+        ASSERT_TRUE(m_bar->MessageProc(178, nullptr, 0));
+        ASSERT_EQ(m_bar->GetPanelForm(), nullptr);
+    }
 }
 
 TEST_F(BuffBarTest, AButtonLayoutWithoutItsButtonShowsNothing)

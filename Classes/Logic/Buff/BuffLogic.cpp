@@ -186,20 +186,20 @@ void CBuffLogic::_ShowBuffPanel()
     _FillPanel(area);
 }
 
-bool CBuffLogic::_Grid(int& columns, float& cell) const
+bool CBuffLogic::_Grid(double& columns, float& cell) const
 {
     const float width = m_content ? m_content->getContentSize().width : 0.f;
-    columns = static_cast<int>(width / PixelToPhysical(60));
-    if (columns <= 0)
+    columns = std::floor(static_cast<double>(width) / PixelToPhysical(60));
+    if (!std::isfinite(columns) || columns < 1.0)
         return false;
-    cell = width / columns;
+    cell = width / static_cast<float>(columns);
     return true;
 }
 
 void CBuffLogic::_FillPanel(CWidget* widget)
 {
     CScrollWidget* area = dynamic_cast<CScrollWidget*>(widget);
-    int columns = 0;
+    double columns = 0.0;
     float cell = 0.f;
     if (!area || !_Grid(columns, cell)) {
         CLoging::Inst().Log(kLog, "CBuffLogic::_FillPanel no column fits");
@@ -207,8 +207,8 @@ void CBuffLogic::_FillPanel(CWidget* widget)
     }
     const float base = PixelToPhysical(60);
     const float width = m_content->getContentSize().width;
-    const int rows = (static_cast<int>(m_list.size()) + columns - 1) / columns;
-    const float height = rows * cell;
+    const double rows = std::ceil(static_cast<double>(m_list.size()) / columns);
+    const float height = static_cast<float>(rows) * cell;
     area->SetContainer(m_content);
     area->SetDirection(1);
     area->SetContainerSize(engine::Size(width, height));
@@ -222,8 +222,8 @@ void CBuffLogic::_FillPanel(CWidget* widget)
         CWidgetForm* iconForm = CWidgetForm::Node(kIconLayout);
         if (!iconForm)
             continue;  // a gap stays where the icon would stand
-        const int col = static_cast<int>(i) % columns;
-        const int row = static_cast<int>(i) / columns;
+        const float col = static_cast<float>(std::fmod(static_cast<double>(i), columns));
+        const float row = static_cast<float>(std::floor(static_cast<double>(i) / columns));
         iconForm->setPosition(engine::Vec2(col * cell + (cell - base) / 2, (height - cell) - row * cell + (cell - base) / 2));
         m_content->addChild(iconForm);
         entry.pIconForm = iconForm;
@@ -355,13 +355,13 @@ void CBuffLogic::_DelBuff(uint64_t id)
     m_list.erase(it);
     _SetBuffNum(m_list.size());
 
-    int columns = 0;
+    double columns = 0.0;
     float cell = 0.f;
     if (!m_content || !_Grid(columns, cell))
         return;
     const float base = PixelToPhysical(60);
     const size_t n = m_list.size();
-    if (n % static_cast<size_t>(columns) == 0) {
+    if (std::fmod(static_cast<double>(n), columns) == 0.0) {
         // A row became empty.
         engine::Size size = m_content->getContentSize();
         size.height -= cell;
@@ -377,8 +377,8 @@ void CBuffLogic::_DelBuff(uint64_t id)
         CWidgetForm* iconForm = m_list[i].pIconForm;
         if (!iconForm)
             continue;
-        const int col = static_cast<int>(i) % columns;
-        const int row = static_cast<int>(i) / columns;
+        const float col = static_cast<float>(std::fmod(static_cast<double>(i), columns));
+        const float row = static_cast<float>(std::floor(static_cast<double>(i) / columns));
         iconForm->setPosition(engine::Vec2(col * cell + (cell - base) / 2, (height - (row + 1) * cell) + (cell - base) / 2));
     }
 }

@@ -76,7 +76,8 @@ private:
     void _OnBuffFlyOver();
     void _Fly(const void* payload, unsigned int length);
     // Columns and cell size over the content form's width; false when no column fits.
-    bool _Grid(int& columns, float& cell) const;
+    // The layout's width may be any float: the count stays a whole double, never an int.
+    bool _Grid(double& columns, float& cell) const;
     // Steps 3 to 5 of the panel build over the scroll area.
     void _FillPanel(CWidget* area);
     void _ShowIconCaption(CWidgetForm* iconForm, int overlay);

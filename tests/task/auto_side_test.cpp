@@ -384,6 +384,25 @@ TEST_F(AutoSideTasks, TheActivityButtonsFollowTheOpenServerState)
                 ids.push_back(h.id);
         EXPECT_EQ(ids, (std::vector<unsigned int>{c.first, c.second}));
     }
+    // Inside a zone the buttons are left as they stand, whatever the feature knows.
+    Dax::CRoleTask::SOpenServerQuery running;
+    running.hasOpenServer = [] { return true; };
+    running.cycleCount = [] { return 2; };
+    Dax::CRoleTask::SetOpenServerQuery(running);
+    const Dax::SRoleLinks outside = Dax::CRole::RoleLinks();
+    Dax::SRoleLinks inZone = outside;
+    inZone.zoneType = [] { return 3; };
+    Dax::CRole::SetRoleLinks(inZone);
+    ASSERT_TRUE(Hero()->IsInZone());
+    m_handled.clear();
+    Book()->createOpenServerActivity();
+    Frames(2);
+    Dax::CRole::SetRoleLinks(outside);
+    std::vector<unsigned int> posted;
+    for (const Handled& h : m_handled)
+        if (h.id >= 10100 && h.id <= 10103)
+            posted.push_back(h.id);
+    EXPECT_TRUE(posted.empty()) << "in a zone";
     Dax::CRoleTask::SetOpenServerQuery(Dax::CRoleTask::SOpenServerQuery());
 }
 

@@ -177,7 +177,7 @@ TEST_F(DailyPage, TheDetailShowsTheGoalItsProgressMapAndRewards)
     EXPECT_EQ(go->GetTouchImg(), "task_btn_xunlu_d.png");
     ASSERT_NO_FATAL_FAILURE(Close());
 
-    // A goods goal with no progress yet leaves the progress empty.
+    // A goods goal with no progress yet leaves the progress empty, the layout's placeholder too.
     ASSERT_NO_FATAL_FAILURE(Hold(85, 7, kReward));
     ASSERT_NO_FATAL_FAILURE(Open(2, 0));
     ASSERT_NO_FATAL_FAILURE(PageBuilt());

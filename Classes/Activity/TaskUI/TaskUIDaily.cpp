@@ -286,12 +286,12 @@ void CTaskUI::DailyTaskInit()
         if (CStaticText* progress = In<CStaticText>(detail, "static_txt3")) {
             const std::vector<TaskAttribute>& list = kill ? daily->killProgress : daily->goodsProgress;
             const int needed = kill ? daily->killSpec.count : daily->goodsSpec.count;
-            if (!list.empty()) {
-                char text[64];
+            // Without progress the text is emptied: the layout's own text is no progress.
+            char text[64] = "";
+            if (!list.empty())
                 std::snprintf(text, sizeof text, "(%d/%d)", list.front().count < needed ? list.front().count : needed,
                               needed);
-                progress->SetText(text);
-            }
+            progress->SetText(text);
         }
         if (CStaticText* map = In<CStaticText>(detail, "static_txt5")) {
             const int mapId = kill ? daily->killSpec.mapId : daily->goodsSpec.mapId;

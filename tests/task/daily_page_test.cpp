@@ -177,7 +177,7 @@ TEST_F(DailyPage, TheDetailShowsTheGoalItsProgressMapAndRewards)
     EXPECT_EQ(go->GetTouchImg(), "task_btn_xunlu_d.png");
     ASSERT_NO_FATAL_FAILURE(Close());
 
-    // A goods goal with no progress yet leaves the progress empty.
+    // A goods goal with no progress yet leaves the progress empty, the layout's placeholder too.
     ASSERT_NO_FATAL_FAILURE(Hold(85, 7, kReward));
     ASSERT_NO_FATAL_FAILURE(Open(2, 0));
     ASSERT_NO_FATAL_FAILURE(PageBuilt());
@@ -276,14 +276,12 @@ TEST_F(DailyPage, TheBadgeStandsOnceWhileNoDailyTaskIsLeftAndGoesWithTheNextTask
     ASSERT_NE(Badge(), nullptr);
     Window()->ChangeDailyButton();
     EXPECT_EQ(Badges(), 1) << "a second call leaves one badge";
-    // Its grids: experience and the two goods, centred in "form1".
+    // Its grids: experience and the two goods, centred in "form1" (301 wide, grids of 61).
     Dax::CWidgetForm* row = In<Dax::CWidgetForm>(Badge(), "form1");
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->getChildren().size(), 3u);
-    const float w = row->getChildren().front()->getContentSize().width;
-    const int x0 = (static_cast<int>(row->getContentSize().width) - 3 * static_cast<int>(w)) / 2;
     for (size_t i = 0; i < 3; ++i)
-        EXPECT_FLOAT_EQ(row->getChildren()[i]->getPositionX(), static_cast<float>(x0 + static_cast<int>(w) * static_cast<int>(i)));
+        EXPECT_FLOAT_EQ(row->getChildren()[i]->getPositionX(), 59.f + 61.f * static_cast<float>(i));
 
     fixtures::DailyTaskUpdate next;
     next.dailyAcceptCount = 5;
@@ -291,6 +289,30 @@ TEST_F(DailyPage, TheBadgeStandsOnceWhileNoDailyTaskIsLeftAndGoesWithTheNextTask
     next.task.rewardId = kReward;
     Feed(MsgId::kDailyTaskUpdate, next.Encode());
     EXPECT_EQ(Badge(), nullptr) << "the change event's button update removes it";
+}
+
+// On a high-density display the row (150.5) and the grids (30.5) have half-point widths:
+// only the total is summed in whole points (90); the start and the steps keep the halves.
+TEST_F(DailyPage, TheBadgeCentresItsGridsByTheirOwnWidthsOnAHighDensityDisplay)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold(81, 21));
+    SetRetina(true);
+    Post(155, Int(0) + Int(1));
+    const bool opened = UntilHandled(155);
+    TakeHandled();
+    Dax::CWidgetForm* row = opened && Badge() ? In<Dax::CWidgetForm>(Badge(), "form1") : nullptr;
+    std::vector<float> xs;
+    if (row)
+        for (engine::Node* grid : row->getChildren())
+            xs.push_back(grid->getPositionX());
+    SetRetina(false);
+    ASSERT_TRUE(opened);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(xs.size(), 3u);
+    const float expected[] = {30.25f, 60.75f, 91.25f};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(xs[i], expected[i]) << i;
 }
 
 TEST_F(DailyPage, ALockedDailyFunctionHidesTheTabAndShowsTheMainPage)

@@ -19,12 +19,20 @@ struct Piece {
     float x, y, w, h;
     std::vector<Piece> kids = {};
     bool hidden = false;
+    std::string text = {};  // a static text's text as the layout carries it
 };
 
 // A widget the layout starts hidden (the code shows it when it applies).
 Piece Hidden(Piece p)
 {
     p.hidden = true;
+    return p;
+}
+
+// A static text with the placeholder a designer leaves in it.
+Piece Texted(Piece p, const std::string& text)
+{
+    p.text = text;
     return p;
 }
 
@@ -101,6 +109,7 @@ void Emit(UiWriter& w, const Piece& p, const std::set<std::string>& without)
     default: {
         StaticText t;
         static_cast<Common&>(t) = CommonOf(p);
+        t.text = p.text;
         w.Text(t);
         return;
     }
@@ -206,8 +215,11 @@ Piece DailyDetail()
                                P(kButton, "currency_btn_add_u1", 100, 10, 60, 40),
                                P(kStaticImage, "currency_no_1_01", 200, 420, 20, 30),
                                P(kStaticImage, "currency_no_1_11", 222, 420, 20, 30)};
-    for (int t = 1; t <= 8; ++t)
-        kids.push_back(P(kStaticText, N("static_txt", t), 10, 160.f + 26.f * t, 300, 22));
+    for (int t = 1; t <= 8; ++t) {
+        Piece text = P(kStaticText, N("static_txt", t), 10, 160.f + 26.f * t, 300, 22);
+        // The progress text carries a designer's placeholder, which a task without progress clears.
+        kids.push_back(t == 3 ? Texted(text, "(0/0)") : text);
+    }
     for (int s = 1; s <= 10; ++s)
         kids.push_back(P(kStaticImage, N("currency_icon_emptystar", s), 20.f + 24.f * s, 140, 22, 22));
     Slots(kids, 1, 9, 8, false);

@@ -36,8 +36,9 @@ const float kTaoFaDetailAreaHeight = 380.f; // "flip_area5"
 const float kTaoFaDetailHeight = 520.f;    // "ui/task_taofa_lflip.ui"
 const float kRiChangAreaHeight = 360.f;    // "flip_area6"
 const float kRiChangDetailHeight = 480.f;  // "ui/task_richang_lflip.ui"
-const float kRiChangBadgeRowWidth = 300.f; // "form1" of "ui/task_tishi1.ui"
-const float kPassGridWidth = 60.f;         // "ui/zone_pass_grid.ui"
+// Odd, so that on a high-density display the badge's row and grids have half-point widths.
+const float kRiChangBadgeRowWidth = 301.f; // "form1" of "ui/task_tishi1.ui"
+const float kPassGridWidth = 61.f;         // "ui/zone_pass_grid.ui"
 
 struct TaskLayoutCuts {
     std::map<std::string, std::set<std::string>> without;  // layout file name -> widgets left out

@@ -286,12 +286,12 @@ void CTaskUI::DailyTaskInit()
         if (CStaticText* progress = In<CStaticText>(detail, "static_txt3")) {
             const std::vector<TaskAttribute>& list = kill ? daily->killProgress : daily->goodsProgress;
             const int needed = kill ? daily->killSpec.count : daily->goodsSpec.count;
-            if (!list.empty()) {
-                char text[64];
+            // Without progress the text is emptied: the layout's own text is no progress.
+            char text[64] = "";
+            if (!list.empty())
                 std::snprintf(text, sizeof text, "(%d/%d)", list.front().count < needed ? list.front().count : needed,
                               needed);
-                progress->SetText(text);
-            }
+            progress->SetText(text);
         }
         if (CStaticText* map = In<CStaticText>(detail, "static_txt5")) {
             const int mapId = kill ? daily->killSpec.mapId : daily->goodsSpec.mapId;
@@ -411,11 +411,15 @@ void CTaskUI::ChangeDailyButton()
             }
         }
         if (CWidgetForm* row = In<CWidgetForm>(badge, "form1")) {
-            const int w = grids.empty() ? 0 : static_cast<int>(grids.front()->getContentSize().width);
-            const int total = static_cast<int>(grids.size()) * w;
-            const int x0 = (static_cast<int>(row->getContentSize().width) - total) / 2;
+            // Only the total is summed in whole points; the start and the steps keep the
+            // grids' own widths, which are half points on a high-density display.
+            const float w = grids.empty() ? 0.f : grids.front()->getContentSize().width;
+            int total = 0;
+            for (size_t i = 0; i < grids.size(); ++i)
+                total = static_cast<int>(static_cast<float>(total) + w);
+            const float x0 = (row->getContentSize().width - static_cast<float>(total)) / 2;
             for (size_t i = 0; i < grids.size(); ++i) {
-                grids[i]->setPositionX(static_cast<float>(x0 + w * static_cast<int>(i)));
+                grids[i]->setPositionX(x0 + w * static_cast<float>(i));
                 row->addChild(grids[i]);
             }
         }

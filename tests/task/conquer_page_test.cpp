@@ -15,7 +15,7 @@ namespace {
 using namespace windowtest;
 
 const int kWolf = 7001, kElite = 7002, kBoss = 7003;
-const int kPlain = 51, kBonusTask = 52, kBossTask = 53, kNoKill = 54;
+const int kPlain = 51, kBonusTask = 52, kBossTask = 53, kNoKill = 54, kNegativeKill = 56;
 const int kPotion = 9103;
 
 class ConquerPage : public TaskWindowTest {
@@ -43,6 +43,7 @@ protected:
         conquer(kBonusTask, kElite, 5, 1000, 300, 0);
         conquer(kBossTask, kBoss, 1, 1000, 300, 0);
         conquer(kNoKill, kWolf, 0, 1000, 300, 0);
+        conquer(kNegativeKill, kWolf, -5, 1000, 300, 0);
     }
     static fixtures::ConquerTaskRecord Task(uint64_t id, int templet, int killed = -1, int exp = 1000, int zq = 300,
                                            int coin = 100)
@@ -152,6 +153,8 @@ TEST_F(ConquerPage, KillProgressInPercentIsNotCappedAndZeroNeedsGiveZero)
         {"two of five", Task(21, kPlain, 2), "40%", "2/5"},
         {"no progress", Task(21, kPlain), "0%", "0/5"},
         {"a task needing no kill", Task(21, kNoKill, 3), "0%", "0/0"},
+        // A table's negative need divides like any other.
+        {"a negative need", Task(21, kNegativeKill, 2), "-40%", "-5/-5"},
         // Far beyond any int: the share stops at the int's end.
         {"a server count far beyond the need", Task(21, kPlain, INT_MAX), "2147483647%", "5/5"},
     };
@@ -166,6 +169,7 @@ TEST_F(ConquerPage, KillProgressInPercentIsNotCappedAndZeroNeedsGiveZero)
     }
     EXPECT_EQ(CTaskUI::KillPercent(1, 3), "33%");
     EXPECT_EQ(CTaskUI::KillPercent(5, 0), "0%");
+    EXPECT_EQ(CTaskUI::KillPercent(2, -5), "-40%");
     EXPECT_EQ(CTaskUI::KillPercent(INT_MIN, 1), "-2147483648%");
 }
 

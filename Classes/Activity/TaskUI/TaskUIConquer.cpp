@@ -90,8 +90,8 @@ int Bonus(const ConquerTaskInfo& task, const CConquerTask& templet)
 
 std::string CTaskUI::KillPercent(int count, int needed)
 {
-    // A task that needs no kill has no share to show.
-    if (needed <= 0)
+    // A task that needs no kill has no share to show; a negative need divides as any other.
+    if (needed == 0)
         return "0%";
     const float share = static_cast<float>(count) / static_cast<float>(needed) * 100.f;
     // A server count far beyond the need gives a share beyond any int.

@@ -173,6 +173,39 @@ TEST_F(ConquerPage, KillProgressInPercentIsNotCappedAndZeroNeedsGiveZero)
     EXPECT_EQ(CTaskUI::KillPercent(INT_MIN, 1), "-2147483648%");
 }
 
+// Any id the monster table holds is a template, 0 and below too: its row is filled and
+// the detail names it.
+TEST_F(ConquerPage, TargetMonstersOfIdZeroAndBelowFillTheRowAndTheDetail)
+{
+    const struct {
+        int monster, templet;
+        uint64_t task;
+        const char* name;
+    } cases[] = {{0, 57, 47, "零号"}, {-7, 58, 48, "负七"}};
+    for (const auto& c : cases) {
+        Monster(c.monster, c.name, 2, 17);
+        SConquer t;
+        t.id = c.templet;
+        t.monster = c.monster;
+        t.kills = 5;
+        Conquer(t);
+    }
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        ASSERT_NO_FATAL_FAILURE(Hold({Task(c.task, c.templet, 1)}));
+        ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+        Dax::CWidgetForm* row = RowOf(c.task);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(TextOf(row, "name_static_txt"), CRoleTask::GetMonsterName(c.monster, true));
+        EXPECT_EQ(TextOf(row, "lvnm_static_txt"), "17");
+        EXPECT_EQ(TextOf(row, "lstatic_txt2"), "20%");
+        EXPECT_EQ(In<Dax::CStaticImage>(row, "task_frame_taofa11")->GetStrImage(), "task_frame_taofa15.png");
+        EXPECT_EQ(TextOf(Detail(), "static_txt3"), CRoleTask::GetMonsterName(c.monster, true));
+        ASSERT_NO_FATAL_FAILURE(Close());
+    }
+}
+
 TEST_F(ConquerPage, TheBonusIsTheFirstRaisedRewardInPercent)
 {
     const int kSmall = 55;  // a template of 10 experience

@@ -34,7 +34,6 @@ namespace {
 
 using taskui::In;
 using taskui::AnyTemplet;
-using taskui::Templet;
 
 const char* const kGoButton = "task_btn_xunlu_u1";
 const char* const kBossButton = "currency_btn_long_u2";
@@ -123,7 +122,7 @@ void CTaskUI::TaoFaTaskInit()
         row->SetName(Int64ToString(task->instanceId));
         m_vecTaoFaItems.push_back(row);
         const int monsterId = task->killSpec.targetId;
-        if (CMonster* monster = Templet<CMonster>(ECT_MONSTER, monsterId)) {
+        if (CMonster* monster = AnyTemplet<CMonster>(ECT_MONSTER, monsterId)) {
             if (CStaticText* name = In<CStaticText>(row, "name_static_txt")) {
                 name->SetText(CRoleTask::GetMonsterName(monsterId, true));
                 const int kind = CRoleTask::GetMonsterType(monsterId);
@@ -236,7 +235,7 @@ void CTaskUI::UpdateTaoFaInfo(unsigned long long id)
     const int monsterId = task->killSpec.targetId;
     const int needed = task->killSpec.count;
     if (CStaticText* t = In<CStaticText>(detail, "static_txt3"))
-        if (Templet<CMonster>(ECT_MONSTER, monsterId))
+        if (AnyTemplet<CMonster>(ECT_MONSTER, monsterId))
             t->SetText(CRoleTask::GetMonsterName(monsterId, true));
     if (CStaticText* t = In<CStaticText>(detail, "static_txt4"))
         t->SetText(KillCount(*task));

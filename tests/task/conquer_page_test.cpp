@@ -104,8 +104,9 @@ TEST_F(ConquerPage, TheListsLastTaskStandsAtTheTopAndIsSelected)
     EXPECT_EQ(area->GetContainer(), Window()->GetTaoFaList());
     EXPECT_FLOAT_EQ(Window()->GetTaoFaList()->getPositionY(), area->getContentSize().height - PixelToPhysical(3 * 68.f));
     EXPECT_EQ(Book()->GetSelectTaFaID(), 13u);
-    EXPECT_EQ(TextOf(Detail(), "static_txt3"), CRoleTask::GetMonsterName(kBoss, true));
-    EXPECT_NE(CRoleTask::GetMonsterName(kBoss, true), "熊王") << "with its boss suffix";
+    // The detail names the monster as its template does; only the rows add the kind.
+    EXPECT_EQ(TextOf(Detail(), "static_txt3"), "熊王");
+    EXPECT_NE(CRoleTask::GetMonsterName(kBoss, true), "熊王") << "the rows' name carries the boss suffix";
 
     // The rows by monster kind.
     const struct {
@@ -201,7 +202,7 @@ TEST_F(ConquerPage, TargetMonstersOfIdZeroAndBelowFillTheRowAndTheDetail)
         EXPECT_EQ(TextOf(row, "lvnm_static_txt"), "17");
         EXPECT_EQ(TextOf(row, "lstatic_txt2"), "20%");
         EXPECT_EQ(In<Dax::CStaticImage>(row, "task_frame_taofa11")->GetStrImage(), "task_frame_taofa15.png");
-        EXPECT_EQ(TextOf(Detail(), "static_txt3"), CRoleTask::GetMonsterName(c.monster, true));
+        EXPECT_EQ(TextOf(Detail(), "static_txt3"), c.name);
         ASSERT_NO_FATAL_FAILURE(Close());
     }
 }

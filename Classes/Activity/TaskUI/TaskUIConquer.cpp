@@ -234,9 +234,10 @@ void CTaskUI::UpdateTaoFaInfo(unsigned long long id)
         return;
     const int monsterId = task->killSpec.targetId;
     const int needed = task->killSpec.count;
+    // The template's own name: only the rows add the elite or boss suffix.
     if (CStaticText* t = In<CStaticText>(detail, "static_txt3"))
-        if (AnyTemplet<CMonster>(ECT_MONSTER, monsterId))
-            t->SetText(CRoleTask::GetMonsterName(monsterId, true));
+        if (CMonster* monster = AnyTemplet<CMonster>(ECT_MONSTER, monsterId))
+            t->SetText(monster->GetName());
     if (CStaticText* t = In<CStaticText>(detail, "static_txt4"))
         t->SetText(KillCount(*task));
     CButton* boss = In<CButton>(detail, kBossButton);

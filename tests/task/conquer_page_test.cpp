@@ -15,7 +15,7 @@ namespace {
 using namespace windowtest;
 
 const int kWolf = 7001, kElite = 7002, kBoss = 7003;
-const int kPlain = 51, kBonusTask = 52, kBossTask = 53, kNoKill = 54;
+const int kPlain = 51, kBonusTask = 52, kBossTask = 53, kNoKill = 54, kNegativeKill = 56;
 const int kPotion = 9103;
 
 class ConquerPage : public TaskWindowTest {
@@ -43,6 +43,7 @@ protected:
         conquer(kBonusTask, kElite, 5, 1000, 300, 0);
         conquer(kBossTask, kBoss, 1, 1000, 300, 0);
         conquer(kNoKill, kWolf, 0, 1000, 300, 0);
+        conquer(kNegativeKill, kWolf, -5, 1000, 300, 0);
     }
     static fixtures::ConquerTaskRecord Task(uint64_t id, int templet, int killed = -1, int exp = 1000, int zq = 300,
                                            int coin = 100)
@@ -103,8 +104,9 @@ TEST_F(ConquerPage, TheListsLastTaskStandsAtTheTopAndIsSelected)
     EXPECT_EQ(area->GetContainer(), Window()->GetTaoFaList());
     EXPECT_FLOAT_EQ(Window()->GetTaoFaList()->getPositionY(), area->getContentSize().height - PixelToPhysical(3 * 68.f));
     EXPECT_EQ(Book()->GetSelectTaFaID(), 13u);
-    EXPECT_EQ(TextOf(Detail(), "static_txt3"), CRoleTask::GetMonsterName(kBoss, true));
-    EXPECT_NE(CRoleTask::GetMonsterName(kBoss, true), "熊王") << "with its boss suffix";
+    // The detail names the monster as its template does; only the rows add the kind.
+    EXPECT_EQ(TextOf(Detail(), "static_txt3"), "熊王");
+    EXPECT_NE(CRoleTask::GetMonsterName(kBoss, true), "熊王") << "the rows' name carries the boss suffix";
 
     // The rows by monster kind.
     const struct {
@@ -152,6 +154,8 @@ TEST_F(ConquerPage, KillProgressInPercentIsNotCappedAndZeroNeedsGiveZero)
         {"two of five", Task(21, kPlain, 2), "40%", "2/5"},
         {"no progress", Task(21, kPlain), "0%", "0/5"},
         {"a task needing no kill", Task(21, kNoKill, 3), "0%", "0/0"},
+        // A table's negative need divides like any other.
+        {"a negative need", Task(21, kNegativeKill, 2), "-40%", "-5/-5"},
         // Far beyond any int: the share stops at the int's end.
         {"a server count far beyond the need", Task(21, kPlain, INT_MAX), "2147483647%", "5/5"},
     };
@@ -166,7 +170,41 @@ TEST_F(ConquerPage, KillProgressInPercentIsNotCappedAndZeroNeedsGiveZero)
     }
     EXPECT_EQ(CTaskUI::KillPercent(1, 3), "33%");
     EXPECT_EQ(CTaskUI::KillPercent(5, 0), "0%");
+    EXPECT_EQ(CTaskUI::KillPercent(2, -5), "-40%");
     EXPECT_EQ(CTaskUI::KillPercent(INT_MIN, 1), "-2147483648%");
+}
+
+// Any id the monster table holds is a template, 0 and below too: its row is filled and
+// the detail names it.
+TEST_F(ConquerPage, TargetMonstersOfIdZeroAndBelowFillTheRowAndTheDetail)
+{
+    const struct {
+        int monster, templet;
+        uint64_t task;
+        const char* name;
+    } cases[] = {{0, 57, 47, "零号"}, {-7, 58, 48, "负七"}};
+    for (const auto& c : cases) {
+        Monster(c.monster, c.name, 2, 17);
+        SConquer t;
+        t.id = c.templet;
+        t.monster = c.monster;
+        t.kills = 5;
+        Conquer(t);
+    }
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        ASSERT_NO_FATAL_FAILURE(Hold({Task(c.task, c.templet, 1)}));
+        ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+        Dax::CWidgetForm* row = RowOf(c.task);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(TextOf(row, "name_static_txt"), CRoleTask::GetMonsterName(c.monster, true));
+        EXPECT_EQ(TextOf(row, "lvnm_static_txt"), "17");
+        EXPECT_EQ(TextOf(row, "lstatic_txt2"), "20%");
+        EXPECT_EQ(In<Dax::CStaticImage>(row, "task_frame_taofa11")->GetStrImage(), "task_frame_taofa15.png");
+        EXPECT_EQ(TextOf(Detail(), "static_txt3"), c.name);
+        ASSERT_NO_FATAL_FAILURE(Close());
+    }
 }
 
 TEST_F(ConquerPage, TheBonusIsTheFirstRaisedRewardInPercent)

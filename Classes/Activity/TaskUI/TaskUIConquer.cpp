@@ -34,7 +34,6 @@ namespace {
 
 using taskui::In;
 using taskui::AnyTemplet;
-using taskui::Templet;
 
 const char* const kGoButton = "task_btn_xunlu_u1";
 const char* const kBossButton = "currency_btn_long_u2";
@@ -90,8 +89,8 @@ int Bonus(const ConquerTaskInfo& task, const CConquerTask& templet)
 
 std::string CTaskUI::KillPercent(int count, int needed)
 {
-    // A task that needs no kill has no share to show.
-    if (needed <= 0)
+    // A task that needs no kill has no share to show; a negative need divides as any other.
+    if (needed == 0)
         return "0%";
     const float share = static_cast<float>(count) / static_cast<float>(needed) * 100.f;
     // A server count far beyond the need gives a share beyond any int.
@@ -123,7 +122,7 @@ void CTaskUI::TaoFaTaskInit()
         row->SetName(Int64ToString(task->instanceId));
         m_vecTaoFaItems.push_back(row);
         const int monsterId = task->killSpec.targetId;
-        if (CMonster* monster = Templet<CMonster>(ECT_MONSTER, monsterId)) {
+        if (CMonster* monster = AnyTemplet<CMonster>(ECT_MONSTER, monsterId)) {
             if (CStaticText* name = In<CStaticText>(row, "name_static_txt")) {
                 name->SetText(CRoleTask::GetMonsterName(monsterId, true));
                 const int kind = CRoleTask::GetMonsterType(monsterId);
@@ -235,9 +234,10 @@ void CTaskUI::UpdateTaoFaInfo(unsigned long long id)
         return;
     const int monsterId = task->killSpec.targetId;
     const int needed = task->killSpec.count;
+    // The template's own name: only the rows add the elite or boss suffix.
     if (CStaticText* t = In<CStaticText>(detail, "static_txt3"))
-        if (Templet<CMonster>(ECT_MONSTER, monsterId))
-            t->SetText(CRoleTask::GetMonsterName(monsterId, true));
+        if (CMonster* monster = AnyTemplet<CMonster>(ECT_MONSTER, monsterId))
+            t->SetText(monster->GetName());
     if (CStaticText* t = In<CStaticText>(detail, "static_txt4"))
         t->SetText(KillCount(*task));
     CButton* boss = In<CButton>(detail, kBossButton);

@@ -402,6 +402,28 @@ TEST_F(RankTasks, OnlyTheInProgressOffsetIsCutToAWholeNumber)
     EXPECT_FLOAT_EQ(panel->GetTaskContainer()->getPositionY(), static_cast<float>(static_cast<int>(top)));
 }
 
+// The fixed texts go in their order and stop at the first named text the window lacks:
+// without "static_txt" the two intro lines have theirs, the later ones and both tab
+// captions keep the layout's; the optional line has its text all the same.
+TEST_F(RankTasks, FixedTextsStopAtTheFirstMissingText)
+{
+    uiw::RankLayoutCuts cuts;
+    cuts.file = "army.ui";
+    cuts.without = {"static_txt"};
+    Cut(cuts);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_TRUE(Panel()->IsReady());
+    EXPECT_EQ(Text("intro2_txt"), "t103510001");
+    EXPECT_EQ(Text("intro1_txt"), "t103510002");
+    EXPECT_EQ(Text("option_txt"), "t103510013");
+    for (const char* name : {"reset_txt", "spend_txt", "static_name"})
+        EXPECT_EQ(Text(name), std::string("layout ") + name) << name;
+    ASSERT_NE(W<Dax::CCheckbox>("myrank"), nullptr);
+    EXPECT_EQ(W<Dax::CCheckbox>("myrank")->GetText(), "layout myrank");
+    EXPECT_EQ(W<Dax::CCheckbox>("dailyhonor")->GetText(), "layout dailyhonor");
+}
+
 TEST_F(RankTasks, CloseButtonPosts114AndTheHubDeletesThePanel)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -8,6 +8,8 @@
 #include <limits>
 #include <map>
 
+#include "Engine/Alert.h"
+
 namespace invtest {
 namespace {
 
@@ -165,6 +167,23 @@ TEST_F(ItemUseDispatch, TheSexChangeCardIsUsedAndMarkedEachTimeUntilTheLookChang
     Use().SetUseBianXinKa(false);
     Use().OnUseItem(PutItem(4, kPotion, 72), nullptr);
     EXPECT_FALSE(Use().IsUseBianXinKa());
+}
+
+// A second dispatcher quietly takes the place of the first, with its own mark cleared; the
+// older one then goes without taking the newer one with it.
+TEST_F(ItemUseDispatch, ASecondDispatcherTakesOverWithoutAReport)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::CItemUse* first = Dax::CItemUse::GetInstance();
+    ASSERT_NE(first, nullptr);
+    first->SetUseBianXinKa(true);
+    const size_t boxes = engine::Alert::countWithTitle("Assert error");
+    Dax::CItemUse* second = new Dax::CItemUse();
+    EXPECT_EQ(engine::Alert::countWithTitle("Assert error"), boxes) << "no duplicate check";
+    EXPECT_EQ(Dax::CItemUse::GetInstance(), second);
+    EXPECT_FALSE(second->IsUseBianXinKa());
+    delete first;
+    EXPECT_EQ(Dax::CItemUse::GetInstance(), second) << "the world deletes the newer one";
 }
 
 // The cue's point is cut toward zero; a point past the int's ends (a layout's far-off

@@ -93,7 +93,8 @@ void SetItemUseLinks(const SItemUseLinks& links) { g_links = links; }
 
 const SItemUseLinks& GetItemUseLinks() { return g_links; }
 
-CItemUse::CItemUse() : m_bUseBianXinKa(false) {}
+// The game world makes one per world; a newer one simply takes the older one's place.
+CItemUse::CItemUse() : CSingleton(SSingletonTakeOver()), m_bUseBianXinKa(false) {}
 
 CItemUse::~CItemUse() { m_bUseBianXinKa = false; }
 

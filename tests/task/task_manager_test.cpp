@@ -95,22 +95,28 @@ TEST_F(TaskManager, InitMakesTheOtherTablesAndTheManagerDeletesThemInOrder) {
     EXPECT_EQ(CArrowTemMgr::GetInstance(), nullptr);
 }
 
-TEST_F(TaskManager, TablesThatWereThereStayAndAreNotReadAgain) {
-    std::unique_ptr<CRankMgr> ranks(new CRankMgr());
-    std::unique_ptr<CArrowTemMgr> arrows(new CArrowTemMgr());
+TEST_F(TaskManager, TablesThatWereThereAreNotReadAgainAndGoWithTheManager) {
+    // Made before the manager: Init leaves them as they are, the manager deletes them all the same.
+    CRankMgr* ranks = new CRankMgr();
+    CArrowTemMgr* arrows = new CArrowTemMgr();
     WriteRows("d_rank.res", fixtures::RankTableColumns(), {IdRow(fixtures::RankTableColumns(), 1)});
+    Lifetimes log;
     {
         CTaskMgr tasks;
         tasks.Init();
-        EXPECT_EQ(CRankMgr::GetInstance(), ranks.get());
-        EXPECT_EQ(CArrowTemMgr::GetInstance(), arrows.get());
+        EXPECT_EQ(CRankMgr::GetInstance(), ranks);
+        EXPECT_EQ(CArrowTemMgr::GetInstance(), arrows);
         EXPECT_EQ(ranks->GetRankData(1), nullptr) << "not read by the task manager";
         EXPECT_NE(CShenQiData::GetInstance(), nullptr);
     }
-    EXPECT_EQ(CRankMgr::GetInstance(), ranks.get());
-    EXPECT_EQ(CArrowTemMgr::GetInstance(), arrows.get());
+    EXPECT_EQ(log.Seen(false, TaskTableTypes()), Names(TaskTableTypes()));
+    EXPECT_EQ(CRankMgr::GetInstance(), nullptr);
+    EXPECT_EQ(CArrowTemMgr::GetInstance(), nullptr);
     EXPECT_EQ(CShenQiData::GetInstance(), nullptr);
     EXPECT_TRUE(AssertTexts().empty());
+    // Whatever a failing manager left behind.
+    CRankMgr::DestroyInstance();
+    CArrowTemMgr::DestroyInstance();
 }
 
 TEST_F(TaskManager, ASecondConstructionReportsItsPlaceAndTakesOver) {

@@ -25,19 +25,11 @@ const char* TableOf(int kind) {
     }
 }
 
-// Makes a table when none exists and reads it; true when this call made it.
+// Makes a table when none exists and reads it; one that exists is left as it is.
 template <class T>
-bool MakeAndInit() {
-    if (T::GetInstance()) return false;
-    T* table = T::Create();
-    if (!table) return false;
-    table->Init();
-    return true;
-}
-
-template <class T>
-void DeleteIfMade(bool made) {
-    if (made) T::DestroyInstance();
+void MakeAndInit() {
+    if (T::GetInstance()) return;
+    if (T* table = T::Create()) table->Init();
 }
 }  // namespace
 
@@ -45,21 +37,22 @@ CTaskMgr::CTaskMgr() : CSingleton("Classes/Activity/Task/TaskMgr", "CTaskMgr", 2
 
 CTaskMgr::~CTaskMgr() {
     Destroy();
-    DeleteIfMade<CDailyTaskRewardMgr>(m_bMadeReward);
-    DeleteIfMade<CShenQiData>(m_bMadeShenQi);
-    DeleteIfMade<CRankMgr>(m_bMadeRank);
-    DeleteIfMade<CopenServerRewardMgr>(m_bMadeOpenServer);
-    DeleteIfMade<CArrowTemMgr>(m_bMadeArrow);
+    // The task tables are the manager's, whoever made them first.
+    CDailyTaskRewardMgr::DestroyInstance();
+    CShenQiData::DestroyInstance();
+    CRankMgr::DestroyInstance();
+    CopenServerRewardMgr::DestroyInstance();
+    CArrowTemMgr::DestroyInstance();
 }
 
 int CTaskMgr::Init() {
     if (m_bInited) return 1;
     for (int kind = 0; kind < kKinds; ++kind) _ReadTaskData(kind);
-    m_bMadeReward = MakeAndInit<CDailyTaskRewardMgr>();
-    m_bMadeShenQi = MakeAndInit<CShenQiData>();
-    m_bMadeRank = MakeAndInit<CRankMgr>();
-    m_bMadeOpenServer = MakeAndInit<CopenServerRewardMgr>();
-    m_bMadeArrow = MakeAndInit<CArrowTemMgr>();
+    MakeAndInit<CDailyTaskRewardMgr>();
+    MakeAndInit<CShenQiData>();
+    MakeAndInit<CRankMgr>();
+    MakeAndInit<CopenServerRewardMgr>();
+    MakeAndInit<CArrowTemMgr>();
     m_bInited = true;
     return 1;
 }

@@ -3,7 +3,7 @@
 // "res/d_task_main.res", "res/d_task_conquer.res", "res/d_task_daily_cond.res" and
 // "res/d_task_rank.res" (the first row of an id wins), and the chapter lists of the
 // main tasks. Init also makes the other task tables and the bow templates when they
-// are missing; the manager deletes the ones it made.
+// are missing; the manager deletes them all when it goes.
 
 #include <memory>
 #include <string>
@@ -67,12 +67,6 @@ private:
 
     bool m_bInited = false;
     STaskTempletDataOfSingleType m_tables[kKinds];
-    // The tables Init made, deleted with the manager.
-    bool m_bMadeReward = false;
-    bool m_bMadeShenQi = false;
-    bool m_bMadeRank = false;
-    bool m_bMadeOpenServer = false;
-    bool m_bMadeArrow = false;
 };
 
 }  // namespace Dax

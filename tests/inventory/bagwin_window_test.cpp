@@ -255,6 +255,35 @@ TEST_F(BagWindowTest, TheTutorialFindsOnlyCellsOfTheFirstPage)
     EXPECT_EQ(answer.got[2].fX, 0.f);
 }
 
+// The tutorial's handler answers straight away; a closed window has no cells to point at,
+// even for an item on the first page.
+TEST_F(BagWindowTest, TheTutorialHandlerAnswersNotFoundWhileTheWindowIsClosed)
+{
+    m_heroItems = {bagtest::Record(12, kPotion, 7)};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_FALSE(Logic().IsOpenedUI());
+    struct Answer : CObjectBase {
+        std::vector<CBackpacketCellBackEvent> got;
+        void On(Event& e) { got.push_back(*dynamic_cast<CBackpacketCellBackEvent*>(&e)); }
+    } answer;
+    CListenerSet listeners;
+    listeners.Listen(Dax::CPublicDispatcher::GetInstance(), CBackpacketCellBackEvent::EventName, &answer,
+                     &Answer::On);
+    CBackpacketCellRequestEvent ask;
+    ask.nItemId = kPotion;
+    Logic().ResItemCellPos(ask);
+    ASSERT_EQ(answer.got.size(), 1u);
+    EXPECT_FALSE(answer.got[0].nFound);
+    EXPECT_EQ(answer.got[0].fX, 0.f);
+    EXPECT_EQ(answer.got[0].fY, 0.f);
+
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Logic().ResItemCellPos(ask);
+    ASSERT_EQ(answer.got.size(), 2u);
+    EXPECT_TRUE(answer.got[1].nFound);
+    EXPECT_FLOAT_EQ(answer.got[1].fX, Icon(7)->getPosition().x);
+}
+
 TEST_F(BagWindowTest, MoneyTextsAndItemChangesWhileClosed)
 {
     m_heroItems = {bagtest::Record(11, kPotion, 1, 3)};

@@ -303,5 +303,29 @@ TEST_F(BagWindowTest, MoneyTextsAndItemChangesWhileClosed)
     EXPECT_EQ(Text("packgagenum_txt"), "2/40");
 }
 
+// Each money event sets its own text with thousands separators; a negative figure from the
+// server shows 0 rather than wrapping into a twenty-digit number.
+TEST_F(BagWindowTest, MoneyEventsSetTheirTextWithSeparators)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    struct Case {
+        int kind, value;
+        const char* widget;
+        const char* shown;
+    } cases[] = {{0, 1234567, "money_txt", "1,234,567"}, {1, 2147483647, "gold_txt", "2,147,483,647"},
+                 {2, 999, "gift_txt", "999"},            {3, 1000, "shengwang_txt1", "1,000"},
+                 {0, -5, "money_txt", "0"},              {1, -2147483647 - 1, "gold_txt", "0"}};
+    for (const Case& k : cases) {
+        CCMoneyUpdate event;
+        event.nKind = k.kind;
+        event.nValue = k.value;
+        Logic().UpdateMoneyListener(event);
+        EXPECT_EQ(Text(k.widget), k.shown) << k.kind << " " << k.value;
+    }
+    EXPECT_EQ(Text("money_txt"), "0");
+    EXPECT_EQ(Text("gift_txt"), "999");
+}
+
 } // namespace
 } // namespace bagwin

@@ -255,6 +255,35 @@ TEST_F(BagWindowTest, TheTutorialFindsOnlyCellsOfTheFirstPage)
     EXPECT_EQ(answer.got[2].fX, 0.f);
 }
 
+// The tutorial's handler answers straight away; a closed window has no cells to point at,
+// even for an item on the first page.
+TEST_F(BagWindowTest, TheTutorialHandlerAnswersNotFoundWhileTheWindowIsClosed)
+{
+    m_heroItems = {bagtest::Record(12, kPotion, 7)};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_FALSE(Logic().IsOpenedUI());
+    struct Answer : CObjectBase {
+        std::vector<CBackpacketCellBackEvent> got;
+        void On(Event& e) { got.push_back(*dynamic_cast<CBackpacketCellBackEvent*>(&e)); }
+    } answer;
+    CListenerSet listeners;
+    listeners.Listen(Dax::CPublicDispatcher::GetInstance(), CBackpacketCellBackEvent::EventName, &answer,
+                     &Answer::On);
+    CBackpacketCellRequestEvent ask;
+    ask.nItemId = kPotion;
+    Logic().ResItemCellPos(ask);
+    ASSERT_EQ(answer.got.size(), 1u);
+    EXPECT_FALSE(answer.got[0].nFound);
+    EXPECT_EQ(answer.got[0].fX, 0.f);
+    EXPECT_EQ(answer.got[0].fY, 0.f);
+
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Logic().ResItemCellPos(ask);
+    ASSERT_EQ(answer.got.size(), 2u);
+    EXPECT_TRUE(answer.got[1].nFound);
+    EXPECT_FLOAT_EQ(answer.got[1].fX, Icon(7)->getPosition().x);
+}
+
 TEST_F(BagWindowTest, MoneyTextsAndItemChangesWhileClosed)
 {
     m_heroItems = {bagtest::Record(11, kPotion, 1, 3)};
@@ -272,6 +301,30 @@ TEST_F(BagWindowTest, MoneyTextsAndItemChangesWhileClosed)
     EXPECT_EQ(Logic().GetCell(2)->m_nTempletId, kHerb);
     EXPECT_EQ(Logic().GetCell(2)->m_vecNum.size(), 1u);
     EXPECT_EQ(Text("packgagenum_txt"), "2/40");
+}
+
+// Each money event sets its own text with thousands separators; a negative figure from the
+// server shows 0 rather than wrapping into a twenty-digit number.
+TEST_F(BagWindowTest, MoneyEventsSetTheirTextWithSeparators)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    struct Case {
+        int kind, value;
+        const char* widget;
+        const char* shown;
+    } cases[] = {{0, 1234567, "money_txt", "1,234,567"}, {1, 2147483647, "gold_txt", "2,147,483,647"},
+                 {2, 999, "gift_txt", "999"},            {3, 1000, "shengwang_txt1", "1,000"},
+                 {0, -5, "money_txt", "0"},              {1, -2147483647 - 1, "gold_txt", "0"}};
+    for (const Case& k : cases) {
+        CCMoneyUpdate event;
+        event.nKind = k.kind;
+        event.nValue = k.value;
+        Logic().UpdateMoneyListener(event);
+        EXPECT_EQ(Text(k.widget), k.shown) << k.kind << " " << k.value;
+    }
+    EXPECT_EQ(Text("money_txt"), "0");
+    EXPECT_EQ(Text("gift_txt"), "999");
 }
 
 } // namespace

@@ -239,7 +239,7 @@ CBackPackageUILogic::CBackPackageUILogic()
 {
     if (s_cellLinks.pBus)
         m_listeners.Listen(s_cellLinks.pBus(), CBackpacketCellRequestEvent::EventName, this,
-                           &CBackPackageUILogic::OnCellRequest);
+                           &CBackPackageUILogic::ResItemCellPos);
 }
 
 CBackPackageUILogic::~CBackPackageUILogic()
@@ -293,7 +293,8 @@ bool CBackPackageUILogic::Initialize()
     if (CEventDispatcher* bus = Bus()) {
         m_listeners.Listen(bus, this, &CBackPackageUILogic::OpenShopFun);
         if (!s_cellLinks.pBus)
-            m_listeners.Listen(bus, CBackpacketCellRequestEvent::EventName, this, &CBackPackageUILogic::OnCellRequest);
+            m_listeners.Listen(bus, CBackpacketCellRequestEvent::EventName, this,
+                               &CBackPackageUILogic::ResItemCellPos);
     }
     return true;
 }
@@ -1080,7 +1081,7 @@ void CBackPackageUILogic::ClearUpCells(CCBackPackClearUp&)
             _ClearUpCell(cell, true);
 }
 
-void CBackPackageUILogic::OnCellRequest(Event& event)
+void CBackPackageUILogic::ResItemCellPos(Event& event)
 {
     CBackpacketCellRequestEvent* ask = dynamic_cast<CBackpacketCellRequestEvent*>(&event);
     CEventDispatcher* bus = Bus();

@@ -120,7 +120,7 @@ public:
     void OnUpdate(float dt);
     bool IsOpenedUI() const { return m_pForm != nullptr; }
     // "CBackpacket_CellRequest_Event": answers at once with "CBackpacketCell_Back_Event".
-    void OnCellRequest(Event& event);
+    void ResItemCellPos(Event& event);
 
     // ---- widget callbacks ----
     void OnClickItem(CWidget* widget);

@@ -160,8 +160,8 @@ TEST_F(DuanGuTipTest, ARepeatedShowChangesNothing)
     EXPECT_EQ(TextIn(Window(), "static_txt2"), T(100420045));
 }
 
-// A fixed line whose text the table lacks keeps the layout's words and is reported; the
-// explanation lines still wrap at their own width.
+// A fixed line, or the percentage line's format, whose text the table lacks keeps the
+// layout's words and is reported; the explanation lines still wrap at their own width.
 TEST_F(DuanGuTipTest, AFixedLineWithoutItsTextKeepsTheLayoutsWords)
 {
     struct Case {
@@ -169,7 +169,9 @@ TEST_F(DuanGuTipTest, AFixedLineWithoutItsTextKeepsTheLayoutsWords)
         int missing;
         const char* line;
     };
-    const Case cases[] = {{10, 100420040, "static_txt2"},
+    const Case cases[] = {{10, 100420044, "static_txt1"},
+                          {60, 100420044, "static_txt1"},
+                          {10, 100420040, "static_txt2"},
                           {60, 100420045, "static_txt2"},
                           {10, 100420041, "static_txt3"},
                           {10, 100420042, "static_txt5"},
@@ -187,7 +189,7 @@ TEST_F(DuanGuTipTest, AFixedLineWithoutItsTextKeepsTheLayoutsWords)
         EXPECT_EQ(ReportLines("GetLanguageData(" + std::to_string(c.missing) + ")返回空字符串"), 1);
         Dax::CStaticText* text = In<Dax::CStaticText>(Window(), c.line);
         ASSERT_NE(text, nullptr);
-        if (c.missing != 100420040 && c.missing != 100420045) {
+        if (std::string(c.line) != "static_txt1" && std::string(c.line) != "static_txt2") {
             EXPECT_EQ(text->GetReturnWidth(), text->getContentSize().width);
         }
         m_tip.CloseTips();

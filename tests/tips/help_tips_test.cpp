@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ItemTipKit.h"
+#include "LogLines.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Utility/Utility.h"
 
@@ -89,6 +90,20 @@ TEST_F(HelpTip, AHelpTextShowsItsTitleAndOpensScrolledToItsTop)
     EXPECT_FALSE(Help().ShowTips(-5, engine::Vec2(100, 50)));
     EXPECT_FALSE(Help().IsOpen());
     Help().SetHelpTitle(103220055, nullptr);  // refused, logged
+}
+
+TEST_F(HelpTip, ATitleTheTableLacksKeepsTheLayoutsTitleAndIsReported)
+{
+    Word(103220071, "");
+    ASSERT_NO_FATAL_FAILURE(EnterTips());
+    ASSERT_TRUE(Help().ShowTips(103220055, engine::Vec2(100, 50)));
+    EXPECT_EQ(Part<Dax::CStaticText>("static_txt1")->GetText(), "layout:static_txt1");
+    EXPECT_EQ(testsupport::CountLogLines(m_storage + "/", "Report.zip",
+                                         "CLanguageWords::GetInstance()->GetLanguageData(103220071)返回空字符串"),
+              1);
+    // The help text itself still fills its area.
+    ASSERT_NE(Content(), nullptr);
+    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(Content()->GetChild("static_txt1"))->GetText(), m_longText);
 }
 
 TEST_F(HelpTip, TheTipStandsAtTheFingerInsideTheScreen)

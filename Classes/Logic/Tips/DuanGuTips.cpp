@@ -66,7 +66,12 @@ bool CDuanGuTips::ShowTips() {
         CStaticText* percentText = _Widget<CStaticText>("static_txt1");
         if (!percentText)
             return false;
-        percentText->SetText(FormatUIText(UIText(kPercentText), {percent}));
+        // A format the table lacks keeps the layout's words.
+        const std::string format = UIText(kPercentText);
+        if (format.empty())
+            ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", kPercentText);
+        else
+            percentText->SetText(FormatUIText(format, {percent}));
         CStaticText* stage = _Widget<CStaticText>("static_txt2");
         if (!stage)
             return false;

@@ -4,6 +4,7 @@
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticText.h"
@@ -46,8 +47,16 @@ void CHelpSysTips::SetHelpTitle(int textId, CStaticText* title)
         Sarnik::CLog::Log(kLog, "CHelpSysTips::SetHelpTitle the title pointer is null!!!");
         return;
     }
-    if (const int id = TitleOf(textId))
-        title->SetText(UIText(id));
+    const int id = TitleOf(textId);
+    if (!id)
+        return;
+    // A title the table lacks keeps the layout's title.
+    const std::string words = UIText(id);
+    if (words.empty()) {
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+        return;
+    }
+    title->SetText(words);
 }
 
 bool CHelpSysTips::ShowTips(int textId, const engine::Vec2& point)

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "ItemTipKit.h"
+#include "LogLines.h"
 #include "Engine/RefPtr.h"
 #include "Utility/Utility.h"
 
@@ -171,6 +172,46 @@ TEST_F(ItemTipWindow, TheWindowShowsTheItemsTextsPriceLevelNameAndQuality)
     EXPECT_FALSE(Visible("tips_print_yibangding1"));
     EXPECT_EQ(Child<Dax::CStaticText>("itemname_txt")->GetColor(), engine::Color3B(225, 225, 225));
     EXPECT_EQ(Child<Dax::CStaticImage>("tips_frame_yellow1")->GetStrImage(), "");
+}
+
+// The fixed words of the general window, none in the text table: every label and
+// button keeps its layout's words and each id is reported.
+class ItemTipWindowWithoutWords : public ItemTipWindow {
+protected:
+    void SetUp() override
+    {
+        ItemTipWindow::SetUp();
+        for (int id : kMissing)
+            Word(id, "");
+    }
+    int Reported(int id) const
+    {
+        return testsupport::CountLogLines(m_storage + "/", "Report.zip",
+                                          "GetLanguageData(" + std::to_string(id) + ")返回空字符串");
+    }
+    static constexpr int kMissing[] = {100810001, 100810002, 100810003, 100810004, 100820054, 100820055, 100820061};
+};
+constexpr int ItemTipWindowWithoutWords::kMissing[];
+
+TEST_F(ItemTipWindowWithoutWords, EveryFixedLabelAndButtonKeepsTheLayoutsWordsAndIsReported)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTips());
+    const engine::Color3B buttonColour(245, 222, 179);
+    // Expiring and sold in a shop: every labelled row stays.
+    std::unique_ptr<Dax::CItem> potion(MakeItem(kPotion, 8, 3, false, 1900000000LL));
+    ASSERT_TRUE(Show(potion.get(), 1, 2));
+    for (const char* name : {"uselevle_txt", "buymessage_txt", "sellprice_txt", "limittime_txt",
+                             "currency_btn_banner2_u1", "currency_btn_banner2_u2"})
+        EXPECT_EQ(Text(name), std::string("layout:") + name) << name;
+    EXPECT_EQ(Button("currency_btn_banner2_u1")->GetColor(), buttonColour);
+    EXPECT_EQ(Button("currency_btn_banner2_u2")->GetColor(), buttonColour);
+
+    ASSERT_TRUE(Show(potion.get(), 4));
+    EXPECT_TRUE(Visible("buy_btn"));
+    EXPECT_EQ(Text("buy_btn"), "layout:buy_btn");
+    EXPECT_EQ(Button("buy_btn")->GetColor(), buttonColour);
+    for (int id : kMissing)
+        EXPECT_GE(Reported(id), 1) << id;
 }
 
 TEST(ItemTipTables, QualityFramesAndTheirRange)

@@ -313,10 +313,10 @@ bool CItemTips::_InitForm(const char* file, CItem* item, int from)
         return false;
     }
 
-    use->SetText(UIText(100820054));
+    SetLabel(use, 100820054);
     use->SetColor(kButtonColour);
     use->SetEventListener(this, static_cast<WidgetCallBack>(&CItemTips::_OnUseItemCallBack));
-    drop->SetText(UIText(100820055));
+    SetLabel(drop, 100820055);
     drop->SetColor(kButtonColour);
     drop->SetEventListener(this, static_cast<WidgetCallBack>(&CItemTips::_OnDropItemCallBack));
 
@@ -393,7 +393,7 @@ bool CItemTips::_InitForm(const char* file, CItem* item, int from)
     if (from == kFromShop) {
         buy->SetEventListener(this, static_cast<WidgetCallBack>(&CItemTips::_OnBtnBuyClicked));
         buy->SetColor(kButtonColour);
-        buy->SetText(UIText(100820061));
+        SetLabel(buy, 100820061);
         show->setVisible(false);
         use->setVisible(false);
         drop->setVisible(false);

@@ -234,6 +234,39 @@ TEST_F(UniversalNoticeWithoutCaptions, EmptyCaptionsKeepTheLayoutsWordsAndAreRep
     EXPECT_EQ(Posted(), std::vector<unsigned int>{});
 }
 
+// A notice whose text the table lacks is reported, and its question is empty rather than
+// the one of the notice before it, which the confirm no longer performs.
+TEST_F(UniversalNoticeWithoutCaptions, ANoticeTextTheTableLacksIsReportedAndNoEarlierQuestionStays)
+{
+    Dax::CUniversalNotice notice;
+    ASSERT_NE(notice.GetForm(), nullptr);
+    auto proc = [&notice](const std::string& payload) {
+        return notice.MessageProc(10083, payload.data(), static_cast<unsigned int>(payload.size()));
+    };
+    auto question = [&notice]() {
+        return dynamic_cast<Dax::CStaticText*>(notice.GetForm()->GetChild("static_txt1"))->GetText();
+    };
+    const struct {
+        std::string payload;
+        int textId;
+        bool inTable;
+    } cases[] = {
+        {Notice(0, Item(77)), 200020003, true},
+        {Notice(1, Item(78)), 200020005, false},
+        {Notice(0, Item(77)), 200020003, true},
+        {Notice(2), 200020009, false},
+        {Notice(0, Item(77)), 200020003, true},
+        {Notice(3, Use(4242, 79, 5)), 4242, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.textId);
+        ASSERT_TRUE(proc(c.payload));
+        EXPECT_EQ(question(), c.inTable ? T(c.textId) : std::string());
+        const std::string line = "GetLanguageData(" + std::to_string(c.textId) + ")返回空字符串";
+        EXPECT_EQ(ReportText().find(line) != std::string::npos, !c.inTable);
+    }
+}
+
 TEST_F(UniversalNoticeTest, WithoutItsLayoutItAsksToGo)
 {
     m_notice.reset();

@@ -210,7 +210,12 @@ bool CUniversalNotice::UpdateInfo(EUniversalNoticeType kind)
         CLoging::Inst().Log(kLog, "控件获取失败:%s", kTextName);
         return false;
     }
-    text->SetText(UIText(kind == EUniversalNotice_UseItem ? m_nTextId : kKindText[kind]));
+    const int textId = kind == EUniversalNotice_UseItem ? m_nTextId : kKindText[kind];
+    const std::string words = UIText(textId);
+    // Reported, yet still set: an earlier notice's question must not stand over this action.
+    if (words.empty())
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", textId);
+    text->SetText(words);
     Wrap(text);
     return true;
 }

@@ -144,6 +144,29 @@ TEST_F(StoreModel, ContentKeepsAtMost200CellsAndDropsRecordsOutsideThemOrOnATake
     EXPECT_EQ(SpaceText(), "1/10");
 }
 
+// An item may be added to a cell past the opened ones (the cell unlocks for it); the next
+// content deletes it with the rest, so that cell must not keep showing it.
+TEST_F(StoreModel, AContentLeavesNoCellShowingAnItemItDeleted)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    OpenWith(10, {Rec(1, kHerb, 1, 5)});
+    Feed(MsgId::kStoreItemAdded, fixtures::StoreItemAdded(Rec(2, kOre, 50, 3)));
+    ASSERT_NE(ItemIn(49), nullptr);
+    ASSERT_EQ(Store()->GetItemList().size(), 2u);
+    Content(10, {Rec(3, kCharm, 2, 4)});
+    EXPECT_EQ(ItemIn(49), nullptr) << "cell 50 let go of the deleted item";
+    EXPECT_EQ(ItemIn(0), nullptr);
+    ASSERT_NE(ItemIn(1), nullptr);
+    EXPECT_EQ(ItemIn(1)->GetItemInstanceID(), 3u);
+    EXPECT_EQ(Store()->GetItemList().size(), 1u);
+    EXPECT_EQ(SpaceText(), "1/10");
+    // Every cell is drawn again by a filter: none reads a freed item.
+    ASSERT_NE(Tabs(), nullptr);
+    Tabs()->SetSelectedButton(4);
+    Store()->GoodsClassify(4);
+    EXPECT_EQ(ItemIn(49), nullptr);
+}
+
 TEST_F(StoreModel, CutGarbledOrNegativeContentLeavesTheWarehouseAsItWas)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
@@ -437,12 +460,18 @@ TEST_F(StoreModel, TheCellDialogCloseMessageChangesNothingElse)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     OpenWith(6, {Rec(1, kHerb, 2, 5)});
+    Feed(MsgId::kStoreNextCell, fixtures::StoreNextCell(7, 50));
+    Store()->ShowOpenGridUI(8);  // a tap on the locked cell 9
+    ASSERT_NE(Store()->GetOpenDialog(), nullptr);
     const std::string before = Snapshot();
     Post(MsgId::kStoreCellDialogClose);
     Frames(2);
     EXPECT_EQ(Store()->GetOpenDialog(), nullptr);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_NE(Win(), nullptr);
+    ASSERT_NE(Cell(6), nullptr);
+    EXPECT_NE(Cell(6)->getChildByTag(64), nullptr) << "the waiting cell keeps its mask";
+    EXPECT_EQ(Cell(6)->GetText(), "t100720003\nt100720004");
 }
 
 } // namespace

@@ -175,6 +175,19 @@ int AppendColour(int appendLevel, int fallback)
     return fallback;
 }
 
+// A text the table lacks is reported and the widget keeps the words it shows.
+void SetTextOrReport(CStaticText* widget, int id)
+{
+    if (!widget)
+        return;
+    const std::string word = UIText(id);
+    if (word.empty()) {
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+        return;
+    }
+    widget->SetText(word);
+}
+
 // Who takes a bag item's tip: the pill, the condensing furnace, the rings, the rest.
 void ShowItemTips(CItem* item, int cell)
 {
@@ -568,9 +581,11 @@ bool CBackPackageUILogic::_InitButtons()
         return false;
     }
     arrange->SetAlign(3);
+    // The words the button shows before the lock's digits, for a caption the table lacks.
+    m_strClearUpWords = arrange->GetText();
     if (m_fClearUpTime < 0.f) {
         arrange->SetColor(shop->GetColor());
-        arrange->SetText(UIText(kClearUpCaption));
+        SetTextOrReport(arrange, kClearUpCaption);
     } else {
         arrange->SetColor(kRed);
         arrange->SetText(std::to_string(static_cast<int>(m_fClearUpTime)));
@@ -1369,7 +1384,8 @@ void CBackPackageUILogic::_OnClearUpEventTimeUpdate(float dt)
     if (m_fClearUpTime < 0.f) {
         if (CStaticText* shop = dynamic_cast<CStaticText*>(m_pForm->GetChild("shop_btn")))
             button->SetColor(shop->GetColor());
-        button->SetText(UIText(kClearUpCaption));
+        button->SetText(m_strClearUpWords);
+        SetTextOrReport(button, kClearUpCaption);
         button->SetIsEnable(true);
     } else if (static_cast<int>(m_fClearUpTime) != before) {
         button->SetColor(kRed);
@@ -1532,13 +1548,11 @@ void CBackPackageUILogic::_SetFastSell(bool on)
     CStaticText* hint = dynamic_cast<CStaticText*>(m_pForm->GetChild("name_txt"));
     if (on) {
         _AddFastSellEffect();
-        if (hint)
-            hint->SetText(UIText(kFastSellHint));
+        SetTextOrReport(hint, kFastSellHint);
         fastSell->SetBottonImage("bag_btn_quicksell_d.png");
     } else {
         RemoveItemBarEffect();
-        if (hint)
-            hint->SetText(UIText(kDefaultHint));
+        SetTextOrReport(hint, kDefaultHint);
         fastSell->SetBottonImage("bag_btn_quicksell_u.png");
     }
 }

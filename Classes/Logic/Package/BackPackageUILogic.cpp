@@ -597,7 +597,7 @@ bool CBackPackageUILogic::_InitButtons()
     stall->SetEventListener(this, HOf(&CBackPackageUILogic::OnOpenStall));
     storage->SetEventListener(this, HOf(&CBackPackageUILogic::OnStorage));
     recharge->SetEventListener(this, HOf(&CBackPackageUILogic::OnRecharge));
-    help->SetEventListener(this, HOf(&CBackPackageUILogic::OnReputationHelp));
+    help->SetEventListener(this, HOf(&CBackPackageUILogic::_ShowReputationTips));
 
     int threshold = 0;
     if (CGlobalData* globals = CGlobalData::GetInstance())
@@ -1437,7 +1437,7 @@ void CBackPackageUILogic::OnRecharge(CWidget*)
         Post(MsgId::kBagWinRecharge);
 }
 
-void CBackPackageUILogic::OnReputationHelp(CWidget*)
+void CBackPackageUILogic::_ShowReputationTips(CWidget*)
 {
     if (s_links.pShowRenownTips)
         s_links.pShowRenownTips();

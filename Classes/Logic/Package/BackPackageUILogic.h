@@ -136,7 +136,7 @@ public:
     void OnStorage(CWidget* widget);
     void OnRecharge(CWidget* widget);
     void OnFastSell(CWidget* widget);
-    void OnReputationHelp(CWidget* widget);
+    void _ShowReputationTips(CWidget* widget);
 
     // ---- listeners ----
     void OpenCellTimeUpdate(CCCellOpenTimeNeed& event);

@@ -111,6 +111,29 @@ TEST_F(BagActionsTest, TwoClearUpTapsInThirtySecondsSendOneRequest)
     EXPECT_EQ(Sent(MsgId::kBagSortRequest, 2).size(), 2u);
 }
 
+TEST_F(BagActionsTest, CaptionsTheTableLacksKeepTheWordsTheWidgetShows)
+{
+    // Without these texts the clear-up button and the hint would go blank.
+    m_words.erase(100720001);
+    m_words.erase(200020007);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Dax::CButton* sort = Child<Dax::CButton>("arranged_btn");
+    ASSERT_NE(sort, nullptr);
+    EXPECT_EQ(sort->GetText(), "t100710023") << "the build's own text for the button";
+    ASSERT_NO_FATAL_FAILURE(Tap(sort));
+    Frames(1);
+    EXPECT_EQ(sort->GetText(), "30");
+    Step(31, 1.f);
+    EXPECT_TRUE(sort->GetIsEnable());
+    EXPECT_EQ(sort->GetText(), "t100710023") << "after the lock, not its last digit";
+
+    Enter(1);
+    EXPECT_EQ(Logic().GetStatu(), 1);
+    EXPECT_EQ(Text("name_txt"), "t100710024") << "fast sell on keeps the hint shown";
+    Enter(2);
+    EXPECT_EQ(Text("name_txt"), "t100710024") << "and fast sell off sets the default hint";
+}
+
 TEST_F(BagActionsTest, StateTransitionsRunTheirLeaveAndEnterEffects)
 {
     ASSERT_NO_FATAL_FAILURE(Start());

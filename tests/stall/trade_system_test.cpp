@@ -171,8 +171,8 @@ TEST_F(TradeFlow, ItemsFillTheSlotOfTheirSideAndAThirdPlayersOrAnIdleOneFillNoth
     const Msg_CC_BACKPACK_IN_OUT_ITEMTRADE in(&mark);
     EXPECT_TRUE(in.Whole());
     EXPECT_TRUE(in.m_bIn);
-    EXPECT_EQ(in.m_ullInstanceId, kBagGem);
-    EXPECT_EQ(in.m_nCell, 4);
+    EXPECT_EQ(in.m_llItemInstId, kBagGem);
+    EXPECT_EQ(in.m_nCellId, 4);
 
     // A position outside 6-11 is refused; removal takes the item out and unmarks the cell.
     ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kHeroId, 5, Item(kBagGem2))));

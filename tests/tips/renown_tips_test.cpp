@@ -38,10 +38,10 @@ TEST_F(RenownTip, TheBagWindowsReputationButtonTogglesTheTip)
     ASSERT_NO_FATAL_FAILURE(EnterTips());
     ASSERT_NO_FATAL_FAILURE(Reputation(7));
     Dax::CBackPackageUILogic window;
-    window.OnReputationHelp(nullptr);
+    window._ShowReputationTips(nullptr);
     ASSERT_TRUE(Renown().IsOpen());
     EXPECT_EQ(Line("static_txt3"), "当前声望：7（%s%n原样）");
-    window.OnReputationHelp(nullptr);
+    window._ShowReputationTips(nullptr);
     EXPECT_FALSE(Renown().IsOpen());
 }
 
@@ -104,7 +104,7 @@ TEST_F(RenownTip, ATouchOutsideClosesItAndTheHelpButtonReopensItWithTheNewReputa
     ASSERT_NO_FATAL_FAILURE(EnterTips());
     ASSERT_NO_FATAL_FAILURE(Reputation(7));
     Dax::CBackPackageUILogic window;
-    window.OnReputationHelp(nullptr);
+    window._ShowReputationTips(nullptr);
     ASSERT_TRUE(Renown().IsOpen());
     const engine::Vec2 inside = Renown().GetWindow()->convertToWorldSpace(engine::Vec2(20, 20));
     TipTouch in(inside.x, inside.y);
@@ -115,7 +115,7 @@ TEST_F(RenownTip, ATouchOutsideClosesItAndTheHelpButtonReopensItWithTheNewReputa
     TipTouch out(inside.x + uiw::kRenownTipWidth + 10, inside.y);
     EXPECT_FALSE(Tips().ccTouchBegan(out.get(), nullptr));
     EXPECT_FALSE(Renown().IsOpen());
-    window.OnReputationHelp(nullptr);
+    window._ShowReputationTips(nullptr);
     ASSERT_TRUE(Renown().IsOpen());
     EXPECT_EQ(Line("static_txt3"), "当前声望：8（%s%n原样）");
 }

@@ -175,6 +175,19 @@ int AppendColour(int appendLevel, int fallback)
     return fallback;
 }
 
+// A text the table lacks is reported and the widget keeps the words it shows.
+void SetTextOrReport(CStaticText* widget, int id)
+{
+    if (!widget)
+        return;
+    const std::string word = UIText(id);
+    if (word.empty()) {
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+        return;
+    }
+    widget->SetText(word);
+}
+
 // Who takes a bag item's tip: the pill, the condensing furnace, the rings, the rest.
 void ShowItemTips(CItem* item, int cell)
 {
@@ -569,9 +582,11 @@ bool CBackPackageUILogic::_InitButtons()
         return false;
     }
     arrange->SetAlign(3);
+    // The words the button shows before the lock's digits, for a caption the table lacks.
+    m_strClearUpWords = arrange->GetText();
     if (m_fClearUpTime < 0.f) {
         arrange->SetColor(shop->GetColor());
-        arrange->SetText(UIText(kClearUpCaption));
+        SetTextOrReport(arrange, kClearUpCaption);
     } else {
         arrange->SetColor(kRed);
         arrange->SetText(std::to_string(static_cast<int>(m_fClearUpTime)));
@@ -583,7 +598,7 @@ bool CBackPackageUILogic::_InitButtons()
     stall->SetEventListener(this, HOf(&CBackPackageUILogic::OnOpenStall));
     storage->SetEventListener(this, HOf(&CBackPackageUILogic::OnStorage));
     recharge->SetEventListener(this, HOf(&CBackPackageUILogic::OnRecharge));
-    help->SetEventListener(this, HOf(&CBackPackageUILogic::OnReputationHelp));
+    help->SetEventListener(this, HOf(&CBackPackageUILogic::_ShowReputationTips));
 
     int threshold = 0;
     if (CGlobalData* globals = CGlobalData::GetInstance())
@@ -1370,7 +1385,8 @@ void CBackPackageUILogic::_OnClearUpEventTimeUpdate(float dt)
     if (m_fClearUpTime < 0.f) {
         if (CStaticText* shop = dynamic_cast<CStaticText*>(m_pForm->GetChild("shop_btn")))
             button->SetColor(shop->GetColor());
-        button->SetText(UIText(kClearUpCaption));
+        button->SetText(m_strClearUpWords);
+        SetTextOrReport(button, kClearUpCaption);
         button->SetIsEnable(true);
     } else if (static_cast<int>(m_fClearUpTime) != before) {
         button->SetColor(kRed);
@@ -1422,7 +1438,7 @@ void CBackPackageUILogic::OnRecharge(CWidget*)
         Post(MsgId::kBagWinRecharge);
 }
 
-void CBackPackageUILogic::OnReputationHelp(CWidget*)
+void CBackPackageUILogic::_ShowReputationTips(CWidget*)
 {
     if (s_links.pShowRenownTips)
         s_links.pShowRenownTips();
@@ -1533,13 +1549,11 @@ void CBackPackageUILogic::_SetFastSell(bool on)
     CStaticText* hint = dynamic_cast<CStaticText*>(m_pForm->GetChild("name_txt"));
     if (on) {
         _AddFastSellEffect();
-        if (hint)
-            hint->SetText(UIText(kFastSellHint));
+        SetTextOrReport(hint, kFastSellHint);
         fastSell->SetBottonImage("bag_btn_quicksell_d.png");
     } else {
         RemoveItemBarEffect();
-        if (hint)
-            hint->SetText(UIText(kDefaultHint));
+        SetTextOrReport(hint, kDefaultHint);
         fastSell->SetBottonImage("bag_btn_quicksell_u.png");
     }
 }

@@ -136,7 +136,7 @@ public:
     void OnStorage(CWidget* widget);
     void OnRecharge(CWidget* widget);
     void OnFastSell(CWidget* widget);
-    void OnReputationHelp(CWidget* widget);
+    void _ShowReputationTips(CWidget* widget);
 
     // ---- listeners ----
     void OpenCellTimeUpdate(CCCellOpenTimeNeed& event);
@@ -228,6 +228,7 @@ private:
     int m_nOpenedSpace = 0;
     int m_nUsedSpace = 0;
     float m_fClearUpTime = -1.f;
+    std::string m_strClearUpWords;  // the clear-up button's words before its caption
     std::map<int, SCoolTimeMapTag> m_mapCoolTime;
     std::map<int, SCoolTimeMapTag> m_mapPublicCoolTime;
     SItemIcon m_arrItemIcon[kCells];

@@ -244,19 +244,19 @@ Msg_CS_ReqTransactionsSetState::Msg_CS_ReqTransactionsSetState(unsigned char sta
 }
 
 Msg_CC_BACKPACK_IN_OUT_ITEMTRADE::Msg_CC_BACKPACK_IN_OUT_ITEMTRADE(bool in, unsigned long long instanceId, int cell)
-    : Msg_CC_Base(MsgId::kBagWinTradeMask), m_bIn(in), m_ullInstanceId(instanceId), m_nCell(cell)
+    : Msg_CC_Base(MsgId::kBagWinTradeMask), m_bIn(in), m_llItemInstId(instanceId), m_nCellId(cell)
 {
     m_Buff.PushBool(m_bIn);
-    m_Buff.PushUInt64(m_ullInstanceId);
-    m_Buff.PushInt(m_nCell);
+    m_Buff.PushUInt64(m_llItemInstId);
+    m_Buff.PushInt(m_nCellId);
 }
 
 Msg_CC_BACKPACK_IN_OUT_ITEMTRADE::Msg_CC_BACKPACK_IN_OUT_ITEMTRADE(CDataParse* parse)
     : Msg_CC_Base(MsgId::kBagWinTradeMask)
 {
     m_bIn = parse->ReadBOOL();
-    m_ullInstanceId = parse->ReadINT_64();
-    m_nCell = parse->ReadINT();
+    m_llItemInstId = parse->ReadINT_64();
+    m_nCellId = parse->ReadINT();
     m_bWhole = !parse->Failed();
 }
 

@@ -230,8 +230,8 @@ public:
     explicit Msg_CC_BACKPACK_IN_OUT_ITEMTRADE(Dax::CDataParse* parse);
     bool Whole() const { return m_bWhole; }
     bool m_bIn = false;
-    unsigned long long m_ullInstanceId = 0;
-    int m_nCell = 0;
+    unsigned long long m_llItemInstId = 0;
+    int m_nCellId = 0;
 
 private:
     bool m_bWhole = true;

@@ -4,6 +4,7 @@
 #include "TipsMgrKit.h"
 
 #include "Eneity/GemInfo.h"
+#include "../support/LogLines.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "Utility/Utility.h"
 
@@ -218,6 +219,47 @@ TEST_F(EquipTipList, APieceOfAKindAtTheEndOfTheIntRangeMatchesNoGem)
     // The worn sword (kind 1) still finds its gem of slot 0.
     ASSERT_TRUE(Open(Piece(kOldSword, kWornSword), 0));
     EXPECT_EQ(TextOf(List(), "gem_txt"), "t100820020(2t100820039) +20t100820030");
+}
+
+// A title or kind whose word the text table lacks keeps the layout's word, and the id
+// is reported; a dropped gem section still empties its title.
+TEST_F(EquipTipList, AFixedWordTheTableLacksKeepsTheLayoutsAndIsReported)
+{
+    const int missing[] = {100820009, 100820041, 100820042, 100820045, 100820046, 100820052, 100820053};
+    for (int id : missing)
+        m_words.erase(id);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Gem(0, 2, 1);
+    const struct {
+        const char* what;
+        int strengthen, append;
+        bool full;
+        int hole4;  // level of a gem in hole 4, 0 for none
+    } cases[] = {
+        {"the first titles", 3, 3, false, 0},
+        {"the second titles", 10, 6, true, 6},
+    };
+    unsigned long long id = 80;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.hole4)
+            Gem(4, c.hole4, 8);
+        Dax::CEquipment* sword = Piece(kSword, id++, c.strengthen, c.append, c.full);
+        sword->AddExpandAttribute(11, 40);
+        ASSERT_TRUE(Open(sword, 0));
+        for (const char* name : {"intensify_txt", "maxadd_txt", "maxinlay_txt"}) {
+            EXPECT_TRUE(Shows(List(), name)) << name;
+            EXPECT_EQ(TextOf(List(), name), std::string("layout:") + name);
+        }
+        EXPECT_EQ(TextOf(Main().GetWindow(), "type_txt"), "layout:type_txt");
+    }
+    for (int textId : missing) {
+        const std::string line = "GetLanguageData(" + std::to_string(textId) + ")";
+        EXPECT_GE(testsupport::CountLogLines(m_storage + "/", "Report.zip", line), 1) << textId;
+    }
+    // Another piece's tip drops the gem section: its title is emptied all the same.
+    ASSERT_TRUE(Open(Piece(kSword, id), 1));
+    EXPECT_EQ(TextOf(List(), "maxinlay_txt"), "");
 }
 
 TEST_F(EquipTipList, TheListOpensAtItsTop)

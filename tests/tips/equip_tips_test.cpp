@@ -192,6 +192,18 @@ TEST_F(EquipTip, TextsColoursAndMarkersOfTheHeader)
     EXPECT_FALSE(Shows(Main().GetWindow(), "currency_icon_minus1"));
 }
 
+// A table kind at the end of the int range names no worn piece: neither the markers nor
+// the manager find one, so no comparison tip opens.
+TEST_F(EquipTip, APieceOfAKindAtTheEndOfTheIntRangeComparesWithNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_TRUE(Tips().ShowTips(Piece(kOddKind, 66), 1, 0));
+    ASSERT_TRUE(Main().IsOpen());
+    EXPECT_FALSE(Shows(Main().GetWindow(), "currency_icon_plus1"));
+    EXPECT_FALSE(Shows(Main().GetWindow(), "currency_icon_minus1"));
+    EXPECT_FALSE(Compare().IsOpen());
+}
+
 // The tutorial's operator events on the public bus, as (operation, state).
 class Operators : public CObjectBase {
 public:

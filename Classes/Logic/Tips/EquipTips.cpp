@@ -373,7 +373,10 @@ bool CEquipTips::_InitControls() {
     m_pNowPower->SetText(std::to_string(power));
     m_pUp10Power->SetText(std::to_string(power10));
     const int kind = piece->GetKind();
-    m_pKind->SetText(kind >= 1 && kind <= 10 ? UIText(100820009 + kind - 1) : std::string());
+    if (kind >= 1 && kind <= 10)
+        CStrengthSidePanel::SetWord(m_pKind, 100820009 + kind - 1);
+    else
+        m_pKind->SetText(std::string());
 
     if (m_nFrom != kFromWorn && m_nFrom != kFromCompare) {
         Hide(m_pEquipped);
@@ -580,12 +583,12 @@ void CEquipTips::_FillGems(int& y) {
         m_gemLines[hole]->SetColor(colour.colour);
     }
     y += kLine;
-    m_pGemTitle->SetText(UIText(100820041));
+    CStrengthSidePanel::SetWord(m_pGemTitle, 100820041);
     At(m_pGemTitle, y);
     if (levels[kHoles - 1] <= 5)
         Hide(m_pGemGround);
     else
-        m_pGemTitle->SetText(UIText(100820042));
+        CStrengthSidePanel::SetWord(m_pGemTitle, 100820042);
     At(m_pGemGround, y);
     for (int hole = 0; hole < kHoles; ++hole) {
         At(m_sockets[hole], y + 7);
@@ -622,7 +625,7 @@ void CEquipTips::_FillAppended(int& y) {
             m_pips[pip]->SetImage(pip < level ? "currency_icon_attributelfull.png" : "currency_icon_attributelempty.png");
             At(m_pips[pip], y);
         }
-        m_pAppendTitle->SetText(UIText(100820045));
+        CStrengthSidePanel::SetWord(m_pAppendTitle, 100820045);
         At(m_pAppendTitle, y);
     }
     for (size_t i = n; i < m_appendLines.size(); ++i) {
@@ -636,7 +639,7 @@ void CEquipTips::_FillAppended(int& y) {
         At(m_pAppendGround, y);
         // Placed with its ground, so shown again even where append level 0 hid it.
         m_pAppendTitle->setVisible(true);
-        m_pAppendTitle->SetText(UIText(100820046));
+        CStrengthSidePanel::SetWord(m_pAppendTitle, 100820046);
         At(m_pAppendTitle, y);
     }
     if (level != 0)
@@ -719,12 +722,12 @@ void CEquipTips::_FillStrengthen(int& y) {
         }
         At(m_stars[star], y);
     }
-    m_pStrengthenTitle->SetText(UIText(100820052));
+    CStrengthSidePanel::SetWord(m_pStrengthenTitle, 100820052);
     At(m_pStrengthenTitle, y);
     if (level == kStars) {
         m_pStrengthenGround->setVisible(true);
         At(m_pStrengthenGround, y);
-        m_pStrengthenTitle->SetText(UIText(100820053));
+        CStrengthSidePanel::SetWord(m_pStrengthenTitle, 100820053);
     } else {
         Hide(m_pStrengthenGround);
     }

@@ -362,6 +362,27 @@ TEST_F(BatchUse, NothingIsSentForANegativeCountOrAnItemThatHasGone)
     EXPECT_EQ(Form(), nullptr);
 }
 
+TEST_F(BatchUse, AStackTheServerLeftAtZeroIsNeitherUsedNorSubmitted)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // A 104103 may leave a stack at 0 in its cell; an open asked for before it came
+    // still finds the item, and the editor starts at "1" whatever the stack holds.
+    PutItem(4, kPotion, 405, 0);
+    PutItem(6, kFragment, 906, 0);
+    for (unsigned long long id : {405ull, 906ull}) {
+        SCOPED_TRACE(id);
+        Open(id);
+        ASSERT_NE(Form(), nullptr);
+        ASSERT_EQ(Count(), "1");
+        Mark();
+        ASSERT_NO_FATAL_FAILURE(Tap(UseButton()));
+        Frames(2);
+        EXPECT_EQ(PostedOf(kDialogPosts), (Msgs{{10049, ""}})) << "no album submission of nothing";
+        EXPECT_EQ(SentOf(kUse), Msgs{}) << "no request for a count of 0";
+        EXPECT_EQ(Form(), nullptr);
+    }
+}
+
 TEST_F(BatchUse, AnItemRemovedElsewhereClosesTheDialogAndItsButtonsTouchNothingFreed)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

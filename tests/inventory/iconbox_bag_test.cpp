@@ -94,3 +94,33 @@ TEST_F(IconBoxBagTest, BoxesDropItemsTheBagFreesAndKeepMovedOnes)
     ASSERT_TRUE(UntilHandled(MsgId::kBagItemRemoved, 2));
     EXPECT_EQ(reloaded->GetBindingItem(), nullptr);
 }
+
+TEST_F(IconBoxBagTest, ASecondEnterRecordThatReplacesTheBagEmptiesTheBoxesOfItsOldItems)
+{
+    m_startItems = {Record(901, kPotion, 1, 5), Record(902, kPlain, 2, 3)};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(MakeForm());
+    ASSERT_NE(Cell(1), nullptr);
+    Dax::CItemIconBox* gone = Box(10);
+    Dax::CItemIconBox* kept = Box(80);
+    gone->Binding(Cell(1));
+    kept->Binding(Cell(2));
+
+    // The server sends the hero's record again: its item list replaces every item of
+    // the bag, and the old objects are freed.
+    fixtures::HeroEnterRecord again;
+    again.heroId = hudtest::kHeroId;
+    HeroRecord(again);
+    again.items = {Record(921, kHerb, 1, 2), Record(902, kPlain, 2, 3)};
+    const fixtures::Bytes record = again.Encode();
+    ServerSends(103107, std::string(record.begin(), record.end()));
+    ASSERT_TRUE(UntilHandled(103107));
+    ASSERT_NE(Cell(1), nullptr);
+    ASSERT_EQ(Cell(1)->GetItemInstanceID(), 921u) << "the record took";
+    EXPECT_EQ(gone->GetBindingItem(), nullptr);
+    // The same stack is a new object: the box lets go, or holds the bag's new one if it
+    // took the old one's place.
+    EXPECT_TRUE(kept->GetBindingItem() == nullptr || kept->GetBindingItem() == Cell(2));
+    for (Dax::CItemIconBox* box : {gone, kept})
+        box->FlashUI();
+}

@@ -300,6 +300,10 @@ bool CBackPackage::_InitItems(CDataParse& in) {
     std::vector<SStagedItem> staged;
     if (!_ReadRecords(in, staged, "_InitItems")) return false;
     _Replace(m_package.GetPackageSize(), staged, "_InitItems");
+    // A later hero record frees the items it replaces, as a full list does: the holders
+    // of the old objects let go on the same announcement.
+    CCBackPackClearUp clearUp;
+    m_dispatcher.DispatchEvent(clearUp);
     return true;
 }
 

@@ -355,14 +355,14 @@ void CBatchUseItem::Update(float dt) {
 }
 
 void CBatchUseItem::_OnBtnConfirmClicked(CWidget*) {
-    int count = _Count();
     CItem* item = _FindItem();
-    // Nothing to use, or a count the stack cannot give: nothing goes to the server.
-    if (count < 1 || !item) {
+    // Never more than the stack holds; nothing to use (a count of 0, a stack the server
+    // left empty, an item gone) sends nothing anywhere.
+    const int count = item ? std::min(_Count(), item->GetItemCurrentNum()) : 0;
+    if (count < 1) {
         Post(MsgId::kBatchUseClose);
         return;
     }
-    count = std::min(count, item->GetItemCurrentNum());
     const int templateId = static_cast<int>(item->GetTempleteId());
     if (templateId == kGodTreeItem && FunOpen(kGodTreeFunction)) Post(MsgId::kGodTreeOpen);
     if (IsFragment(templateId)) {

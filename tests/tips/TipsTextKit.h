@@ -15,6 +15,7 @@
 #include "Activity/Task/ItemInfo.h"
 #include "Config/CEquipment.h"
 #include "Config/CharacterMgr.h"
+#include "Engine/Log.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Logic/Tips/ZoneDescTips.h"
@@ -238,6 +239,18 @@ protected:
         return n;
     }
     static std::string T(int id) { return "t" + std::to_string(id); }
+    // Lines of the engine log since the last clear that name all of `words`.
+    static int LogLinesNaming(std::initializer_list<std::string> words)
+    {
+        int n = 0;
+        for (const engine::Log::Entry& entry : engine::Log::entries()) {
+            bool all = true;
+            for (const std::string& word : words)
+                all = all && entry.text.find(word) != std::string::npos;
+            n += all ? 1 : 0;
+        }
+        return n;
+    }
 
     // The client messages among ids the main loop took since the last call.
     std::vector<unsigned int> PostedOf(std::initializer_list<unsigned int> ids) { return TakeHandledOf(ids); }

@@ -136,7 +136,9 @@ TEST_F(NingQuanLuTips, ALayoutWithoutOneOfItsWidgetsShowsNothing) {
     const std::string path = m_assets + "/ui/960X640/lingquanlu_tips.ui";
     for (const char* missing : {"icon3", "static_txt10", "static_txt14", "currency_btn_close_u21"}) {
         ASSERT_TRUE(uiw::WriteLingQuanLuTipsLayout(path, {missing}));
+        engine::Log::clearEntries();
         EXPECT_FALSE(Show(Owned(kDew), 1)) << missing;
+        EXPECT_EQ(LogLinesNaming({"ui/lingquanlu_tips.ui", missing}), 1) << "one line says which widget: " << missing;
         EXPECT_FALSE(Tip().IsOpen()) << missing;
         EXPECT_EQ(Tip().GetItemName(), "") << missing;
         EXPECT_EQ(WindowsNamed("form_lingquanlu_tips"), 0) << missing;

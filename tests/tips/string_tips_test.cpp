@@ -85,7 +85,9 @@ TEST_F(StringTips, ALayoutWithoutOneOfItsWidgetsShowsNothing) {
     const std::string path = m_assets + "/ui/960X640/ui_tips.ui";
     for (const char* missing : {"static_txt_01", "currency_btn_ok", "currency_btn_close_u1"}) {
         ASSERT_TRUE(uiw::WriteStringTipsLayout(path, {missing}));
+        engine::Log::clearEntries();
         EXPECT_FALSE(Tips().ShowTips(std::string("提示"))) << missing;
+        EXPECT_EQ(LogLinesNaming({"ui/ui_tips.ui", missing}), 1) << "one line says which widget: " << missing;
         EXPECT_FALSE(Tip().IsOpen()) << missing;
         EXPECT_EQ(Window(), nullptr) << missing;
         EXPECT_EQ(WindowsNamed("form_ui_tips"), 0) << missing;

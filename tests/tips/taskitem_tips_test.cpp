@@ -211,7 +211,9 @@ TEST_F(TaskItemTips, APlainItemOrALayoutWithoutAWidgetShowsNothing) {
         ASSERT_TRUE(uiw::WriteTaskItemTipsLayout(path, {missing}));
         Dax::CEquipment* blade = dynamic_cast<Dax::CEquipment*>(Owned(kRewardBlade));
         ASSERT_NE(blade, nullptr) << missing;
+        engine::Log::clearEntries();
         EXPECT_FALSE(Tips().ShowTaskItemTips(blade, Record(0, 2, Attributes(2)))) << missing;
+        EXPECT_EQ(LogLinesNaming({"ui/task_itemtips.ui", missing}), 1) << "one line says which widget: " << missing;
         EXPECT_FALSE(Tip().IsOpen()) << missing;
         EXPECT_EQ(WindowsNamed("form_task_itemtips"), 0) << missing;
         EXPECT_EQ(blade->GetExpandAttrOriginal().size(), 2u) << "the attributes are replaced all the same";

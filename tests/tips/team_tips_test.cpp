@@ -119,7 +119,9 @@ TEST_F(TeamTips, AnEmptyListOrAMissingRowLeavesTheWindowWithWhatWasFilled) {
 
     const std::string path = m_assets + "/ui/960X640/party_tips.ui";
     ASSERT_TRUE(uiw::WritePartyTipsLayout(path, {"static_txt_dj_02"}));
+    engine::Log::clearEntries();
     EXPECT_FALSE(Tip().ShowTips({{"甲", 1, 1}, {"乙", 2, 2}, {"丙", 3, 3}}, engine::Vec2(100.f, 300.f)));
+    EXPECT_EQ(LogLinesNaming({"ui/party_tips.ui", "static_txt_dj_02"}), 1) << "one line says which row widget";
     ASSERT_TRUE(Tip().IsOpen());
     EXPECT_EQ(TextOf(Window(), "static_txt_dj_01"), "1(1线)");
     EXPECT_EQ(TextOf(Window(), "static_txt_dymc_02"), "乙") << "the name comes before the level";
@@ -128,7 +130,9 @@ TEST_F(TeamTips, AnEmptyListOrAMissingRowLeavesTheWindowWithWhatWasFilled) {
 
     for (const char* heading : {"static_txt_dj", "static_txt_dymc"}) {
         ASSERT_TRUE(uiw::WritePartyTipsLayout(path, {heading}));
+        engine::Log::clearEntries();
         EXPECT_FALSE(Tip().ShowTips({{"甲", 1, 1}}, engine::Vec2(100.f, 300.f))) << heading;
+        EXPECT_EQ(LogLinesNaming({"ui/party_tips.ui", heading}), 1) << "one line says which heading: " << heading;
         EXPECT_FALSE(Tip().IsOpen()) << heading;
         EXPECT_EQ(WindowsNamed("form_party_tips"), 0) << heading;
     }

@@ -40,12 +40,12 @@ void CNingQuanLuTips::InitForm(CItem* item, int from) {
     CIcon* icon = nullptr;
     CStaticText* rows[15] = {nullptr};
     CButton* close = nullptr;
-    bool found = true;
-    found = NeedChild(m_window, "icon3", icon) && found;
+    CNeededChildren need(m_window);
+    need("icon3", icon);
     for (int n = 10; n <= 14; ++n)
-        found = NeedChild(m_window, ("static_txt" + std::to_string(n)).c_str(), rows[n]) && found;
-    found = NeedChild(m_window, "currency_btn_close_u21", close) && found;
-    if (!found) {
+        need(("static_txt" + std::to_string(n)).c_str(), rows[n]);
+    need("currency_btn_close_u21", close);
+    if (!need.AllFound()) {
         // Nothing half built is shown.
         m_window.Close();
         return;

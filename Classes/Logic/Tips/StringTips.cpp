@@ -29,11 +29,11 @@ bool CStringTips::ShowTips(const std::string& text) {
     CButton* close = nullptr;
     CButton* ok = nullptr;
     CStaticText* label = nullptr;
-    bool found = true;
-    found = NeedChild(m_window, "currency_btn_close_u1", close) && found;
-    found = NeedChild(m_window, "currency_btn_ok", ok) && found;
-    found = NeedChild(m_window, kText, label) && found;
-    if (!found) {
+    CNeededChildren need(m_window);
+    need("currency_btn_close_u1", close);
+    need("currency_btn_ok", ok);
+    need(kText, label);
+    if (!need.AllFound()) {
         m_window.Close();
         return false;
     }

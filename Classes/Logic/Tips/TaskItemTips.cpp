@@ -97,29 +97,29 @@ bool CTaskItemTips::_FillContent(CItem* item, const ItemInfo& info) {
     CStaticText* fullStars = nullptr;
     CStaticImage* sign = nullptr;
     CStaticImage* bound = nullptr;
-    bool found = true;
-    found = NeedChild(m_window, "itemname_txt", name) && found;
-    found = NeedChild(m_window, "icon_item", icon) && found;
-    found = NeedChild(m_window, "use_txt", level) && found;
-    found = NeedChild(m_window, "static_txt14", sex) && found;
-    found = NeedChild(m_window, "sellprice_txt", priceLabel) && found;
-    found = NeedChild(m_window, "sellpricenumber_txt", price) && found;
-    found = NeedChild(m_window, "limittime_txt", kind) && found;
+    CNeededChildren need(m_window);
+    need("itemname_txt", name);
+    need("icon_item", icon);
+    need("use_txt", level);
+    need("static_txt14", sex);
+    need("sellprice_txt", priceLabel);
+    need("sellpricenumber_txt", price);
+    need("limittime_txt", kind);
     for (int n = 0; n < kBaseRows; ++n)
-        found = NeedChild(m_window, Numbered("static_txt", n + 1).c_str(), base[n]) && found;
-    found = NeedChild(m_window, "static_txt7", heading) && found;
+        need(Numbered("static_txt", n + 1).c_str(), base[n]);
+    need("static_txt7", heading);
     for (int n = 0; n < kStars; ++n)
-        found = NeedChild(m_window, Numbered("currency_icon_attributelempty", n + 1).c_str(), stars[n]) && found;
-    found = NeedChild(m_window, "static_txt8", extendCount) && found;
-    found = NeedChild(m_window, "static_txt10", powerLabel) && found;
-    found = NeedChild(m_window, "static_txt13", power) && found;
-    found = NeedChild(m_window, "static_txt11", streng10) && found;
-    found = NeedChild(m_window, "static_txt12", difference) && found;
-    found = NeedChild(m_window, "static_txt9", fullStars) && found;
-    found = NeedChild(m_window, "currency_icon_plus1", sign) && found;
-    found = NeedChild(m_window, "tips_print_yibangding1", bound) && found;
+        need(Numbered("currency_icon_attributelempty", n + 1).c_str(), stars[n]);
+    need("static_txt8", extendCount);
+    need("static_txt10", powerLabel);
+    need("static_txt13", power);
+    need("static_txt11", streng10);
+    need("static_txt12", difference);
+    need("static_txt9", fullStars);
+    need("currency_icon_plus1", sign);
+    need("tips_print_yibangding1", bound);
     CEquipment* equipment = m_pEquipment;
-    if (!found || !equipment || !item)
+    if (!need.AllFound() || !equipment || !item)
         return false;
 
     name->SetText(item->GetItemName());

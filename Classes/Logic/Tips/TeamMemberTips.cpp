@@ -36,10 +36,10 @@ bool CTeamMemberTips::ShowTips(const std::vector<SAppointTeamMember>& members, c
         return false;
     CStaticText* level = nullptr;
     CStaticText* name = nullptr;
-    bool found = true;
-    found = NeedChild(m_window, "static_txt_dj", level) && found;
-    found = NeedChild(m_window, "static_txt_dymc", name) && found;
-    if (!found) {
+    CNeededChildren need(m_window);
+    need("static_txt_dj", level);
+    need("static_txt_dymc", name);
+    if (!need.AllFound()) {
         m_window.Close();
         return false;
     }
@@ -64,12 +64,12 @@ bool CTeamMemberTips::ShowTips(const std::vector<SAppointTeamMember>& members, c
         return false;
     for (size_t n = 0; n < members.size() && n < kRows; ++n) {
         const int row = static_cast<int>(n) + 1;
-        CStaticText* nameRow = m_window.Find<CStaticText>(RowName("static_txt_dymc_0", row).c_str());
+        CStaticText* nameRow = NeedLateChild<CStaticText>(m_window, RowName("static_txt_dymc_0", row));
         if (!nameRow)
             return false;
         // Names are the players' own: shown as written.
         nameRow->SetText(members[n].strName);
-        CStaticText* levelRow = m_window.Find<CStaticText>(RowName("static_txt_dj_0", row).c_str());
+        CStaticText* levelRow = NeedLateChild<CStaticText>(m_window, RowName("static_txt_dj_0", row));
         if (!levelRow)
             return false;
         levelRow->SetText(std::to_string(members[n].nLevel) + _GetStringByLine(members[n].cLine));

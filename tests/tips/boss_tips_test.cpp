@@ -11,6 +11,7 @@
 
 #include "BossTipsKit.h"
 #include "Engine/Sprite.h"
+#include "Engine/TouchDispatcher.h"
 #include "Logic/Tips/BossInfoTips.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Utility/Utility.h"
@@ -360,6 +361,20 @@ TEST_F(BossTips, TheManagerShowsTheBossTipAndClosesItOn19) {
     EXPECT_TRUE(tips.MessageProc(MsgId::kCloseAllTips, nullptr, 0));
     EXPECT_FALSE(tips.GetBossInfoTips().IsOpen());
     EXPECT_EQ(m_operators.Take(), (std::vector<std::pair<int, int>>{{1023, 1}, {1023, 2}}));
+}
+
+// The manager never asks the boss information tip at a touch-down: a touch inside it
+// closes it like any other.
+TEST_F(BossTips, ATouchDownInsideTheBossTipClosesIt) {
+    Dax::CTipsMgr tips;
+    ASSERT_TRUE(tips.ShowTips(kBoss));
+    const engine::Vec2 inside(uiw::kBossTipsX + 50.f, uiw::kBossTipsY + 50.f);
+    ASSERT_TRUE(tips.GetBossInfoTips().IsContainsPoint(inside));
+    engine::Touch touch(1);
+    touch.setTouchInfo(engine::Director::getInstance()->convertToUI(inside));
+    EXPECT_FALSE(tips.ccTouchBegan(&touch, nullptr));
+    EXPECT_FALSE(tips.GetBossInfoTips().IsOpen());
+    EXPECT_EQ(m_widgets->getChildren().size(), 0u);
 }
 
 // ---- the story-dungeon boss tip ----

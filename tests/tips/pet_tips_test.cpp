@@ -85,6 +85,18 @@ TEST_F(PetInfoTip, TheManagerHandsOnThePointInUiUnits) {
     EXPECT_FLOAT_EQ(Form()->getPositionX(), 300 / scale);
     EXPECT_FLOAT_EQ(Form()->getPositionY(), 120 / scale);
     EXPECT_TRUE(Tip().IsContainsPoint(Middle(Form())));
+
+    // At a UI scale of 2 the point is halved.
+    ASSERT_NE(setting, nullptr);
+    Tips().CloseAllTips();
+    setting->SetScale(1920, 1280);
+    ASSERT_FLOAT_EQ(setting->GetScale(), 2.f);
+    const bool shown = Tips().ShowPetInfoTips(kOneBonus, engine::Vec2(300, 120));
+    const engine::Vec2 at = shown ? Form()->getPosition() : engine::Vec2(-1, -1);
+    setting->SetScale(static_cast<int>(960 * scale), static_cast<int>(640 * scale));
+    ASSERT_TRUE(shown);
+    EXPECT_FLOAT_EQ(at.x, 150.f);
+    EXPECT_FLOAT_EQ(at.y, 60.f);
 }
 
 TEST_F(PetInfoTip, MissingWidgetsShowNothingAndTheFixedTextsAreReported) {

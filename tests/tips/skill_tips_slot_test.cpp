@@ -4,6 +4,7 @@
 #include "SkillTipsKit.h"
 
 #include "Engine/Sprite.h"
+#include "Engine/TouchDispatcher.h"
 #include "Logic/Skill/SkillIconSet.h"
 
 namespace skilltipstest {
@@ -78,6 +79,21 @@ TEST_F(SlotSkillTipsTest, TheAmuletTipShowsTheLearntSkillAtTheGivenPoint) {
     EXPECT_EQ(Windows(), 0u);
     EXPECT_FALSE(AmuletTip().IsOpen());
     AmuletTip().CloseTips();
+}
+
+// The manager never asks the amulet tip at a touch-down: a touch inside it closes it
+// like any other.
+TEST_F(SlotSkillTipsTest, ATouchDownInsideTheAmuletTipClosesIt) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Amulet(32, {Learnt(2, kGuard, 2)});
+    ASSERT_TRUE(m_tips->ShowAmuletSkillTips(kGuard, 2, engine::Vec2(120.f, 80.f)));
+    const engine::Vec2 inside = Middle(AmuletTip().GetWindow());
+    ASSERT_TRUE(AmuletTip().IsContainsPoint(inside));
+    engine::Touch touch(1);
+    touch.setTouchInfo(engine::Director::getInstance()->convertToUI(inside));
+    EXPECT_FALSE(m_tips->ccTouchBegan(&touch, nullptr));
+    EXPECT_FALSE(AmuletTip().IsOpen());
+    EXPECT_EQ(Windows(), 0u);
 }
 
 // The amulet tip stops at the first thing it lacks: the window stays at the point with

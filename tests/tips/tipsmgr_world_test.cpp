@@ -69,6 +69,20 @@ TEST_F(TipsMgrWorld, TheWornPieceStandsBesideForEveryOriginButWornOwnAndOthers)
     EXPECT_EQ(engine::SpriteFrameCache::getInstance()->spriteFrameByName("tips_frame_green.png"), nullptr);
 }
 
+TEST_F(TipsMgrWorld, APieceOfAKindAtTheEndOfTheIntRangeFindsNoWornPieceBesideIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // A table kind of -2^31 names neither a worn slot nor a mount slot.
+    for (int from : {1, 2, 14}) {
+        SCOPED_TRACE(from);
+        Tips().CloseAllTips();
+        EXPECT_TRUE(Tips().ShowTips(Piece(kOddKind, 64), from, 0));
+        EXPECT_TRUE(Main().IsOpen());
+        EXPECT_EQ(Main().GetInstanceId(), 64u);
+        EXPECT_FALSE(Compare().IsOpen());
+    }
+}
+
 TEST_F(TipsMgrWorld, ATouchDownInsideKeepsEveryTipAndOutsideClosesThemAndStillActs)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

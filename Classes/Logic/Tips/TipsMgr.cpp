@@ -150,6 +150,7 @@ void CTipsMgr::CloseAllTips() {
     m_petSkillTips.CloseTips();
     m_autoStrengConfirm.CloseTips();
     m_strengSuitTips.CloseTips();
+    m_guildFlagTips.CloseTips();
     m_actSkillTipsNo.CloseTips();
     m_horseWeaGroupTips.CloseTips();
     m_horseWeaPassTips.CloseTips();
@@ -161,10 +162,9 @@ void CTipsMgr::CloseAllTips() {
     m_weddingHisActTips.CloseTips();
     m_amuletSkillTips.CloseTips();
     m_helpSysTips.CloseTips();
-    m_flowerFriendList.CloseTips();
     m_duanGuTips.CloseTips();
-    m_guildFlagTips.CloseTips();
     m_hideWeaponTips.CloseTips();
+    m_flowerFriendList.CloseTips();
     m_siLingFuTiTips1.CloseTips();
     m_siLingFuTiTips2.CloseTips();
 }

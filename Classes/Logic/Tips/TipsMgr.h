@@ -131,7 +131,8 @@ public:
     void OnUpdate(float dt);
     // Called by the world on every touch-down: posts 10007, keeps the point, and answers
     // true when it lies inside an open tip; otherwise closes every tip. The boss
-    // information and amulet skill tips are never asked, so any touch-down closes them.
+    // information, amulet skill and jade-seal tips are never asked, so any touch-down
+    // closes them.
     // The world ignores the answer.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event);
     // Client 19 closes every tip and answers true; other ids false.

@@ -114,6 +114,21 @@ TEST_F(LevelUpTip, ANeedTheHeroMeetsKeepsItsColourAndOneAboveTurnsRed)
     }
 }
 
+TEST_F(LevelUpTip, TrueQiAboveTheIntRangeMeetsTheCost)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // The server's true qi is unsigned 32-bit: 3000000000 covers any cost of the table.
+    Hero()->_AddZhenQi(static_cast<int>(3000000000u - static_cast<unsigned int>(kHeroZhenQi)));
+    ASSERT_EQ(static_cast<unsigned int>(Hero()->GetZhenQi()), 3000000000u);
+    ASSERT_TRUE(Tips().ShowTips(Level("3002_3")));
+    Dax::CWidgetForm* form = Tip().GetWindow();
+    EXPECT_EQ(TextOf(form, "zhenqirequirednum_txt"), std::to_string(kHeroZhenQi + 1));
+    EXPECT_NE(Colour(form, "zhenqirequirednum_txt"), "255,0,0");
+    // The level and money it still lacks stay red.
+    EXPECT_EQ(Colour(form, "levelrequiednum_txt"), "255,0,0");
+    EXPECT_EQ(Colour(form, "tongbirequirednum_txt"), "255,0,0");
+}
+
 TEST_F(LevelUpTip, TheCaptionsAndButtonsAreSetAndTheTipOpensWhereItsLayoutSaysIt)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

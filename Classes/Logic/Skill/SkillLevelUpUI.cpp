@@ -105,7 +105,8 @@ bool CSkillLevelUpUI::_FillValues(const SkillData* level) {
     needLevel->SetText(std::to_string(level->cNeedLevel));
     if (hero && level->cNeedLevel > hero->GetLevel()) Red(needLevel);
     zhenQi->SetText(std::to_string(level->nZhenQi));
-    if (hero && level->nZhenQi > hero->GetZhenQi()) Red(zhenQi);
+    // The hero's true qi is the server's unsigned 32-bit figure.
+    if (hero && level->nZhenQi > static_cast<unsigned int>(hero->GetZhenQi())) Red(zhenQi);
     money->SetText(std::to_string(level->nMoney));
     CBackPackage* bag = CBackPackage::GetInstance();
     if (bag && level->nMoney > bag->GetMoney()) Red(money);

@@ -278,6 +278,34 @@ TEST_F(BossTips, TableTextsAreNeverFormats) {
     EXPECT_EQ(Text(BossWindow(), "static_txt4"), "2线%d%s");
 }
 
+// A text the table lacks leaves its line with the layout's words, reported by its id.
+TEST_F(BossTips, ABossTextTheTableLacksKeepsTheLayoutWordsAndIsReported) {
+    const std::map<int, std::string> full = words;
+    const struct {
+        int id;
+        int monster;
+        const char* widget;
+    } cases[] = {{101410119, kBoss, "static_txt2"},  {101410120, kBoss, "static_txt3"},
+                 {101410121, kPlain, "static_txt3"}, {101410122, kBoss, "static_txt4"},
+                 {101410123, kBoss, "static_txt5"},  {101410124, kBoss, "static_txt8"},
+                 {101410125, kBoss, "static_txt10"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        words = full;
+        words[c.id] = "";
+        ASSERT_NO_FATAL_FAILURE(Start());
+        // An appeared boss whose record has no text of its own.
+        KEEP_OR_SKIP({Record(kBoss, 2, true, "")});
+        const std::string line =
+            "CLanguageWords::GetInstance()->GetLanguageData(" + std::to_string(c.id) + ")返回空字符串";
+        const int before = ReportLines(line);
+        ASSERT_TRUE(m_boss.ShowTips(c.monster));
+        EXPECT_EQ(Text(BossWindow(), c.widget), LayoutText(c.widget));
+        EXPECT_EQ(ReportLines(line), before + 1);
+        m_boss.CloseTips();
+    }
+}
+
 TEST_F(BossTips, AnUnknownMonsterLeavesTheWindowOpenAndEmpty) {
     EXPECT_FALSE(m_boss.ShowTips(kNoTemplate));
     EXPECT_TRUE(m_boss.IsOpen());

@@ -251,6 +251,30 @@ TEST_F(GemTipTest, AMissingLevelRecordLeavesTheFilledWindowWithoutItsList)
     EXPECT_EQ(TextIn(Window(), "name_txt"), T(100820022));
 }
 
+// A text the table lacks leaves its widget with the layout's words, reported by its id.
+TEST_F(GemTipTest, ATextTheTableLacksKeepsTheLayoutWordsAndIsReported)
+{
+    const std::map<int, std::string> full = m_text;
+    const struct {
+        int text;
+        int id;
+        const char* widget;
+    } cases[] = {{100820022, 11, "name_txt"},     {100620109, 11, "type_txt"},     {100620111, 11, "uped_txt"},
+                 {100620110, 16, "uped_txt"},     {100210005, 11, "static9_txt1"}, {100210007, 16, "static7_txt1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_text = full;
+        m_text[c.text] = "";
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(StandardGems());
+        ClearReport();
+        ASSERT_TRUE(m_tip.ShowTips(c.id));
+        EXPECT_EQ(TextIn(Window(), c.widget), std::string("layout:") + c.widget);
+        EXPECT_EQ(ReportLines("GetLanguageData(" + std::to_string(c.text) + ")返回空字符串"), 1);
+        m_tip.CloseTips();
+    }
+}
+
 TEST_F(GemTipTest, WidgetsTheTipNeedsAndThoseItDoesWithout)
 {
     struct Case {

@@ -126,6 +126,31 @@ TEST_F(GemSetTipTest, WhileOpenEitherFormStaysAsItIs)
     EXPECT_EQ(WindowCount(), 1u);
 }
 
+// A text the table lacks leaves its widget with the layout's words, reported by its id.
+TEST_F(GemSetTipTest, ATextTheTableLacksKeepsTheLayoutWordsAndIsReported)
+{
+    const std::map<int, std::string> full = m_text;
+    const struct {
+        int text;
+        int id;
+        const char* widget;
+    } cases[] = {{100620124, 101, "static_txt3"}, {100620112, 31, "static_txt1"}, {100620116, 72, "static_txt4"},
+                 {100620118, 31, "static_txt5"},  {100620123, 53, "static_txt6"}, {100820035, 31, "name_txt"},
+                 {100620224, 53, "static_txt7"},  {100210002, 31, "static_txt2"}, {100620223, 31, "static_txt8"},
+                 {100620125, 35, "static_txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_text = full;
+        m_text[c.text] = "";
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ClearReport();
+        ASSERT_TRUE(m_tip.ShowTips(c.id));
+        EXPECT_EQ(TextIn(Window(), c.widget), std::string("layout:") + c.widget);
+        EXPECT_EQ(ReportLines("GetLanguageData(" + std::to_string(c.text) + ")返回空字符串"), 1);
+        m_tip.CloseTips();
+    }
+}
+
 TEST_F(GemSetTipTest, WidgetsTheTipNeedsAndThoseItDoesWithout)
 {
     struct Case {

@@ -155,6 +155,20 @@ TEST_F(SlotSkillTipsTest, AmuletTextsFallBackToTheBareNumbersAndTakeNamesAsWritt
     EXPECT_EQ(TextOf(AmuletTip().GetWindow(), "static_txt2"), "2, %s%n");
 }
 
+// The hidden-weapon tip has no bare form of its slot line: without the text it keeps the
+// layout's words, reports the id and goes on to the description.
+TEST_F(SlotSkillTipsTest, AHiddenWeaponSlotLineWithoutItsTextKeepsTheLayoutAndIsReported) {
+    words.erase(109610057);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    HiddenLayer(2);
+    ASSERT_TRUE(m_tips->ShowHideWeaponTips(kDart, 3, engine::Vec2(0.f, 0.f)));
+    Dax::CWidgetForm* form = HiddenTip().GetWindow();
+    ASSERT_TRUE(Registered(form));
+    EXPECT_EQ(TextOf(form, "static_txt2"), Layout("static_txt2"));
+    EXPECT_EQ(TextOf(form, "static_txt3"), "一针见血");
+    EXPECT_NE(ReportText().find("GetLanguageData(109610057)返回空字符串"), std::string::npos);
+}
+
 TEST_F(SlotSkillTipsTest, SlotTipTextsAreHeldToTheirBoundsInWholeCharacters) {
     std::string longName;
     for (int i = 0; i < 400; ++i) longName += "针";  // 1200 bytes

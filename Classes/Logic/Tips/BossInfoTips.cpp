@@ -61,6 +61,16 @@ void Operator(int id, int state) {
     bus->DispatchEvent(event);
 }
 
+// The UI text of an id; false, reported, when the table has none: the widget then keeps
+// its layout's words.
+bool TextOf(int id, std::string& text) {
+    text = UIText(id);
+    if (!text.empty())
+        return true;
+    ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+    return false;
+}
+
 void WrapAtOwnWidth(CStaticText* text) { text->SetReturnWidth(text->getContentSize().width); }
 
 // The three stat lines of both story-dungeon tips: "<caption>: <value>".
@@ -162,7 +172,9 @@ bool CBossInfoTips::_Fill(int bossId) {
     CStaticText* level = m_window.Find<CStaticText>("static_txt2");
     if (!level)
         return false;
-    level->SetText(FormatUIText(UIText(kLevelText), {monster->GetLevel()}));
+    std::string words;
+    if (TextOf(kLevelText, words))
+        level->SetText(FormatUIText(words, {monster->GetLevel()}));
 
     const bool boss = monster->GetMonsterType() == kBossType;
     CStaticText* refresh = m_window.Find<CStaticText>("static_txt3");
@@ -171,34 +183,42 @@ bool CBossInfoTips::_Fill(int bossId) {
     if (boss) {
         std::string times;
         DealTimeStr(monster->GetBossRefreshTime(), times);
-        refresh->SetText(FormatUIWords(UIText(kStartTimesText), {times}));
-    } else {
-        refresh->SetText(UIText(kNotBossText));
+        if (TextOf(kStartTimesText, words))
+            refresh->SetText(FormatUIWords(words, {times}));
+    } else if (TextOf(kNotBossText, words)) {
+        refresh->SetText(words);
     }
     refresh->SetReturnWidth(PixelToPhysical(kBossWrap));
 
     CStaticText* lineText = m_window.Find<CStaticText>("static_txt4");
     if (!lineText)
         return false;
-    lineText->SetText(FormatUIText(UIText(kLineText), {line}));
+    if (TextOf(kLineText, words))
+        lineText->SetText(FormatUIText(words, {line}));
 
     CStaticText* state = m_window.Find<CStaticText>("static_txt5");
     if (!state)
         return false;
-    state->SetText(record && !record->playerName.empty() ? record->playerName : UIText(kNoStateText));
+    if (record && !record->playerName.empty())
+        state->SetText(record->playerName);
+    else if (TextOf(kNoStateText, words))
+        state->SetText(words);
 
     if (boss) {
         CStaticText* caption = m_window.Find<CStaticText>("static_txt8");
         if (!caption)
             return false;
-        caption->SetText(UIText(kRefreshCaption));
+        if (TextOf(kRefreshCaption, words))
+            caption->SetText(words);
         CStaticText* when = m_window.Find<CStaticText>("static_txt10");
         if (!when)
             return false;
-        if (record && record->alive)
-            when->SetText(FormatUIText(UIText(kAppearedText), {record->lineNum}));
-        else if (record)
+        if (record && record->alive) {
+            if (TextOf(kAppearedText, words))
+                when->SetText(FormatUIText(words, {record->lineNum}));
+        } else if (record) {
             when->SetText(LocalStamp(record->time));
+        }
     }
 
     CStaticText* drops = m_window.Find<CStaticText>("static_txt9");

@@ -8,6 +8,7 @@
 #include "Eneity/Role/Role.h"
 #include "Engine/RefPtr.h"
 #include "Message/MsgIds.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
@@ -63,6 +64,22 @@ long long AttrTotal(const GemUpData& record) {
     return total;
 }
 
+// The UI text of an id; false, reported, when the table has none: the widget then keeps
+// its layout's words.
+bool HasText(int id, std::string& text) {
+    text = UIText(id);
+    if (!text.empty())
+        return true;
+    ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+    return false;
+}
+
+void SetUIText(CStaticText* widget, int id) {
+    std::string text;
+    if (HasText(id, text))
+        widget->SetText(text);
+}
+
 }  // namespace
 
 // ---- the gem set tip ----
@@ -90,7 +107,10 @@ bool CGemTitleTips::ShowTips(int id) {
     CStaticText* progress = m_window.Find<CStaticText>("static_txt3");
     if (!progress)
         return false;
-    progress->SetText(count == 10 ? UIText(kSetFull) : FormatUIText("(%d/10)", {count}));
+    if (count == 10)
+        SetUIText(progress, kSetFull);
+    else
+        progress->SetText(FormatUIText("(%d/10)", {count}));
     progress->SetColor(colour);
 
     static const char* const kLines[4] = {"static_txt1", "static_txt4", "static_txt5", "static_txt6"};
@@ -98,19 +118,19 @@ bool CGemTitleTips::ShowTips(int id) {
         CStaticText* line = m_window.Find<CStaticText>(kLines[i]);
         if (!line)
             return false;
-        line->SetText(UIText(kSetLineBases[i] + set));
+        SetUIText(line, kSetLineBases[i] + set);
         line->SetColor(colour);
     }
 
     CStaticText* name = m_window.Find<CStaticText>("name_txt");
     if (!name)
         return false;
-    name->SetText(UIText(kSetNameBase + set));
+    SetUIText(name, kSetNameBase + set);
     name->SetColor(kSetNameColour);
 
     if (CStaticText* third = m_window.Find<CStaticText>("static_txt7")) {
         third->setVisible(set == 2);
-        third->SetText(UIText(kSetThirdOnly));
+        SetUIText(third, kSetThirdOnly);
     }
 
     CButton* close = m_window.Find<CButton>("currency_btn_close_u21");
@@ -119,9 +139,11 @@ bool CGemTitleTips::ShowTips(int id) {
     close->SetEventListener(this, static_cast<WidgetCallBack>(&CGemTitleTips::OnBtnCloseClicked));
 
     if (CStaticText* heading = m_window.Find<CStaticText>("static_txt2"))
-        heading->SetText(UIText(kSetHeading));
+        SetUIText(heading, kSetHeading);
+    std::string setOf;
     if (CStaticText* of = m_window.Find<CStaticText>("static_txt8"))
-        of->SetText(FormatUIWords(UIText(kSetOf), {UIText(kSetNameBase + set)}));
+        if (HasText(kSetOf, setOf))
+            of->SetText(FormatUIWords(setOf, {UIText(kSetNameBase + set)}));
     return true;
 }
 
@@ -133,7 +155,7 @@ bool CGemTitleTips::ShowText() {
     CStaticText* text = m_window.Find<CStaticText>("static_txt");
     if (!text)
         return false;
-    text->SetText(UIText(kSetFixedText));
+    SetUIText(text, kSetFixedText);
     text->SetReturnWidth(PixelToPhysical(300));
     return true;
 }
@@ -179,23 +201,25 @@ bool CGemTips::ShowTips(int gemId) {
     CStaticText* name = m_window.Find<CStaticText>("name_txt");
     if (!name)
         return false;
-    name->SetText(UIText(kGemNameBase + kind));
+    SetUIText(name, kGemNameBase + kind);
     name->SetColor(record->color);
 
     CStaticText* place = m_window.Find<CStaticText>("type_txt");
     if (!place)
         return false;
-    place->SetText(FormatUIWords(UIText(kGemPlace), {UIText(kSlotNameBase + slot)}));
+    std::string placeText;
+    if (HasText(kGemPlace, placeText))
+        place->SetText(FormatUIWords(placeText, {UIText(kSlotNameBase + slot)}));
 
     CStaticText* state = m_window.Find<CStaticText>("uped_txt");
     if (!state)
         return false;
-    state->SetText(UIText(firstGem ? kFirstGemLine : kGemLevelLine));
+    SetUIText(state, firstGem ? kFirstGemLine : kGemLevelLine);
 
     static const char* const kHeadings[3] = {"static9_txt1", "static8_txt1", "static7_txt1"};
     for (int i = 0; i < 3; ++i)
         if (CStaticText* heading = m_window.Find<CStaticText>(kHeadings[i]))
-            heading->SetText(UIText(kGemHeadings[i]));
+            SetUIText(heading, kGemHeadings[i]);
 
     CStaticImage* picture = m_window.Find<CStaticImage>("gem");
     if (!picture)

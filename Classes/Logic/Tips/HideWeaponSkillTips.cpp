@@ -70,8 +70,14 @@ bool CHideWeaponSkillTips::_Fill(int skillId, int slot) {
         CStaticText* name = dynamic_cast<CStaticText*>(m_pForm->GetChild("static_txt2"));
         if (!name) return _Missing("static_txt2");
         name->SetReturnWidth(name->getContentSize().width);
-        // The skill name is a word of the text, never read as a format.
-        name->SetText(FormatUIValues(UIText(109610057), {slot, skill->strName}, kTextBytes));
+        const std::string line = UIText(109610057);
+        if (line.empty()) {
+            // No bare form here: the layout's words stay.
+            ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", 109610057);
+        } else {
+            // The skill name is a word of the text, never read as a format.
+            name->SetText(FormatUIValues(line, {slot, skill->strName}, kTextBytes));
+        }
         CStaticText* description = dynamic_cast<CStaticText*>(m_pForm->GetChild("static_txt3"));
         if (!description) return _Missing("static_txt3");
         description->SetReturnWidth(description->getContentSize().width);

@@ -236,6 +236,35 @@ TEST_F(BookLists, TheFirstSkillOfAnEmptyListStandsAtTheTopOfItsArea)
     EXPECT_FLOAT_EQ(area->GetMinDistance().height, 80.f);
 }
 
+TEST_F(BookLists, ALevelChangeReachesEveryEntryOfTheSkill)
+{
+    // A second instance of the skill: the page makes an entry for each.
+    owned.push_back({599, kSlash, 2, {}, -1});
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Open();
+    ASSERT_NE(Book(), nullptr);
+    std::vector<Dax::CSkillButtonUI*> slashes;
+    for (Dax::CSkillButtonUI* entry : Book()->GetSkillButtons())
+        if (entry->GetSkillId() == kSlash)
+            slashes.push_back(entry);
+    ASSERT_EQ(slashes.size(), 2u);
+
+    const fixtures::Bytes up = fixtures::SkillLevelUp(kSlash, 3, 1);
+    ServerSends(107105, std::string(up.begin(), up.end()));
+    ASSERT_TRUE(UntilHandled(107105));
+    Frames(1);
+    for (Dax::CSkillButtonUI* entry : slashes)
+        EXPECT_EQ(TextOf(entry->GetShowForm(), "skilllevel_txt"), "3") << "level-up";
+
+    Hero()->GetSkill(kSlash)->nLevel = 1;
+    CSkillInfoChangeEvent change;
+    change.nSkillId = kSlash;
+    change.nLevel = 1;
+    Hero()->DispatchEvent(change);
+    for (Dax::CSkillButtonUI* entry : slashes)
+        EXPECT_EQ(TextOf(entry->GetShowForm(), "skilllevel_txt"), "1") << "skill change";
+}
+
 TEST_F(BookLists, LevelsMoneyAndTrueQiReachTheEntriesAndTexts)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -180,9 +180,40 @@ TEST_F(BookLists, ADragonSkillRevealsItsLabelAndAnEmptyListShowsItAtTheTop)
     Frames(2);
     EXPECT_EQ(ListedTopDown(book, book.GetLYSkillList()), std::vector<int>{kDragonA}) << "once";
 
-    // A skill of no listed category adds no entry anywhere.
+    // A skill of no listed category gets its entry, held by the book and shown nowhere.
     ASSERT_NO_FATAL_FAILURE(Learn(kOdd, 722));
-    EXPECT_EQ(book.GetSkillButtons().size(), 6u);
+    ASSERT_EQ(book.GetSkillButtons().size(), 7u);
+    Dax::CSkillButtonUI* odd = book.GetSkillButtons().back();
+    EXPECT_EQ(odd->GetSkillId(), kOdd);
+    ASSERT_NE(odd->GetShowForm(), nullptr);
+    EXPECT_EQ(odd->GetShowForm()->getParent(), nullptr);
+    EXPECT_EQ(ListedTopDown(book, book.GetLYSkillList()), std::vector<int>{kDragonA});
+    EXPECT_EQ(ListedTopDown(book, book.GetMoZiList()), (std::vector<int>{kSlash, kWhirl, kGuard, kCalm, kTriple}));
+}
+
+TEST_F(BookLists, ADragonSkillWithoutAnEntryLeavesItsBuiltPageAndLabelAsTheyWere)
+{
+    // Its table knows level 2 only: the entry of level 1 cannot be made.
+    const int kDragonHigh = 3004;
+    skills.push_back(Category(Skill(kDragonHigh, 2, "龙高", 1, 1000, 5), 2));
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Open();
+    ASSERT_NE(Book(), nullptr);
+    Dax::CSkillUI& book = *Book();
+    Post(209, Short(3));
+    Frames(2);
+    ASSERT_NE(book.GetLYSkillList(), nullptr);
+    ASSERT_FALSE(Label("skill_btn_jineng_u3")->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(Learn(kDragonHigh, 731));
+    EXPECT_FALSE(Label("skill_btn_jineng_u3")->isVisible()) << "no entry, no label";
+    EXPECT_EQ(book.GetSkillButtons().size(), 5u);
+    EXPECT_TRUE(ListedTopDown(book, book.GetLYSkillList()).empty());
+
+    // One that can be made shows both.
+    ASSERT_NO_FATAL_FAILURE(Learn(kDragonA, 732));
+    EXPECT_TRUE(Label("skill_btn_jineng_u3")->isVisible());
+    EXPECT_EQ(ListedTopDown(book, book.GetLYSkillList()), std::vector<int>{kDragonA});
 }
 
 TEST_F(BookLists, TheFirstSkillOfAnEmptyListStandsAtTheTopOfItsArea)
@@ -203,6 +234,35 @@ TEST_F(BookLists, TheFirstSkillOfAnEmptyListStandsAtTheTopOfItsArea)
     const float areaTop = area->convertToWorldSpace(engine::Vec2(0, area->getContentSize().height)).y;
     EXPECT_FLOAT_EQ(top, areaTop);
     EXPECT_FLOAT_EQ(area->GetMinDistance().height, 80.f);
+}
+
+TEST_F(BookLists, ALevelChangeReachesEveryEntryOfTheSkill)
+{
+    // A second instance of the skill: the page makes an entry for each.
+    owned.push_back({599, kSlash, 2, {}, -1});
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Open();
+    ASSERT_NE(Book(), nullptr);
+    std::vector<Dax::CSkillButtonUI*> slashes;
+    for (Dax::CSkillButtonUI* entry : Book()->GetSkillButtons())
+        if (entry->GetSkillId() == kSlash)
+            slashes.push_back(entry);
+    ASSERT_EQ(slashes.size(), 2u);
+
+    const fixtures::Bytes up = fixtures::SkillLevelUp(kSlash, 3, 1);
+    ServerSends(107105, std::string(up.begin(), up.end()));
+    ASSERT_TRUE(UntilHandled(107105));
+    Frames(1);
+    for (Dax::CSkillButtonUI* entry : slashes)
+        EXPECT_EQ(TextOf(entry->GetShowForm(), "skilllevel_txt"), "3") << "level-up";
+
+    Hero()->GetSkill(kSlash)->nLevel = 1;
+    CSkillInfoChangeEvent change;
+    change.nSkillId = kSlash;
+    change.nLevel = 1;
+    Hero()->DispatchEvent(change);
+    for (Dax::CSkillButtonUI* entry : slashes)
+        EXPECT_EQ(TextOf(entry->GetShowForm(), "skilllevel_txt"), "1") << "skill change";
 }
 
 TEST_F(BookLists, LevelsMoneyAndTrueQiReachTheEntriesAndTexts)

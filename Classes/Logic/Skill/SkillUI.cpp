@@ -503,26 +503,34 @@ void CSkillUI::_SkillAddListen(CAddSkill& event)
     const SkillData_add* record = table ? table->GetSkillData(event.nSkillId) : nullptr;
     if (!record)
         return;
+    const std::string key = std::to_string(event.nSkillId) + "_1";
+    const bool dragon = record->cCategory == kDragonCategory;
     CWidgetForm* list = nullptr;
     const char* areaName = nullptr;
     if (record->cCategory == kSwordCategory) {
         list = m_pMoZiList;
         areaName = kMoZiArea;
-    } else if (record->cCategory == kDragonCategory) {
-        if (m_pLYSkillLabel)
-            m_pLYSkillLabel->setVisible(true);
+    } else if (dragon) {
         list = m_pLYSkillList;
         areaName = kLYSkillArea;
     } else {
+        // No page lists the category: the book holds the entry, shown nowhere.
+        if (CSkillButtonUI* entry = CSkillButtonUI::Create(key, true))
+            m_SkillBtnList.push_back(entry);
         return;
     }
     // A page that has not been laid out takes the skill from the hero's list when it is.
-    if (!list)
+    if (!list) {
+        if (dragon && m_pLYSkillLabel)
+            m_pLYSkillLabel->setVisible(true);
         return;
-    CSkillButtonUI* entry = CSkillButtonUI::Create(std::to_string(event.nSkillId) + "_1", true);
+    }
+    CSkillButtonUI* entry = CSkillButtonUI::Create(key, true);
     if (!entry)
         return;
     m_SkillBtnList.push_back(entry);
+    if (dragon && m_pLYSkillLabel)
+        m_pLYSkillLabel->setVisible(true);
     const size_t before = CountForms(list);
     CWidgetForm* shown = entry->GetShowForm();
     list->addChild(shown);

@@ -134,6 +134,20 @@ TEST_F(BeastsTip, TheFirstFormShowsTheSkillsLevelOneValues) {
     }
 }
 
+TEST_F(BeastsTip, ASkillTypeTextTheTableLacksIsSetEmpty) {
+    // An id the text table lacks reads as an empty text: the layout's words go.
+    words[101120002] = kLeaveOut;
+    words[111900011] = kLeaveOut;
+    ASSERT_NO_FATAL_FAILURE(StartWithBeasts());
+    for (int skill : {kNoBonusSkill, kBonusSkill}) {
+        ASSERT_TRUE(Tips().ShowSiLingFuTiTips1("2_5", Id(skill))) << skill;
+        EXPECT_EQ(TextOf(First().GetWindow(), "static_txt9"), "") << skill;
+        ASSERT_TRUE(Tips().ShowSiLingFuTiTips2("2_5", Id(skill))) << skill;
+        EXPECT_EQ(TextOf(Second().GetWindow(), "static_txt4"), "") << skill;
+    }
+    EXPECT_EQ(ReportLines("返回空字符串"), 0);
+}
+
 TEST_F(BeastsTip, TheDescriptionTailNeverReadsPastTheEnd) {
     const struct {
         const char* describe;

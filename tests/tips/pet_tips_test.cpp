@@ -77,6 +77,19 @@ TEST_F(PetInfoTip, AnUnknownPetLeavesTheWindowOpenWithoutBonuses) {
     EXPECT_EQ(TextOf(Form(), "skill_txt"), Layout("skill_txt"));
 }
 
+TEST_F(PetInfoTip, FixedTextsTheTableLacksAreSetEmpty) {
+    // An id the text table lacks reads as an empty text: the layout's words go.
+    const struct {
+        int id;
+        const char* widget;
+    } cases[] = {{101310022, "intro_txt2"}, {101310023, "intro_txt1"}, {101310024, "name_txt"}, {101320011, "skill_txt"}};
+    for (const auto& c : cases) words[c.id] = kLeaveOut;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(Tips().ShowPetInfoTips(kFourBonuses, engine::Vec2(0, 0)));
+    for (const auto& c : cases) EXPECT_EQ(TextOf(Form(), c.widget), "") << c.widget;
+    EXPECT_EQ(ReportLines("返回空字符串"), 0);
+}
+
 TEST_F(PetInfoTip, TheManagerHandsOnThePointInUiUnits) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Dax::CSystemSetting* setting = Dax::CSystemSetting::GetInstance();
@@ -157,6 +170,18 @@ TEST_F(PetSkillTip, ShowsTheSkillWhereTheLayoutPutsIt) {
     // The given point has no effect: the layout's own place.
     EXPECT_FLOAT_EQ(Form()->getPositionX(), 330);
     EXPECT_FLOAT_EQ(Form()->getPositionY(), 170);
+    EXPECT_EQ(Reports(), 0);
+}
+
+TEST_F(PetSkillTip, FixedTextsTheTableLacksAreSetEmpty) {
+    words[101120010] = kLeaveOut;
+    words[101110016] = kLeaveOut;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(Tips().ShowPetSkillTips(kPetSkill, engine::Vec2(0, 0)));
+    EXPECT_EQ(TextOf(Form(), "skilltype_txt"), "");
+    EXPECT_EQ(TextOf(Form(), "intro_txt1"), "");
+    // Only refusals are reported.
+    EXPECT_EQ(ReportLines("返回空字符串"), 0);
     EXPECT_EQ(Reports(), 0);
 }
 

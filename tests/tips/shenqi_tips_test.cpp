@@ -58,6 +58,22 @@ TEST_F(ShenQiTip, TheFirstChapterWithoutARecordShowsNoBonus) {
     EXPECT_EQ(Form()->getZOrder(), 100);
 }
 
+TEST_F(ShenQiTip, FixedTextsTheTableLacksAreSetEmpty) {
+    // An id the text table lacks reads as an empty text: the layout's words go.
+    const struct {
+        int id;
+        const char* widget;
+    } cases[] = {{101420100, "static_txt1"}, {101420101, "static_txt2"}, {101420102, "static_txt4"},
+                 {101420111, "static_txt13"}, {101420112, "static_txt14"}};
+    for (const auto& c : cases) words[c.id] = kLeaveOut;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(SetMainTask(kChapterOneTask));
+    ASSERT_TRUE(Tip().ShowTips());
+    for (const auto& c : cases) EXPECT_EQ(TextOf(Form(), c.widget), "") << c.widget;
+    EXPECT_EQ(TextOf(Form(), "static_txt3"), "(1)");
+    EXPECT_EQ(ReportLines("返回空字符串"), 0);
+}
+
 TEST_F(ShenQiTip, PositiveSumsPackUpwardsAndTheEighthAndTenthNeverShow) {
     // Chapters 0 and 2 sum for chapter 3; chapter 1 is missing and adds nothing.
     Chapter(0, {{-3, 5, 0, 0, 0, 0, 0, 4, 8, 6}});

@@ -3,7 +3,6 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Pet.h"
 #include "Eneity/TempletMgr.h"
-#include "Logic/Tips/SkillKeyTips.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
@@ -73,7 +72,7 @@ bool CPetInforTips::ShowTips(unsigned int petId, const engine::Vec2& point) {
     for (const auto& fixed : kFixed) {
         CStaticText* text = m_window.Find<CStaticText>(fixed.name);
         if (!text) return _Report();
-        skilltip::SetText(text, fixed.text);
+        text->SetText(UIText(fixed.text));
     }
     CWidgetForm* window = m_window.GetWindow();
     window->setPosition(point);
@@ -90,7 +89,7 @@ bool CPetInforTips::ShowTips(unsigned int petId, const engine::Vec2& point) {
         if (row == 3) break;
         _SetAttAddTxt(rows[row++], entry.first, entry.second);
     }
-    skilltip::SetText(skill, 101320011);
+    skill->SetText(UIText(101320011));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Logic/Tips/PetSkillTips.h"
 
+#include "Config/LanguageWordsMgr.h"
 #include "Config/SkillDataMgr.h"
 #include "Logic/Skill/SkillIconSet.h"
 #include "Logic/Tips/SkillKeyTips.h"
@@ -56,11 +57,11 @@ bool CPetSkillTips::ShowTips(int skillId, const engine::Vec2& point) {
     SkillData_add* skill = skills ? skills->GetSkillData(static_cast<int>(m_nSkillId)) : nullptr;
     if (!skill) return _Refuse(false);
     name->SetText(skill->strName);
-    skilltip::SetText(kind, 101120010);
+    kind->SetText(UIText(101120010));
     intro->SetText(skill->strDescribe);
     CStaticText* note = m_window.Find<CStaticText>("intro_txt1");
     if (!note) return _Refuse(false);
-    skilltip::SetText(note, 101110016);
+    note->SetText(UIText(101110016));
     note->SetReturnWidth(note->getContentSize().width);
     CSkillIconSet::SetSkillIcon(skill->nSkillId, icon);
     if (!m_window.Place()) return _Refuse(false);

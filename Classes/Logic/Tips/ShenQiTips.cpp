@@ -3,7 +3,6 @@
 #include "Activity/Task/ShenQiData.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
-#include "Logic/Tips/SkillKeyTips.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CStaticText.h"
@@ -55,10 +54,10 @@ bool CShenQiTips::ShowTips() {
         m_window.Close();
         return false;
     }
-    skilltip::SetText(head[0], 101420100);
-    skilltip::SetText(head[1], 101420101);
+    head[0]->SetText(UIText(101420100));
+    head[1]->SetText(UIText(101420101));
     head[2]->SetText(FormatUIText("(%d)", {chapters->GetShenQiNum()}));
-    skilltip::SetText(head[3], 101420102);
+    head[3]->SetText(UIText(101420102));
 
     ChapterData sum;
     chapters->GetSumData(sum);
@@ -88,7 +87,7 @@ bool CShenQiTips::ShowTips() {
             return false;
         }
         text->SetReturnWidth(PixelToPhysical(370));
-        skilltip::SetText(text, tail.second);
+        text->SetText(UIText(tail.second));
     }
     if (!m_window.Place(100)) return false;
     Operator(1);

@@ -38,9 +38,9 @@ std::string Text(int id, const char* fallback) { return skilltip::TextOr(id, fal
 // The skill type line: 1 and 2 have a text; another type keeps the layout's.
 void SetSkillType(CStaticText* widget, const SkillData_add& skill) {
     if (skill.cKind == 1)
-        skilltip::SetText(widget, 101120002);
+        widget->SetText(UIText(101120002));
     else if (skill.cKind == 2)
-        skilltip::SetText(widget, 111900011);
+        widget->SetText(UIText(111900011));
 }
 
 std::string AttackLine(const SkillData& levelOne) {

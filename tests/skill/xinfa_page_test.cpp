@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 #include "Eneity/Role/Role.h"
 #include "fixtures/HeroSkillRecords.h"
 #include "fixtures/SkillBookTables.h"
 #include "Logic/Package/BackPackage.h"
+#include "LogLines.h"
 
 using namespace xinfatest;
 
@@ -51,9 +53,9 @@ TEST_F(XinFaPage, AMissingWidgetLeavesTheTabEmpty)
     const struct {
         const char* file;
         const char* widget;
-    } cuts[] = {{"xinfa_form.ui", "skill_btn_jihuo_u1"}, {"xinfa_form.ui", "tilinum_txt"},
-                {"xinfa_form.ui", "xinfa_flip_area"},    {"xinfa_form.ui", "crit_txt"},
-                {"skill_xinfa_tips.ui", "skill_frame_dx_l1"}};
+    } cuts[] = {{"xinfa_form.ui", "skill_btn_jihuo_u1"}, {"xinfa_form.ui", "currency_frame_load1"},
+                {"xinfa_form.ui", "tilinum_txt"},        {"xinfa_form.ui", "xinfa_flip_area"},
+                {"xinfa_form.ui", "crit_txt"},           {"skill_xinfa_tips.ui", "skill_frame_dx_l1"}};
     ASSERT_NO_FATAL_FAILURE(Open());
     for (const auto& cut : cuts) {
         SCOPED_TRACE(std::string(cut.file) + " without " + cut.widget);
@@ -63,12 +65,18 @@ TEST_F(XinFaPage, AMissingWidgetLeavesTheTabEmpty)
         Dax::CSkillUI ui;
         Dax::CWidgetForm* parent = In<Dax::CWidgetForm>(m_host, "xinfa_form");
         const size_t before = parent->getChildrenCount();
+        // The loggers closed, the page's log starts empty.
+        testsupport::CountLogLines(m_root, "CSkillUI.log", "");
+        std::remove(Asset("LogFiles/CSkillUI.log").c_str());
         Access::XfHost(ui, parent, nullptr);
         ui.LoadXinFaForm();
         EXPECT_EQ(Access::XfPage(ui), nullptr);
         EXPECT_EQ(Access::XfStrip(ui), nullptr);
         EXPECT_EQ(Access::XfMarker(ui), nullptr);
         EXPECT_EQ(parent->getChildrenCount(), before);
+        // One line, and it names what is missing.
+        EXPECT_EQ(testsupport::CountLogLines(m_root, "CSkillUI.log", ""), 1);
+        EXPECT_EQ(testsupport::CountLogLines(m_root, "CSkillUI.log", cut.widget), 1);
         ASSERT_TRUE(uiw::WriteXinFaAssets(m_assets));
     }
 }

@@ -3,6 +3,7 @@
 // its 3.3-second display while the server's answer travels.
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "Config/EffectInfoMgr.h"
 #include "Config/LYXinFaDataMgr.h"
@@ -113,8 +114,8 @@ void CSkillUI::LoadXinFaForm()
 {
     if (m_LYXinFaForm || m_pLYXinFaMainForm || !m_pXinFaParent)
         return;
+    // The set-up has logged what it missed.
     if (!InitXinFaForm()) {
-        CLoging::Inst().Log(kLogFile, "%s", "LoadXinFaForm: the heart-method page could not be built");
         DestroyXinFaForm();
         return;
     }
@@ -139,15 +140,20 @@ bool CSkillUI::InitXinFaForm()
     CWidgetForm* page = m_pLYXinFaMainForm;
     page->setVisible(false);
 
-    m_pLYZhenQiTxt = Child<CStaticText>(page, "zhenqi_txt2");
-    m_pLYMoneyTxt = Child<CStaticText>(page, "money_txt2");
-    m_pActivateXinFa = Child<CButton>(page, "skill_btn_jihuo_u1");
-    m_pLYProgress = Child<CProgressUI>(page, "currency_frame_load1");
-    m_pLYProgressBg = Child<CStaticImage>(page, "currency_frame_loadground1");
-    m_pLYProgressTxt = Child<CStaticText>(page, "static_txtloading");
-    if (!m_pLYZhenQiTxt || !m_pLYMoneyTxt || !m_pActivateXinFa || !m_pLYProgress || !m_pLYProgressBg ||
-        !m_pLYProgressTxt)
-        return fail("a widget of the page");
+    const char* missing = nullptr;
+    auto find = [&](auto*& slot, const char* name) {
+        slot = Child<std::remove_reference_t<decltype(*slot)>>(page, name);
+        if (!slot && !missing)
+            missing = name;
+    };
+    find(m_pLYZhenQiTxt, "zhenqi_txt2");
+    find(m_pLYMoneyTxt, "money_txt2");
+    find(m_pActivateXinFa, "skill_btn_jihuo_u1");
+    find(m_pLYProgress, "currency_frame_load1");
+    find(m_pLYProgressBg, "currency_frame_loadground1");
+    find(m_pLYProgressTxt, "static_txtloading");
+    if (missing)
+        return fail(missing);
     for (engine::Node* node : std::initializer_list<engine::Node*>{m_pLYProgress, m_pLYProgressBg, m_pLYProgressTxt,
                                                                     m_pLYZhenQiTxt, m_pLYMoneyTxt})
         ZOrder(node, 5);
@@ -199,8 +205,9 @@ bool CSkillUI::InitXinFaForm()
     m_pLeftImage = Child<CStaticImage>(m_pLYTipsForm, "skill_frame_dx_r1");
     m_pRightImage = Child<CStaticImage>(m_pLYTipsForm, "skill_frame_dx_l1");
     if (!m_pLeftImage || !m_pRightImage) {
+        const char* image = m_pLeftImage ? "skill_frame_dx_l1" : "skill_frame_dx_r1";
         m_pLeftImage = m_pRightImage = nullptr;
-        return fail("a pointer image of the star tip");
+        return fail(image);
     }
     m_pLeftImage->retain();
     m_pRightImage->retain();

@@ -56,6 +56,21 @@ TEST_F(BreakAuto, EachAnswerIsFollowedByTheNextAttemptAfterThreeTenthsOfASecond)
     EXPECT_EQ(Attempts(), 4u);
 }
 
+// A frame time that uses up the wait exactly still makes the next attempt: the series
+// does not stand still on a timer of zero.
+TEST_F(BreakAuto, AWaitUsedUpExactlyMakesTheNextAttempt)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter(3));
+    ASSERT_NE(Open(), nullptr);
+    m_panel->OnAutoBreakBtnClicked(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Answer(3, 10, 0, 0, 10));
+    Tick(Dax::CStartBreakRealm::kAutoDelay);
+    EXPECT_EQ(Attempts(), 2u);
+    for (int i = 0; i < 5; ++i)
+        Tick(0.1f);
+    EXPECT_EQ(Attempts(), 2u);
+}
+
 TEST_F(BreakAuto, AFailedRequirementDuringTheSeriesEndsIt)
 {
     ASSERT_NO_FATAL_FAILURE(Enter(3));

@@ -8,6 +8,7 @@
 #include "Engine/Sprite.h"
 #include "Engine/SpriteBatch.h"
 #include "SDK/gui/CStaticImage.h"
+#include "ui/ImageFixture.h"
 
 namespace breaktest {
 namespace {
@@ -222,6 +223,32 @@ TEST_F(BreakPanel, TheBlessDigitsStandCentredOverTheBar)
         EXPECT_FLOAT_EQ(In<Dax::CProgressUI>("currency_frame_load1")->GetPercentage(), c.percent);
         m_panel.reset();
     }
+}
+
+// A damaged sheet whose digit "1" is negative in width: the digits' running width stops at
+// zero instead of turning into a huge unsigned figure that throws the digits off the bar.
+class BreakPanelDamagedDigits : public BreakTest {
+protected:
+    void WriteAssets() override
+    {
+        uiw::SheetFrame one;
+        one.name = "currency_no_2_1.png";
+        one.frameText = "{{0,0},{-30,20}}";
+        ASSERT_TRUE(uiw::ExtendSheet(m_assets + "/ui/currency1.plist", "currency1.pvr", {one}, 48, 48));
+        ASSERT_NO_FATAL_FAILURE(BreakTest::WriteAssets());
+    }
+};
+
+TEST_F(BreakPanelDamagedDigits, ANegativeDigitWidthDoesNotThrowTheDigitsOffTheBar)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter(3, 10));
+    ASSERT_NE(Open(), nullptr);
+    engine::SpriteBatch* batch = m_panel->GetBlessDigits();
+    ASSERT_NE(batch, nullptr);
+    ASSERT_EQ(batch->getChildren().size(), 2u);
+    EXPECT_FLOAT_EQ(batch->getChildren()[0]->getPositionX(), 0.f);
+    EXPECT_FLOAT_EQ(batch->getChildren()[1]->getPositionX(), 0.f);
+    EXPECT_FLOAT_EQ(batch->getPositionX(), uiw::kBreakBlessBarX + (uiw::kBreakBlessBarW - uiw::kBreakDigitW) / 2);
 }
 
 TEST_F(BreakPanel, TheBlessEffectLoopsBesideTheBarUntilThePanelGoes)

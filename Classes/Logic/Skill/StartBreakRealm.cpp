@@ -348,7 +348,10 @@ void CStartBreakRealm::SetBless(int value)
             digit->setAnchorPoint(engine::Vec2(0.f, 0.f));
             digit->setPosition(engine::Vec2(static_cast<float>(width), 0.f));
             m_pBlessDigits->addChild(digit);
-            width = static_cast<unsigned int>(static_cast<float>(width) + digit->getContentSize().width);
+            // Frame widths come from the sheet: a damaged one must not take the running
+            // width below zero or past the unsigned range.
+            const float next = static_cast<float>(width) + digit->getContentSize().width;
+            width = !(next > 0.f) ? 0u : next >= 4294967296.f ? UINT_MAX : static_cast<unsigned int>(next);
         }
         if (m_pBlessBar)
             m_pBlessDigits->setPositionX(m_pBlessBar->getPositionX() +

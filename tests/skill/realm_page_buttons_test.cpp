@@ -50,6 +50,8 @@ TEST_F(RealmButtons, StrengtheningIsAskedForOnlyWhenTheTrueQiPaysForIt)
         {1999, false, "255,0,0"},
         {0, false, "255,0,0"},
         {2001, true, "0,255,0"},
+        // The server's figure is unsigned 32-bit: above the int range it still pays.
+        {static_cast<int>(3000000000u), true, "0,255,0"},
     };
     size_t requests = 0;
     for (const Case& c : cases) {

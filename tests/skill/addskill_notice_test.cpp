@@ -4,6 +4,7 @@
 // two key skills. A notice that cannot be set up does not stay behind.
 #include "BookKit.h"
 
+#include "Engine/Log.h"
 #include "Logic/Skill/SkillIconSet.h"
 #include "OperatorLog.h"
 #include "SDK/gui/CStaticImage.h"
@@ -216,9 +217,16 @@ TEST_F(AddSkillNotice, ANoticeWithoutItsCloseButtonIsNotKept)
 {
     bookCuts = {{"skill_newskill.ui", {"currency_btn_hyaline1"}}};
     ASSERT_NO_FATAL_FAILURE(Enter());
+    engine::Log::clearEntries();
     Learnt(kSlash);
     EXPECT_EQ(Notice(), nullptr);
     EXPECT_EQ(Window("skill_newskill"), nullptr);
+    int naming = 0;
+    for (const engine::Log::Entry& entry : engine::Log::entries())
+        if (entry.text.find("ui/skill_newskill.ui") != std::string::npos &&
+            entry.text.find("currency_btn_hyaline1") != std::string::npos)
+            ++naming;
+    EXPECT_EQ(naming, 1) << "one line names the layout and the widget it lacks";
 }
 
 TEST_F(AddSkillNotice, TheQueueHandsOutTheLastPushedFirst)

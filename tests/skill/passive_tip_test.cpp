@@ -3,6 +3,8 @@
 // leave nothing behind so that the next show works without a close of all tips.
 #include "SkillBookTipsKit.h"
 
+#include <sstream>
+
 #include "Utility/Utility.h"
 
 namespace skillbooktest {
@@ -15,6 +17,15 @@ protected:
     {
         const std::string payload = KeyPayload(key);
         return Tips().ShowPassSkillTips(payload.data(), static_cast<unsigned int>(payload.size()));
+    }
+    // Lines of this run's log file that hold text.
+    int LogLinesWith(const std::string& file, const std::string& text) const
+    {
+        std::istringstream lines(LogText(file));
+        int n = 0;
+        for (std::string line; std::getline(lines, line);)
+            n += line.find(text) != std::string::npos ? 1 : 0;
+        return n;
     }
 };
 
@@ -104,6 +115,10 @@ TEST_F(PassiveTip, ARefusedShowLeavesNothingAndTheNextShowWorks)
             ASSERT_TRUE(uiw::SaveSkillBookTipLayout(m_assets, "passiveskilltips.ui", {c.widget}));
         }
         EXPECT_FALSE(Show(c.key));
+        if (!c.widget.empty()) {
+            EXPECT_EQ(LogLinesWith("CPassiveSkillTipsUI.log", "ui/passiveskilltips.ui lacks " + c.widget), 1)
+                << "one line names the widget";
+        }
         EXPECT_FALSE(Tip().IsOpen());
         EXPECT_EQ(Tip().GetWindow(), nullptr);
         EXPECT_EQ(Windows()->getChildren().size(), before);

@@ -3,6 +3,8 @@
 // requests before the panel closes (213), with the two stops that leave it open.
 #include "SkillBookTipsKit.h"
 
+#include <sstream>
+
 #include "Activity/Task/RoleTask.h"
 #include "Logic/Skill/GetZhenQiPath.h"
 #include "Message/CPublicDispatcher.h"
@@ -108,6 +110,16 @@ protected:
         for (const hudtest::Handled& h : handled)
             ids.push_back(h.id);
         return ids;
+    }
+
+    // Lines of this run's log file that hold text.
+    int LogLinesWith(const std::string& file, const std::string& text) const
+    {
+        std::istringstream lines(LogText(file));
+        int n = 0;
+        for (std::string line; std::getline(lines, line);)
+            n += line.find(text) != std::string::npos ? 1 : 0;
+        return n;
     }
 
     int heroMap = hudtest::kMapId;
@@ -324,6 +336,9 @@ TEST_P(ZhenQiPathLayout, AMissingWidgetOpensNothing)
     Frames(2);
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(Windows()->getChildren().size(), windows);
+    EXPECT_EQ(LogLinesWith("CGetZhenQiPath.log", std::string("ui/wushustate_zhenqihuoqutujing.ui lacks ") + GetParam()),
+              1)
+        << "one line names the widget";
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, ZhenQiPathLayout,

@@ -71,8 +71,9 @@ bool CAddSkillUI::_InitAddSkillUI(int skillId)
     CWidgetForm* window = m_window.GetWindow();
     window->setPosition(engine::Vec2(window->getPosition().x, PixelToPhysical(kNoticeY)));
     if (!m_window.AllBound()) {
-        Sarnik::CLog::Log(kLog, "%s lacks a widget", kLayout);
-        m_window.Close();
+        // Placing refuses a window that lacks a child and names what it lacks in one
+        // log line; nothing is registered.
+        m_window.Place();
         return false;
     }
     m_iCurrentSkillID = skillId;

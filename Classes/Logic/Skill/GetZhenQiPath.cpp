@@ -1,6 +1,7 @@
 #include "Logic/Skill/GetZhenQiPath.h"
 
 #include <string>
+#include <vector>
 
 #include "Activity/Task/RoleTask.h"
 #include "Eneity/Role/Role.h"
@@ -62,6 +63,25 @@ const int kViewText = 101120083;  // "查  看"
 const char* const kJoinDefault = "参  加";
 const char* const kViewDefault = "查  看";
 
+// The buttons the layout lacks or holds with another kind, for the log line.
+std::string Unbound(const CWindowHolder& window)
+{
+    std::string names;
+    for (const std::vector<std::string>* list : {&window.GetMissing(), &window.GetMistyped()})
+        for (const std::string& name : *list)
+            names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
+// The first fixed text the layout lacks.
+const char* MissingText(const CWindowHolder& window)
+{
+    for (const skilltip::SFixedText& text : kFixedTexts)
+        if (!window.Find<CStaticText>(text.widget))
+            return text.widget;
+    return "";
+}
+
 bool FunOpen(int id)
 {
     CGameGuide* guide = CGameGuide::GetInstance();
@@ -109,9 +129,9 @@ bool CGetZhenQiPath::InitUI()
     for (int key = 0; key < kWayCount; ++key)
         m_window.Bind(kButtons[key], m_pWayBtn[key]);
     if (!m_window.AllBound())
-        return _Fail("InitUI: a button is missing");
+        return _Fail((std::string(kLayout) + " lacks " + Unbound(m_window)).c_str());
     if (!InitContentTxt())
-        return _Fail("InitUI: a text is missing");
+        return _Fail((std::string(kLayout) + " lacks " + MissingText(m_window)).c_str());
     for (int key = 0; key < kWayCount; ++key) {
         m_pWayBtn[key]->SetEventListener(this, static_cast<WidgetCallBackOf>(&CGetZhenQiPath::OnBtnClick));
         m_pWayBtn[key]->setKey(key);

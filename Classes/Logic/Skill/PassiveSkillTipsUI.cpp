@@ -1,5 +1,8 @@
 #include "Logic/Skill/PassiveSkillTipsUI.h"
 
+#include <string>
+#include <vector>
+
 #include "Config/SkillDataMgr.h"
 #include "Logic/Skill/SkillIconSet.h"
 #include "Logic/Tips/SkillKeyTips.h"
@@ -14,7 +17,17 @@ namespace Dax {
 
 namespace {
 const char* const kLogFile = "CPassiveSkillTipsUI.log";
+const char* const kLayout = "ui/passiveskilltips.ui";
+
+// The children the layout lacks or holds with another kind, for the log line.
+std::string Unbound(const CWindowHolder& window) {
+    std::string names;
+    for (const std::vector<std::string>* list : {&window.GetMissing(), &window.GetMistyped()})
+        for (const std::string& name : *list)
+            names += (names.empty() ? "" : ", ") + name;
+    return names;
 }
+}  // namespace
 
 CPassiveSkillTipsUI::CPassiveSkillTipsUI() {}
 
@@ -34,7 +47,7 @@ bool CPassiveSkillTipsUI::_InitPassiveSkillTipsUI(const std::string& key) {
         CLoging::Inst().Log(kLogFile, "%s", "_InitPassiveSkillTipsUI: a tip is open");
         return false;
     }
-    if (!m_window.Load("ui/passiveskilltips.ui")) return _Fail("_InitPassiveSkillTipsUI: no ui/passiveskilltips.ui");
+    if (!m_window.Load(kLayout)) return _Fail("_InitPassiveSkillTipsUI: no ui/passiveskilltips.ui");
 
     // Bound into members: the holder clears its bound pointers when the window closes.
     CButton*& close = m_pTipsCloseBtn;
@@ -49,7 +62,10 @@ bool CPassiveSkillTipsUI::_InitPassiveSkillTipsUI(const std::string& key) {
     m_window.Bind("namelevel_txt", nameLevel);
     m_window.Bind("skilltype_txt", skillType);
     m_window.Bind("intro_txt1", introCaption);
-    if (!m_window.AllBound()) return _Fail("_InitPassiveSkillTipsUI: a widget is missing");
+    if (!m_window.AllBound()) {
+        const std::string line = std::string(kLayout) + " lacks " + Unbound(m_window);
+        return _Fail(line.c_str());
+    }
 
     intro->SetReturnWidth(PixelToPhysical(275));
     close->SetEventListener(this, static_cast<WidgetCallBack>(&CPassiveSkillTipsUI::_OnCloseBtnClicked));

@@ -45,6 +45,32 @@ TEST_F(LegendWindow, OpensThroughItsRouteDrawnWithTheTabOfTheMessage)
     EXPECT_EQ(window->GetHelpButton()->getTag(), 110510026);
 }
 
+// The title and the three tab captions are laid out again at their own widths, so a
+// caption longer than its box wraps inside it.
+TEST_F(LegendWindow, TheTitleAndTheTabCaptionsWrapAtTheirOwnWidths)
+{
+    Open(919);
+    SetStar(12);
+    OpenTab(0);
+    CLegendWeaponUI* window = Window();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* name;
+        const char* text;
+    } labels[] = {{"static_txt_biaoti", "t110520021"},
+                  {"star", "t110520022"},
+                  {"cloak", "t110720022"},
+                  {"hiddenweapon", "暗器"}};
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.name);
+        Dax::CStaticText* label = In<Dax::CStaticText>(window->GetMainForm(), l.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText(), l.text);
+        EXPECT_GT(label->getContentSize().width, 0.f);
+        EXPECT_FLOAT_EQ(label->GetReturnWidth(), label->getContentSize().width);
+    }
+}
+
 // The edge list of the window's frame, one case a row.
 TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
 {

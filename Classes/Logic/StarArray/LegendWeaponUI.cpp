@@ -156,10 +156,10 @@ bool CLegendWeaponUI::Init()
     for (int i = 0; i < 3; ++i)
         boxes[i]->setVisible(guide && guide->GetFunIsOpen(kPages[i].function));
     SetWrappedText(m_window.GetWindow(), "static_txt_biaoti", UIText(110520021));
-    // The tab captions are the check boxes' own.
+    // The tab captions wrap inside their boxes like the title.
     const int captions[3] = {110520022, 110720022, 110510030};
     for (int i = 0; i < 3; ++i)
-        boxes[i]->SetText(UIText(captions[i]));
+        SetWrappedText(boxes[i], UIText(captions[i]));
     return true;
 }
 

@@ -224,6 +224,29 @@ TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
              EXPECT_EQ(w->GetHelpButton()->getTag(), 110710001);
              EXPECT_EQ(w->GetStarForm(1), nullptr) << "the star page is cleared";
          }},
+        {"a box of another name builds no page and still forgets the automatic purchases",
+         [this] {
+             this->SetStar(12);
+             this->OpenTab(0);
+             Dax::CSystemSetting* settings = Dax::CSystemSetting::GetInstance();
+             settings->setAutoBuyItem(kMaterial, true);
+             CLegendWeaponUI* w = this->Window();
+             ASSERT_NE(w, nullptr);
+             // A layout whose tab group holds a fourth box the window does not know.
+             Dax::CCheckbox* box = In<Dax::CCheckbox>(w->GetMainForm(), "cloak");
+             Dax::CTab* tab = In<Dax::CTab>(w->GetMainForm(), "lable_party");
+             ASSERT_NE(box, nullptr);
+             ASSERT_NE(tab, nullptr);
+             box->SetName("bow");
+             tab->SetSelCheckBox(box);
+             EXPECT_EQ(this->ReportLines("OnTabClicked pBox 名字异常：bow"), 1);
+             EXPECT_EQ(w->GetStarForm(1), nullptr) << "the pages are cleared";
+             EXPECT_EQ(w->GetCloakPage().GetPageForm(), nullptr) << "and none is built";
+             EXPECT_EQ(w->GetPageType(), Dax::EPAGE_STAR_ARRAY);
+             ASSERT_NE(w->GetHelpButton(), nullptr);
+             EXPECT_EQ(w->GetHelpButton()->getTag(), 110510026);
+             EXPECT_FALSE(settings->getAutoBuyItem(kMaterial));
+         }},
         {"a tab change and the window's destruction clear the automatic purchases",
          [this] {
              this->SetStar(12);

@@ -321,18 +321,19 @@ void CLegendWeaponUI::OnTabClicked(CWidget* widget)
         if (name == kPages[i].box)
             page = i;
     if (page < 0) {
+        // Nothing is built, but the choices are forgotten as at every tab change.
         LegendReport("OnTabClicked pBox 名字异常：%s", name.c_str());
-        return;
+    } else {
+        if (page == EPAGE_STAR_ARRAY)
+            InitStarArrayPage();
+        else if (page == EPAGE_HIDDEN_WEAPON)
+            InitHideWpPage();
+        else
+            InitCloakPage();
+        m_ePageType = page;
+        if (m_pHelpBtn)
+            m_pHelpBtn->setTag(kPages[page].help);
     }
-    if (page == EPAGE_STAR_ARRAY)
-        InitStarArrayPage();
-    else if (page == EPAGE_HIDDEN_WEAPON)
-        InitHideWpPage();
-    else
-        InitCloakPage();
-    m_ePageType = page;
-    if (m_pHelpBtn)
-        m_pHelpBtn->setTag(kPages[page].help);
     if (CSystemSetting* settings = CSystemSetting::GetInstance())
         settings->ClearAutoBuy();
 }

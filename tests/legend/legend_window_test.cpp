@@ -352,6 +352,33 @@ TEST_F(LegendWindowWithoutCloakPage, TheFailedPageIsReportedAndTheOtherTabsStill
     EXPECT_NE(w->GetStarForm(1), nullptr) << "the star tab builds";
 }
 
+// A frame whose close button is a plain text and which has no help button: the first
+// widget the window needs, in the order it takes them, is the one reported.
+class LegendWindowWithBrokenFrame : public LegendWindowTest {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts frame;
+        frame.asText = {"currency_btn_close_u1"};
+        frame.without = {"currency_btn_bangzhu_d1"};
+        m_cuts.cuts = {{"legendweapon.ui", frame}};
+        LegendWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(Enter());
+    }
+};
+
+TEST_F(LegendWindowWithBrokenFrame, TheFirstWidgetMissingOrOfAnotherKindIsReportedAndNothingOpens)
+{
+    Post(74, Ints({0}));
+    Frames(2);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(hudtest::HudTest::Window(uiw::kLegendWeaponForm), nullptr);
+    EXPECT_EQ(ReportLines("控件获取失败:currency_btn_close_u1"), 1);
+    EXPECT_EQ(ReportLines("控件获取失败:currency_btn_bangzhu_d1"), 0);
+}
+
 class LegendWindowWithoutSheets : public LegendWindowTest {
 protected:
     static constexpr unsigned int kNotice = 109101;  // a notice on the main queue

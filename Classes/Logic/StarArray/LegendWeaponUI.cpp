@@ -127,19 +127,23 @@ bool CLegendWeaponUI::Init()
         LegendReport("legendweapon.ui创建失败");
         return false;
     }
-    // Bound children are cleared by the holder when it closes: they are members.
-    m_window.Bind("currency_btn_close_u1", m_pCloseBtn);
-    m_window.Bind("currency_btn_bangzhu_d1", m_pHelpBtn);
-    m_window.Bind("lable_party", m_pTab);
+    // Bound children are cleared by the holder when it closes: they are members. The
+    // first one that fails, missing or of another kind, is the one reported.
+    const char* failed = nullptr;
+    const auto need = [&failed](bool bound, const char* name) {
+        if (!bound && !failed)
+            failed = name;
+    };
+    need(m_window.Bind("currency_btn_close_u1", m_pCloseBtn), "currency_btn_close_u1");
+    need(m_window.Bind("currency_btn_bangzhu_d1", m_pHelpBtn), "currency_btn_bangzhu_d1");
+    need(m_window.Bind("lable_party", m_pTab), "lable_party");
     for (int i = 0; i < 3; ++i)
-        m_window.Bind(kPages[i].box, m_pBoxes[i]);
+        need(m_window.Bind(kPages[i].box, m_pBoxes[i]), kPages[i].box);
     CButton* close = m_pCloseBtn;
     CTab* tab = m_pTab;
     CCheckbox** boxes = m_pBoxes;
-    if (!m_window.AllBound()) {
-        const std::string missing =
-            !m_window.GetMissing().empty() ? m_window.GetMissing().front() : m_window.GetMistyped().front();
-        LegendReport("控件获取失败:%s", missing.c_str());
+    if (failed) {
+        LegendReport("控件获取失败:%s", failed);
         m_window.Close();
         return false;
     }

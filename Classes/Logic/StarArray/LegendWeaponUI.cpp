@@ -13,6 +13,7 @@
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/StarArray/LegendWeaponReport.h"
+#include "Logic/StarArray/StarArrayMsgs.h"
 #include "Logic/StarArray/StarArrayLogic.h"
 #include "Logic/StarArray/StarGridTips.h"
 #include "Logic/StarArray/StartBreakStarArrayUI.h"
@@ -347,14 +348,14 @@ void CLegendWeaponUI::OnCloseBtnClicked(CWidget*)
     if (m_ePageType == EPAGE_STAR_ARRAY) {
         CStarArrayLogic* star = CStarArrayLogic::GetInstance();
         if (star && star->GetStarArrayInfo().stInfo.nBless >= 1) {
-            PostEmpty(MsgId::kStarBlessTipsOpen);
-            PostEmpty(MsgId::kStarBreakStop);
+            MsgCCOpenBlessTips().send();
+            MsgCCStarArrayStopBreak().send();
             return;
         }
     } else if (m_ePageType == EPAGE_CLOAK) {
         CCLoakLogic* cloak = CCLoakLogic::GetInstance();
         if (cloak && cloak->GetCloakInfo()->stInfo.nBless >= 1) {
-            PostEmpty(MsgId::kCloakBlessTipsOpen);
+            MsgCCOpenCloakBlessUI().send();
             PostEmpty(MsgId::kCloakBreakStop);
             return;
         }

@@ -66,6 +66,13 @@ TEST(LegendRecords, WriteTheirFieldsInOrder)
         Dax::MsgCCUpdateCloakInfo().GetMsgId()};
     EXPECT_EQ(std::vector<unsigned int>(std::begin(ids), std::end(ids)),
               (std::vector<unsigned int>{98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108}));
+    // The window's own records of its close button: the star bless warning and the stop.
+    const Dax::MsgCCOpenBlessTips blessTips;
+    const Dax::MsgCCStarArrayStopBreak stopBreak;
+    EXPECT_EQ(blessTips.GetMsgId(), 85u);
+    EXPECT_EQ(Hex(Bytes(blessTips.GetPayload())), "");
+    EXPECT_EQ(stopBreak.GetMsgId(), 89u);
+    EXPECT_EQ(Hex(Bytes(stopBreak.GetPayload())), "");
 }
 
 TEST(LegendFileTest, TellsWhetherAFileIsThere)

@@ -45,6 +45,32 @@ TEST_F(LegendWindow, OpensThroughItsRouteDrawnWithTheTabOfTheMessage)
     EXPECT_EQ(window->GetHelpButton()->getTag(), 110510026);
 }
 
+// The title and the three tab captions are laid out again at their own widths, so a
+// caption longer than its box wraps inside it.
+TEST_F(LegendWindow, TheTitleAndTheTabCaptionsWrapAtTheirOwnWidths)
+{
+    Open(919);
+    SetStar(12);
+    OpenTab(0);
+    CLegendWeaponUI* window = Window();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* name;
+        const char* text;
+    } labels[] = {{"static_txt_biaoti", "t110520021"},
+                  {"star", "t110520022"},
+                  {"cloak", "t110720022"},
+                  {"hiddenweapon", "暗器"}};
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.name);
+        Dax::CStaticText* label = In<Dax::CStaticText>(window->GetMainForm(), l.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText(), l.text);
+        EXPECT_GT(label->getContentSize().width, 0.f);
+        EXPECT_FLOAT_EQ(label->GetReturnWidth(), label->getContentSize().width);
+    }
+}
+
 // The edge list of the window's frame, one case a row.
 TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
 {
@@ -198,6 +224,29 @@ TEST_F(LegendWindow, TabsCloseButtonAndMessagesFollowTheirRules)
              EXPECT_EQ(w->GetHelpButton()->getTag(), 110710001);
              EXPECT_EQ(w->GetStarForm(1), nullptr) << "the star page is cleared";
          }},
+        {"a box of another name builds no page and still forgets the automatic purchases",
+         [this] {
+             this->SetStar(12);
+             this->OpenTab(0);
+             Dax::CSystemSetting* settings = Dax::CSystemSetting::GetInstance();
+             settings->setAutoBuyItem(kMaterial, true);
+             CLegendWeaponUI* w = this->Window();
+             ASSERT_NE(w, nullptr);
+             // A layout whose tab group holds a fourth box the window does not know.
+             Dax::CCheckbox* box = In<Dax::CCheckbox>(w->GetMainForm(), "cloak");
+             Dax::CTab* tab = In<Dax::CTab>(w->GetMainForm(), "lable_party");
+             ASSERT_NE(box, nullptr);
+             ASSERT_NE(tab, nullptr);
+             box->SetName("bow");
+             tab->SetSelCheckBox(box);
+             EXPECT_EQ(this->ReportLines("OnTabClicked pBox 名字异常：bow"), 1);
+             EXPECT_EQ(w->GetStarForm(1), nullptr) << "the pages are cleared";
+             EXPECT_EQ(w->GetCloakPage().GetPageForm(), nullptr) << "and none is built";
+             EXPECT_EQ(w->GetPageType(), Dax::EPAGE_STAR_ARRAY);
+             ASSERT_NE(w->GetHelpButton(), nullptr);
+             EXPECT_EQ(w->GetHelpButton()->getTag(), 110510026);
+             EXPECT_FALSE(settings->getAutoBuyItem(kMaterial));
+         }},
         {"a tab change and the window's destruction clear the automatic purchases",
          [this] {
              this->SetStar(12);
@@ -301,6 +350,33 @@ TEST_F(LegendWindowWithoutCloakPage, TheFailedPageIsReportedAndTheOtherTabsStill
     EXPECT_EQ(ReportLines("创建披风界面失败"), 1);
     w->OnTabClicked(In<Dax::CCheckbox>(w->GetMainForm(), "star"));
     EXPECT_NE(w->GetStarForm(1), nullptr) << "the star tab builds";
+}
+
+// A frame whose close button is a plain text and which has no help button: the first
+// widget the window needs, in the order it takes them, is the one reported.
+class LegendWindowWithBrokenFrame : public LegendWindowTest {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts frame;
+        frame.asText = {"currency_btn_close_u1"};
+        frame.without = {"currency_btn_bangzhu_d1"};
+        m_cuts.cuts = {{"legendweapon.ui", frame}};
+        LegendWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(Enter());
+    }
+};
+
+TEST_F(LegendWindowWithBrokenFrame, TheFirstWidgetMissingOrOfAnotherKindIsReportedAndNothingOpens)
+{
+    Post(74, Ints({0}));
+    Frames(2);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(hudtest::HudTest::Window(uiw::kLegendWeaponForm), nullptr);
+    EXPECT_EQ(ReportLines("控件获取失败:currency_btn_close_u1"), 1);
+    EXPECT_EQ(ReportLines("控件获取失败:currency_btn_bangzhu_d1"), 0);
 }
 
 class LegendWindowWithoutSheets : public LegendWindowTest {

@@ -13,6 +13,7 @@
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/StarArray/LegendWeaponReport.h"
+#include "Logic/StarArray/StarArrayMsgs.h"
 #include "Logic/StarArray/StarArrayLogic.h"
 #include "Logic/StarArray/StarGridTips.h"
 #include "Logic/StarArray/StartBreakStarArrayUI.h"
@@ -127,19 +128,23 @@ bool CLegendWeaponUI::Init()
         LegendReport("legendweapon.ui创建失败");
         return false;
     }
-    // Bound children are cleared by the holder when it closes: they are members.
-    m_window.Bind("currency_btn_close_u1", m_pCloseBtn);
-    m_window.Bind("currency_btn_bangzhu_d1", m_pHelpBtn);
-    m_window.Bind("lable_party", m_pTab);
+    // Bound children are cleared by the holder when it closes: they are members. The
+    // first one that fails, missing or of another kind, is the one reported.
+    const char* failed = nullptr;
+    const auto need = [&failed](bool bound, const char* name) {
+        if (!bound && !failed)
+            failed = name;
+    };
+    need(m_window.Bind("currency_btn_close_u1", m_pCloseBtn), "currency_btn_close_u1");
+    need(m_window.Bind("currency_btn_bangzhu_d1", m_pHelpBtn), "currency_btn_bangzhu_d1");
+    need(m_window.Bind("lable_party", m_pTab), "lable_party");
     for (int i = 0; i < 3; ++i)
-        m_window.Bind(kPages[i].box, m_pBoxes[i]);
+        need(m_window.Bind(kPages[i].box, m_pBoxes[i]), kPages[i].box);
     CButton* close = m_pCloseBtn;
     CTab* tab = m_pTab;
     CCheckbox** boxes = m_pBoxes;
-    if (!m_window.AllBound()) {
-        const std::string missing =
-            !m_window.GetMissing().empty() ? m_window.GetMissing().front() : m_window.GetMistyped().front();
-        LegendReport("控件获取失败:%s", missing.c_str());
+    if (failed) {
+        LegendReport("控件获取失败:%s", failed);
         m_window.Close();
         return false;
     }
@@ -156,10 +161,10 @@ bool CLegendWeaponUI::Init()
     for (int i = 0; i < 3; ++i)
         boxes[i]->setVisible(guide && guide->GetFunIsOpen(kPages[i].function));
     SetWrappedText(m_window.GetWindow(), "static_txt_biaoti", UIText(110520021));
-    // The tab captions are the check boxes' own.
+    // The tab captions wrap inside their boxes like the title.
     const int captions[3] = {110520022, 110720022, 110510030};
     for (int i = 0; i < 3; ++i)
-        boxes[i]->SetText(UIText(captions[i]));
+        SetWrappedText(boxes[i], UIText(captions[i]));
     return true;
 }
 
@@ -321,18 +326,19 @@ void CLegendWeaponUI::OnTabClicked(CWidget* widget)
         if (name == kPages[i].box)
             page = i;
     if (page < 0) {
+        // Nothing is built, but the choices are forgotten as at every tab change.
         LegendReport("OnTabClicked pBox 名字异常：%s", name.c_str());
-        return;
+    } else {
+        if (page == EPAGE_STAR_ARRAY)
+            InitStarArrayPage();
+        else if (page == EPAGE_HIDDEN_WEAPON)
+            InitHideWpPage();
+        else
+            InitCloakPage();
+        m_ePageType = page;
+        if (m_pHelpBtn)
+            m_pHelpBtn->setTag(kPages[page].help);
     }
-    if (page == EPAGE_STAR_ARRAY)
-        InitStarArrayPage();
-    else if (page == EPAGE_HIDDEN_WEAPON)
-        InitHideWpPage();
-    else
-        InitCloakPage();
-    m_ePageType = page;
-    if (m_pHelpBtn)
-        m_pHelpBtn->setTag(kPages[page].help);
     if (CSystemSetting* settings = CSystemSetting::GetInstance())
         settings->ClearAutoBuy();
 }
@@ -342,14 +348,14 @@ void CLegendWeaponUI::OnCloseBtnClicked(CWidget*)
     if (m_ePageType == EPAGE_STAR_ARRAY) {
         CStarArrayLogic* star = CStarArrayLogic::GetInstance();
         if (star && star->GetStarArrayInfo().stInfo.nBless >= 1) {
-            PostEmpty(MsgId::kStarBlessTipsOpen);
-            PostEmpty(MsgId::kStarBreakStop);
+            MsgCCOpenBlessTips().send();
+            MsgCCStarArrayStopBreak().send();
             return;
         }
     } else if (m_ePageType == EPAGE_CLOAK) {
         CCLoakLogic* cloak = CCLoakLogic::GetInstance();
         if (cloak && cloak->GetCloakInfo()->stInfo.nBless >= 1) {
-            PostEmpty(MsgId::kCloakBlessTipsOpen);
+            MsgCCOpenCloakBlessUI().send();
             PostEmpty(MsgId::kCloakBreakStop);
             return;
         }

@@ -30,4 +30,8 @@ MsgCCOpenMergeStoneUI::MsgCCOpenMergeStoneUI(int stoneId) : MsgCCBase(MsgId::kSt
     m_payload.PushInt(stoneId);
 }
 
+MsgCCOpenBlessTips::MsgCCOpenBlessTips() : MsgCCBase(MsgId::kStarBlessTipsOpen) {}
+
+MsgCCStarArrayStopBreak::MsgCCStarArrayStopBreak() : MsgCCBase(MsgId::kStarBreakStop) {}
+
 }  // namespace Dax

@@ -37,5 +37,15 @@ class MsgCCOpenMergeStoneUI : public MsgCCBase {
 public:
     explicit MsgCCOpenMergeStoneUI(int stoneId);
 };
+// The legend-weapon window's close button with a bless value standing: the warning
+// opens and the break panel stops its attempts.
+class MsgCCOpenBlessTips : public MsgCCBase {
+public:
+    MsgCCOpenBlessTips();
+};
+class MsgCCStarArrayStopBreak : public MsgCCBase {
+public:
+    MsgCCStarArrayStopBreak();
+};
 
 }  // namespace Dax

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "LegendKit.h"
+#include "Eneity/CPlayer.h"
+#include "Eneity/EntityManager/EntityManager.h"
 #include "Logic/StarArray/StarArrayMsgs.h"
 
 namespace legendtest {
@@ -107,6 +109,25 @@ TEST_F(StarArrayTest, StateMessagesKeepTheStoneMap)
     EXPECT_FALSE(Star()->MessageProc(173106, nullptr, 0));
 }
 
+TEST_F(StarArrayTest, AnotherPlayersStarArrayGoesToThatPlayer)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::CPlayer* hero = dynamic_cast<Dax::CPlayer*>(Dax::CEntityManager::GetInstance()->GetEntity(hudtest::kHeroId));
+    ASSERT_NE(hero, nullptr);
+    auto change = [](unsigned long long player, int array) {
+        Dax::CDataBuff b;
+        b.PushUInt64(player);
+        b.PushInt(array);
+        return Bytes(b);
+    };
+    Feed(Star(), 173104, change(hudtest::kHeroId + 1, 7));
+    EXPECT_EQ(hero->GetStarArrayID(), 0) << "nobody of that id on the map";
+    Feed(Star(), 173104, change(hudtest::kHeroId, 12));
+    EXPECT_EQ(hero->GetStarArrayID(), 12);
+    EXPECT_EQ(Star()->GetStarArrayInfo().stInfo.nArrayID, 0) << "the hero's own state waits for 173101";
+    EXPECT_TRUE(PostedOf({74, 88}).empty());
+}
+
 TEST_F(StarArrayTest, TheActivationFlagOpensTheWindowOnce)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
@@ -157,6 +178,19 @@ TEST_F(StarArrayTest, MaterialAndMoneyTests)
     EXPECT_FALSE(Star()->CanStageUp()) << "the last record has no next";
 }
 
+// Bag counts come from the server: the material and its substitute at the int's end still add up.
+TEST_F(StarArrayTest, TheMaterialTestAddsCountsAtTheIntsEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Give(kMaterial, INT_MAX);
+    Give(kSubstitute, INT_MAX);
+    State(40, 600, 0, 0, {});
+    int item = -1, need = -1;
+    EXPECT_TRUE(Star()->IsItemMeetingCondition(item, need));
+    EXPECT_EQ(item, kMaterial);
+    EXPECT_EQ(need, 5);
+}
+
 TEST_F(StarArrayTest, FightPowerAndAttributeSums)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
@@ -178,6 +212,73 @@ TEST_F(StarArrayTest, FightPowerAndAttributeSums)
     ASSERT_NE(Star()->GetStoneInfo(2), nullptr);
     EXPECT_EQ(Star()->GetStoneInfo(2)->d_id, kStone1);
     EXPECT_EQ(Star()->GetStoneInfo(3), nullptr);
+}
+
+// Tables whose grid limit and attributes stand at the int's ends.
+class StarArrayExtremesTest : public StarArrayTest {
+protected:
+    enum { kTopStone = 8001, kBottomStone = 8101 };
+    void WriteMoreAssets() override
+    {
+        using fixtures::LayoutRow;
+        using fixtures::TableWriter;
+        TableWriter attrs(fixtures::CommonAttributeTableColumns());
+        attrs.AddRow({1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        attrs.AddRow({4, 0, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0, 0});
+        attrs.AddRow({5, 0, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0, 0});
+        ASSERT_TRUE(attrs.WriteFile(Asset("res/d_common_attribute.res")));
+        const std::vector<fixtures::Column> columns = fixtures::StarArrayTableColumns();
+        TableWriter stars(columns);
+        // Record 70 opens no grid at the lowest limit; 71 and 72 open all six.
+        const struct {
+            int id, gridLimit, attr;
+        } rows[] = {{70, INT_MIN, 1}, {71, 7, 4}, {72, 7, 5}};
+        for (const auto& r : rows)
+            stars.AddRow(LayoutRow(columns, {{1, r.id}, {2, r.gridLimit}, {4, "极"}, {9, r.attr}, {10, 1}}));
+        ASSERT_TRUE(stars.WriteFile(Asset("res/d_star_array.res")));
+        TableWriter stones(fixtures::StarArrayStoneTableColumns());
+        for (int grid = 1; grid <= 6; ++grid) {
+            stones.AddRow({kTopStone + grid - 1, grid, 1, 0, 0, 0, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX});
+            stones.AddRow(
+                {kBottomStone + grid - 1, grid, 1, 0, 0, 0, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+        }
+        ASSERT_TRUE(stones.WriteFile(Asset("res/d_star_array_stone.res")));
+    }
+    static std::vector<LegendStone> SixOf(int first)
+    {
+        std::vector<LegendStone> out;
+        for (int grid = 1; grid <= 6; ++grid)
+            out.push_back({static_cast<uint8_t>(grid), first + grid - 1});
+        return out;
+    }
+};
+
+TEST_F(StarArrayExtremesTest, SumsAndFightPowerStopAtTheIntsEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    State(70, 600, 0, 0, SixOf(kTopStone));
+    std::unique_ptr<Dax::SStarArrayStone> none(Star()->GetAttrAdd(INT_MIN));
+    ASSERT_NE(none, nullptr);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(none->d_attr[i], 0) << "the lowest grid limit counts no stone, field " << i;
+
+    const struct {
+        int first, record, sum, power;
+        const char* what;
+    } cases[] = {
+        {kTopStone, 71, INT_MAX, INT_MAX, "six stones and a record at the top"},
+        {kBottomStone, 72, INT_MIN, INT_MIN, "six stones and a record at the bottom"},
+    };
+    for (const auto& c : cases) {
+        State(c.record, 600, 0, 0, SixOf(c.first));
+        std::unique_ptr<Dax::SStarArrayStone> all(Star()->GetAttrAdd(7));
+        ASSERT_NE(all, nullptr) << c.what;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(all->d_attr[i], c.sum) << c.what << ", field " << i;
+        EXPECT_EQ(Star()->GetFightPower(c.record), c.power) << c.what;
+    }
+    State(71, 600, 0, 0, {});
+    EXPECT_EQ(Star()->GetFightPower(71), INT_MAX) << "the record alone at the top";
 }
 
 TEST_F(StarArrayTest, UsingAStoneCombinesOrSetsIt)

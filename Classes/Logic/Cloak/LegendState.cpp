@@ -50,7 +50,8 @@ bool LegendStepItemsHeld(SLevelUpData& step, int record, CBackPackage& bag, int&
     for (const SNeedEntry& n : CCommonLevelUpDataMgr::NeedListOf(step).entries) {
         item = n.nItemId;
         need = n.nNeedNum;
-        int have = bag.GetItemNumNotExpired(item);
+        // Two counts of the int's range can pass it together.
+        long long have = bag.GetItemNumNotExpired(item);
         if (record > kSubstituteAbove) have += bag.GetItemNumNotExpired(kSubstituteItem);
         if (have < need) return false;
     }

@@ -19,6 +19,7 @@
 #include "SDK/core/Events.h"
 #include "ShowObject/CPresageLogic.h"
 #include "Utility/CGlobalInstanceMsg.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -186,16 +187,24 @@ SStarArrayStone* CStarArrayLogic::GetAttrAdd(int gridLimit) const {
         Report("new SStarArrayStone == NULL");
         return nullptr;
     }
+    // Table attributes are summed in 64 bits and stop at the int's ends; the grid limit
+    // is a table value as well, so it is not stepped down.
+    long long total[6] = {};
+    auto fill = [&] {
+        for (int i = 0; i < 6; ++i) sum->d_attr[i] = ClampToInt(total[i]);
+    };
     for (const auto& grid : m_info.stInfo.mapStone) {
-        if (grid.second.cIndex > gridLimit - 1) continue;
+        if (grid.second.cIndex >= gridLimit) continue;
         const SStarArrayStone* row = m_pData ? m_pData->GetStoneInfo(grid.second.nItemModel) : nullptr;
         if (!row) {
             ReportNoFileInfo("GetStoneInfo == NULL:%d", grid.second.nItemModel);
             Sarnik::CLog::Log("StarArray.log", "GetStoneInfo == NULL:%d", grid.second.nItemModel);
+            fill();
             return sum;
         }
-        for (int i = 0; i < 6; ++i) sum->d_attr[i] += row->d_attr[i];
+        for (int i = 0; i < 6; ++i) total[i] += row->d_attr[i];
     }
+    fill();
     return sum;
 }
 
@@ -216,14 +225,16 @@ int CStarArrayLogic::GetFightPower(int arrayId) const {
     std::unique_ptr<SStarArrayStone> s(GetAttrAdd(row->d_star_level));
     const int zero[6] = {};
     const int* sv = s ? s->d_attr : zero;
+    // Each step is cut to an int; table values at the int's ends stop there instead of
+    // leaving its range.
     int p = 1;
-    p = static_cast<int>(p + (static_cast<double>(a->nMaxHP) + sv[0]) * 0.2);
-    p = static_cast<int>(p + a->nValue8 * 0.1);
-    p = static_cast<int>(p + (static_cast<double>(a->nDefence) + sv[2]));
-    p = static_cast<int>(p + (static_cast<double>(a->nValue7) + sv[4]) * 4);
-    p = static_cast<int>(p + (static_cast<double>(a->nValue6) + sv[3]) * 4);
-    p = static_cast<int>(p + (static_cast<double>(a->nAttack) + sv[1]) * 1.4);
-    p = static_cast<int>(p + sv[5] * 2.4);
+    p = TruncToInt(p + (static_cast<double>(a->nMaxHP) + sv[0]) * 0.2);
+    p = TruncToInt(p + a->nValue8 * 0.1);
+    p = TruncToInt(p + (static_cast<double>(a->nDefence) + sv[2]));
+    p = TruncToInt(p + (static_cast<double>(a->nValue7) + sv[4]) * 4);
+    p = TruncToInt(p + (static_cast<double>(a->nValue6) + sv[3]) * 4);
+    p = TruncToInt(p + (static_cast<double>(a->nAttack) + sv[1]) * 1.4);
+    p = TruncToInt(p + sv[5] * 2.4);
     return p;
 }
 

@@ -272,7 +272,7 @@ protected:
     std::vector<int> DiscardRequests(size_t expected = 0)
     {
         std::vector<int> cells;
-        for (const loopback::ReceivedFrame& f : AtServer(Dax::CBackPackage::kDiscardItemRequest, expected)) {
+        for (const loopback::ReceivedFrame& f : AtServer(MsgId::kBagDiscardRequest, expected)) {
             Dax::CDataParse in(f.payload.data(), static_cast<unsigned int>(f.payload.size()));
             cells.push_back(in.ReadINT());
         }

@@ -178,7 +178,7 @@ bool CRoleTask::MessageProc(unsigned int id, const void* payload, unsigned int l
         in.ReadINT();
         break;
     }
-    case kTransferEnded:
+    case MsgId::kTransferEnded:
         // Only a reset armed before (by a fly request) acts: every other arrival keeps the
         // hero's actions, a cross-map travel among them.
         isResetAutoFight();

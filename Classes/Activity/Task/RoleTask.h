@@ -25,7 +25,7 @@ class CDataParse;
 
 class CRoleTask : public CObjectBase, public CSingleton<CRoleTask> {
 public:
-    enum { kTransferEnded = 192, kNoMainTaskText = 101410106 };
+    enum { kNoMainTaskText = 101410106 };
     enum { kDailyTaskLimit = 20, kConquerPerDay = 10 };
     // The reminder sub types the book keeps up to date.
     enum { kPresageMain = 14, kPresageDaily = 15, kPresageConquer = 16, kPresageRank = 19 };

@@ -508,7 +508,7 @@ bool CBackPackage::ReqCellTimeQuery(int cell) {
         return false;
     }
     CDataBuff request;
-    request.PushInt(kCellTimeQuery);
+    request.PushInt(static_cast<int>(MsgId::kCellTimeQuery));
     request.PushInt(cell);
     _Send(request);
     return true;
@@ -520,7 +520,7 @@ bool CBackPackage::ReqDiscardItem(int cell) {
         return false;
     }
     CDataBuff request;
-    request.PushInt(kDiscardItemRequest);
+    request.PushInt(static_cast<int>(MsgId::kBagDiscardRequest));
     request.PushInt(cell);
     _Send(request);
     return true;

@@ -84,7 +84,6 @@ private:
 
 class CBackPackage : public CSingleton<CBackPackage> {
 public:
-    enum { kDiscardItemRequest = 104209, kCellTimeQuery = 104208 };
     // Cells of a full bag; the bag asks for no cell beyond it.
     static const int kMaxCells = 140;
 

@@ -669,7 +669,7 @@ void CSkillUI::_CloseUI(CWidget*)
 void CSkillUI::_ReqLongYuanOpen()
 {
     CDataBuff request;
-    request.PushInt(115201);
+    request.PushInt(static_cast<int>(MsgId::kLongYuanQuery));
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
 }
 

@@ -552,6 +552,38 @@ TEST_F(StarPage, ATabChangeAndTheHubsEndTakeEveryOpenPanelWithThem)
     Frames(2);
 }
 
+// Texts longer than a line of 512 bytes holds: the filled text is cut to 511 bytes.
+class StarPageLongTexts : public LegendWindowTest {
+protected:
+    void SetUp() override
+    {
+        LegendWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const std::string tail(600, 'x');
+        Word(110520001, "%d级开%d格" + tail);
+        Word(109610012, "%d个%s" + tail);
+        Word(110520013, "防%d" + tail);
+        ASSERT_NO_FATAL_FAILURE(Enter());
+    }
+};
+
+TEST_F(StarPageLongTexts, AFilledTextIsCutToTheLengthOfItsLine)
+{
+    SetStar(13);
+    OpenTab(0);
+    ASSERT_NE(Window(), nullptr);
+    SetStar(12);
+    Frames(2);  // 88 redraws the forms of level 2
+    Dax::CLegendWeaponUI* w = Window();
+    ASSERT_NE(w, nullptr);
+    const std::string grids = TextOf(w->GetStarForm(1), "static_txt2");
+    EXPECT_EQ(grids.size(), 511u);
+    EXPECT_EQ(grids.compare(0, 13, "3级开2格xx"), 0) << grids.substr(0, 20);
+    EXPECT_EQ(TextOf(w->GetStarForm(2), "static_txt4").size(), 511u);
+    EXPECT_EQ(TextOf(w->GetStarForm(3), "static_txt2").size(), 511u);
+}
+
 } // namespace
 } // namespace legendtest
 

@@ -2,6 +2,7 @@
 // the mall, afterwards the grid ring with its stones, the level with fight power and
 // attributes, and the next level's preview with its costs.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,13 @@ namespace {
 const int kFixedItem = 18324;  // its picture stands on each ring's seventh position
 const float kTurnSeconds = 10.f;
 const int kEffectZ = 1000;
+const size_t kLineBytes = 511;  // a filled text holds what a line of 512 bytes holds
+
+// A UI text with its numbers, held to a line.
+std::string Filled(int id, std::initializer_list<long long> numbers)
+{
+    return CutUTF8(FormatUIText(UIText(id), numbers), kLineBytes);
+}
 
 CItem* ItemTemplate(int id)
 {
@@ -270,12 +278,12 @@ bool CLegendWeaponUI::UpdateStarForm1()
     std::string texts[3];
     if (level == 1) {
         const long long days = static_cast<long long>(state.dRemainTime) / 86400;
-        texts[0] = FormatUIText(UIText(110510001), {days});
+        texts[0] = Filled(110510001, {days});
         texts[1] = UIText(110510002);
         texts[2] = UIText(110510003);
     } else if (Row(row->d_next_id)) {
-        texts[1] = FormatUIText(UIText(110520001), {static_cast<long long>(level) + 1,
-                                                    static_cast<long long>(row->d_open_grid) + 1});
+        texts[1] =
+            Filled(110520001, {static_cast<long long>(level) + 1, static_cast<long long>(row->d_open_grid) + 1});
     }
     for (int i = 0; i < 3; ++i)
         Text(m_pStarForm1, LegendName("static_txt%d", i + 1), texts[i]);
@@ -348,7 +356,7 @@ bool CLegendWeaponUI::UpdateStarForm2()
                   {1, 110520009, -1, plus(add->d_attr[5])}};
     for (const auto& l : kLines) {
         Text(m_pStarForm2, LegendName("static_txt%d", l.line),
-             l.value < 0 ? UIText(l.text) : FormatUIText(UIText(l.text), {static_cast<long long>(l.value)}));
+             l.value < 0 ? UIText(l.text) : Filled(l.text, {static_cast<long long>(l.value)}));
         Text(m_pStarForm2, LegendName("addstatic_txt%d", l.line), l.addition);
     }
     return true;
@@ -387,14 +395,13 @@ bool CLegendWeaponUI::UpdateStarForm3()
     const bool enough = logic && logic->IsItemMeetingCondition(item, need);
     CItem* material = ItemTemplate(item);
     const std::string materialName = material ? material->GetItemName() : std::string();
-    const size_t kBuffer = 512;
-    std::string itemLine = FormatUIValues(UIText(109610012), {need, materialName}, kBuffer);
+    std::string itemLine = FormatUIValues(UIText(109610012), {need, materialName}, kLineBytes);
     if (!next)
         itemLine = UIText(110520054);
     LegendCostLine(m_pStarForm3, "static_txt2", itemLine, enough);
     const bool rich = logic && logic->IsMoneyMettinCondition(money);
     LegendCostLine(m_pStarForm3, "static_txt3",
-                   next ? FormatUIText(UIText(109610013), {static_cast<long long>(money)}) : std::string(), rich);
+                   next ? Filled(109610013, {static_cast<long long>(money)}) : std::string(), rich);
     if (!LegendPicture(m_pStarForm3, "star_print_11", LegendName("star_print_%d.png", nextId / 10)) ||
         !LegendPicture(m_pStarForm3, "currency_level_01", LegendName("currency_level_%d.png", nextId / 10 - 1)))
         return false;

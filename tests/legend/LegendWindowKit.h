@@ -70,7 +70,9 @@ protected:
         using fixtures::Column;
         const std::vector<Column> columns = fixtures::StarArrayTableColumns();
         fixtures::TableWriter stars(columns);
-        for (const SLevel& l : Levels())
+        std::vector<SLevel> levels = Levels();
+        levels.insert(levels.end(), m_moreLevels.begin(), m_moreLevels.end());
+        for (const SLevel& l : levels)
             stars.AddRow(fixtures::LayoutRow(columns, {{1, l.id}, {2, l.level}, {4, "星" + std::to_string(l.id)},
                                                        {5, l.open}, {7, l.next}, {8, 1}, {9, l.attr}, {10, 1}}));
         ASSERT_TRUE(stars.WriteFile(Asset("res/d_star_array.res")));
@@ -191,6 +193,7 @@ protected:
     int ReportLines(const std::string& text) { return testsupport::CountLogLines(m_storage + "/", "Report.zip", text); }
 
     uiw::StarLayoutCuts m_cuts;
+    std::vector<SLevel> m_moreLevels;  // a fixture's own records, written after Levels()
     bool m_sheets = true;
     int m_gold = 0;
 };

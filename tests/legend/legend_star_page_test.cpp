@@ -9,6 +9,8 @@
 #include "Engine/SpriteFrameCache.h"
 #include "ui/HudPopupLayouts.h"
 
+#include <limits>
+
 namespace legendtest {
 namespace {
 
@@ -127,6 +129,105 @@ TEST_F(StarPage, EachLevelDrawsItsTextsLocksMarksAndDigits)
         EXPECT_EQ(TextOf(f3, "static_txt2"), "t110520054");
         EXPECT_EQ(TextOf(f3, "static_txt3"), "");
     }
+}
+
+// A next id ending in 3 has no mark pictures; the report names the record shown, not the next.
+TEST_F(StarPage, AnUnmarkedNextIdIsReportedWithTheCurrentRecord)
+{
+    CLegendWeaponUI* w = Page(42);  // its next record is 43
+    ASSERT_NE(w, nullptr);
+    EXPECT_GE(ReportLines("这都能错：42"), 1);
+    EXPECT_EQ(ReportLines("这都能错：43"), 0);
+}
+
+// A redraw while another tab shows: forms 1 and 3 name their missing form, form 2 its
+// first lookup in it.
+TEST_F(StarPage, ARedrawOffThePageReportsWhatEachFormLooksUpFirst)
+{
+    SetStar(13);
+    OpenTab(2);
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_EQ(Window()->GetStarForm(2), nullptr);
+    Post(88);
+    Frames(2);
+    EXPECT_GE(ReportLines("m_pStarForm1 == NULL"), 1);
+    EXPECT_GE(ReportLines("father == NULL!"), 1);
+    EXPECT_GE(ReportLines("m_pStarForm3 == NULL"), 1);
+    EXPECT_EQ(ReportLines("m_pStarForm2 == NULL"), 0);
+}
+
+// Records at the ends of the int range: every level, grid and id sum is drawn as written,
+// and a level past the ring's six grids stops form 1 at the first grid it lacks.
+class StarPageExtremes : public StarPage {
+protected:
+    static constexpr int kMin = std::numeric_limits<int>::min();
+    static constexpr int kMax = std::numeric_limits<int>::max();
+    void SetUp() override
+    {
+        // id, star level, open grids, next, attribute record; 43 stays the largest id.
+        m_moreLevels = {{31, kMin, 0, 12, 1}, {32, 2, kMax, 33, 1}, {33, kMin, 0, 0, 1},
+                        {34, kMax, 0, 12, 1}, {-2147483600, 2, 1, 12, 1}};
+        Words({108220005});
+        StarPage::SetUp();
+    }
+};
+
+TEST_F(StarPageExtremes, LevelsGridsAndIdsAtTheEndsOfTheRangeDrawAsWritten)
+{
+    {
+        SCOPED_TRACE("the lowest level");
+        CLegendWeaponUI* w = Page(31);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(ImageOf(w->GetStarForm(2), "star_print_11"), "star_print_-2147483648.png");
+        EXPECT_EQ(ImageOf(w->GetStarForm(2), "currency_level_01"), "currency_level_-2147483649.png");
+        EXPECT_EQ(TextOf(w->GetStarForm(1), "static_txt2"), "-2147483647级开1格");
+        EXPECT_TRUE(Shown<Dax::CStaticImage>(w->GetStarForm(1), "star_icon_lock1"));
+    }
+    {
+        SCOPED_TRACE("the most open grids, and a preview of the lowest level");
+        CLegendWeaponUI* w = Page(32);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(TextOf(w->GetStarForm(1), "static_txt2"), "3级开2147483648格");
+        Dax::CWidgetForm* ring3 = Ring(w->GetStarForm(3), "star_turn_form2", CLegendWeaponUI::STARFORM_THREE_TAG);
+        EXPECT_NE(ImageOf(ring3, "star_icon_close7"), "star_icon_open.png");
+    }
+    {
+        SCOPED_TRACE("a next record far above the current one");
+        CLegendWeaponUI* w = Page(-2147483600);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(TextOf(w->GetStarForm(1), "static_txt5"), "t108220005");
+    }
+    {
+        SCOPED_TRACE("the highest level");
+        CLegendWeaponUI* w = Page(34);
+        ASSERT_NE(w, nullptr);
+        EXPECT_GE(ReportLines("控件获取失败:star_icon_close27"), 1);
+        EXPECT_EQ(TextOf(w->GetStarForm(1), "static_txt2"), "layout static_txt2") << "form 1 stops at the seventh grid";
+        EXPECT_EQ(ImageOf(w->GetStarForm(2), "currency_level_01"), "currency_level_2147483646.png");
+    }
+}
+
+// A layout whose ring lacks a stone's icon: form 1 stops at the stone, what came before stays.
+class StarPageWithoutIcon : public StarPage {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts ring;
+        ring.without = {"icon3"};
+        m_cuts.cuts.emplace_back("star_turn_form.ui", ring);
+        StarPage::SetUp();
+    }
+};
+
+TEST_F(StarPageWithoutIcon, AStoneWhoseIconIsMissingStopsTheRedraw)
+{
+    CLegendWeaponUI* w = Page(11, {{3, kStone1}}, 200000);
+    ASSERT_NE(w, nullptr);
+    Dax::CWidgetForm* f1 = w->GetStarForm(1);
+    EXPECT_GE(ReportLines("控件获取失败:icon3"), 1);
+    Dax::CWidgetForm* ring1 = Ring(f1, "star_turn_form", CLegendWeaponUI::STARFORM_ONE_TAG);
+    EXPECT_EQ(ImageOf(ring1, "star_icon_close7"), "star_icon_open.png") << "drawn before the stones";
+    EXPECT_EQ(TextOf(f1, "static_txt1"), "layout static_txt1") << "not drawn after them";
 }
 
 TEST_F(StarPage, AStoneKeepsOneEffectPerRingThroughRedrawsAndItsGridTapNamesTheGrid)
@@ -449,6 +550,38 @@ TEST_F(StarPage, ATabChangeAndTheHubsEndTakeEveryOpenPanelWithThem)
     // The grid tip and the warnings stay open for the hub's destruction at the end.
     Post(85);
     Frames(2);
+}
+
+// Texts longer than a line of 512 bytes holds: the filled text is cut to 511 bytes.
+class StarPageLongTexts : public LegendWindowTest {
+protected:
+    void SetUp() override
+    {
+        LegendWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const std::string tail(600, 'x');
+        Word(110520001, "%d级开%d格" + tail);
+        Word(109610012, "%d个%s" + tail);
+        Word(110520013, "防%d" + tail);
+        ASSERT_NO_FATAL_FAILURE(Enter());
+    }
+};
+
+TEST_F(StarPageLongTexts, AFilledTextIsCutToTheLengthOfItsLine)
+{
+    SetStar(13);
+    OpenTab(0);
+    ASSERT_NE(Window(), nullptr);
+    SetStar(12);
+    Frames(2);  // 88 redraws the forms of level 2
+    Dax::CLegendWeaponUI* w = Window();
+    ASSERT_NE(w, nullptr);
+    const std::string grids = TextOf(w->GetStarForm(1), "static_txt2");
+    EXPECT_EQ(grids.size(), 511u);
+    EXPECT_EQ(grids.compare(0, 13, "3级开2格xx"), 0) << grids.substr(0, 20);
+    EXPECT_EQ(TextOf(w->GetStarForm(2), "static_txt4").size(), 511u);
+    EXPECT_EQ(TextOf(w->GetStarForm(3), "static_txt2").size(), 511u);
 }
 
 } // namespace

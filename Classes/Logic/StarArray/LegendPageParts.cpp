@@ -8,7 +8,7 @@
 
 namespace Dax {
 
-std::string LegendName(const char* pattern, int n)
+std::string LegendName(const char* pattern, long long n)
 {
     std::string s(pattern);
     const size_t at = s.find("%d");

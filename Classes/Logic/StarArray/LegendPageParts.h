@@ -11,7 +11,7 @@
 namespace Dax {
 
 // The pattern with its "%d" replaced by n.
-std::string LegendName(const char* pattern, int n);
+std::string LegendName(const char* pattern, long long n);
 
 // The child of a form by name; a missing form or child is reported.
 template <class T>

@@ -118,10 +118,12 @@ private:
     bool _LightRing(CWidgetForm* ring, int level, CWidgetForm* own);
     // The ring's seventh position with the fixed item, then the set stones.
     bool _FillRing(CWidgetForm* ring, CWidgetForm* own, int effectTagBase);
-    // Set stones on a ring (and on form 1's own icons when `own` is set).
-    void _DrawStones(CWidgetForm* ring, CWidgetForm* own, int effectTagBase);
-    // Star marks by an id's last digit; false when a picture is missing.
-    bool _StarMarks(CWidgetForm* form, int id, bool reportOther);
+    // Set stones on a ring (and on form 1's own icons when `own` is set); false when an
+    // icon is missing, which stops the redraw (a bad stone only ends the loop).
+    bool _DrawStones(CWidgetForm* ring, CWidgetForm* own, int effectTagBase);
+    // Star marks by an id's last digit; false when a picture is missing. Another digit
+    // leaves the pictures, reported with `reportId` when `reportOther` is set.
+    bool _StarMarks(CWidgetForm* form, int id, bool reportOther, int reportId);
     static bool _SheetReady(const char* sheet, const char* testFrame);
     enum EPageBuilt { kPageFailed, kPageNone, kPageForms };
     // A page's "ui/star_main.ui" in the window's container `page`: the three forms of

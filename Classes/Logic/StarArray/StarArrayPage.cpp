@@ -2,6 +2,7 @@
 // the mall, afterwards the grid ring with its stones, the level with fight power and
 // attributes, and the next level's preview with its costs.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,13 @@ namespace {
 const int kFixedItem = 18324;  // its picture stands on each ring's seventh position
 const float kTurnSeconds = 10.f;
 const int kEffectZ = 1000;
+const size_t kLineBytes = 511;  // a filled text holds what a line of 512 bytes holds
+
+// A UI text with its numbers, held to a line.
+std::string Filled(int id, std::initializer_list<long long> numbers)
+{
+    return CutUTF8(FormatUIText(UIText(id), numbers), kLineBytes);
+}
 
 CItem* ItemTemplate(int id)
 {
@@ -157,7 +165,8 @@ bool CLegendWeaponUI::_LightRing(CWidgetForm* ring, int level, CWidgetForm* own)
 {
     if (level >= 1 && !LegendPicture(ring, "star_icon_close7", "star_icon_open.png"))
         return false;
-    for (int g = 1; g <= level - 1 && g <= CStarArrayLogic::kGrids; ++g) {
+    // Grids below the level, up to the first the ring lacks (a ring has six).
+    for (int g = 1; g < level; ++g) {
         if (!LegendPicture(ring, LegendName("star_icon_close2%d", g), "star_icon_open2.png"))
             return false;
         if (own) {
@@ -186,11 +195,10 @@ bool CLegendWeaponUI::_FillRing(CWidgetForm* ring, CWidgetForm* own, int effectT
         return false;
     if (CItem* fixed = ItemTemplate(kFixedItem))
         seventh->SetForeImage(fixed->GetItemImageName());
-    _DrawStones(ring, own, effectTagBase);
-    return true;
+    return _DrawStones(ring, own, effectTagBase);
 }
 
-void CLegendWeaponUI::_DrawStones(CWidgetForm* ring, CWidgetForm* own, int effectTagBase)
+bool CLegendWeaponUI::_DrawStones(CWidgetForm* ring, CWidgetForm* own, int effectTagBase)
 {
     const SStarArrayInfo state = State();
     for (const auto& entry : state.mapStone) {
@@ -198,17 +206,17 @@ void CLegendWeaponUI::_DrawStones(CWidgetForm* ring, CWidgetForm* own, int effec
         const int g = stone.cIndex;
         if (g == 0) {
             LegendReport("stStoneInfo.cIndex == 0");
-            return;
+            return true;
         }
         CItem* item = ItemTemplate(stone.nItemModel);
         if (!item) {
             LegendReport("pItem == NULL:%d", g);
-            return;
+            return true;
         }
         const std::string picture = item->GetItemImageName();
         CIcon* icon = LegendNeed<CIcon>(ring, LegendName("icon%d", g));
         if (!icon)
-            return;
+            return false;
         icon->SetForeImage(picture);
         icon->setTag(g);
         icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CLegendWeaponUI::OnStoneIconClicked));
@@ -221,7 +229,7 @@ void CLegendWeaponUI::_DrawStones(CWidgetForm* ring, CWidgetForm* own, int effec
             CNewAnimation* effect = CNewAnimation::AnimationWithFile(folder, true, true, false);
             if (!effect) {
                 LegendReport("effect create failed:%s", folder.c_str());
-                return;
+                return true;
             }
             effect->OnPlay(info.ActionID, 0, -1, 0, 0.2f);
             effect->setVisible(true);
@@ -231,13 +239,15 @@ void CLegendWeaponUI::_DrawStones(CWidgetForm* ring, CWidgetForm* own, int effec
             icon->addChild(effect, kEffectZ, effectTagBase + g);
         }
         if (own) {
-            if (CIcon* mine = LegendNeed<CIcon>(own, LegendName("icon%d", g))) {
-                mine->SetForeImage(picture);
-                mine->setTag(g);
-                mine->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CLegendWeaponUI::OnStoneIconClicked));
-            }
+            CIcon* mine = LegendNeed<CIcon>(own, LegendName("icon%d", g));
+            if (!mine)
+                return false;
+            mine->SetForeImage(picture);
+            mine->setTag(g);
+            mine->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CLegendWeaponUI::OnStoneIconClicked));
         }
     }
+    return true;
 }
 
 bool CLegendWeaponUI::UpdateStarForm1()
@@ -255,8 +265,9 @@ bool CLegendWeaponUI::UpdateStarForm1()
     for (int i = 4; i <= 9; ++i)
         Text(m_pStarForm1, LegendName("static_txt%d", i), std::string());
     CStarArrayDataMgr* data = CStarArrayDataMgr::GetInstance();
-    if (data && data->GetNextArrayId(state.nArrayID) - state.nArrayID > 7)
-        Text(m_pStarForm1, LegendName("static_txt%d", level + 3), UIText(108220005));
+    // Table values: their sums are taken in 64 bits.
+    if (data && static_cast<long long>(data->GetNextArrayId(state.nArrayID)) - state.nArrayID > 7)
+        Text(m_pStarForm1, LegendName("static_txt%d", static_cast<long long>(level) + 3), UIText(108220005));
     if (!_FillRing(ring, m_pStarForm1, kEffectTagOne))
         return false;
     CButton* warning = LegendNeed<CButton>(m_pStarForm1, "currency_btn_warning_u1");
@@ -267,19 +278,19 @@ bool CLegendWeaponUI::UpdateStarForm1()
     std::string texts[3];
     if (level == 1) {
         const long long days = static_cast<long long>(state.dRemainTime) / 86400;
-        texts[0] = FormatUIText(UIText(110510001), {days});
+        texts[0] = Filled(110510001, {days});
         texts[1] = UIText(110510002);
         texts[2] = UIText(110510003);
     } else if (Row(row->d_next_id)) {
-        texts[1] = FormatUIText(UIText(110520001), {static_cast<long long>(level + 1),
-                                                    static_cast<long long>(row->d_open_grid + 1)});
+        texts[1] =
+            Filled(110520001, {static_cast<long long>(level) + 1, static_cast<long long>(row->d_open_grid) + 1});
     }
     for (int i = 0; i < 3; ++i)
         Text(m_pStarForm1, LegendName("static_txt%d", i + 1), texts[i]);
     return true;
 }
 
-bool CLegendWeaponUI::_StarMarks(CWidgetForm* form, int id, bool reportOther)
+bool CLegendWeaponUI::_StarMarks(CWidgetForm* form, int id, bool reportOther, int reportId)
 {
     CStaticImage* marks[3] = {};
     for (int i = 0; i < 3; ++i) {
@@ -291,7 +302,7 @@ bool CLegendWeaponUI::_StarMarks(CWidgetForm* form, int id, bool reportOther)
     const int full = id % 10;
     if (full < 0 || full > 2) {
         if (reportOther)
-            LegendReport("这都能错：%d", id);
+            LegendReport("这都能错：%d", reportId);
         return true;
     }
     for (int i = 0; i < 3; ++i)
@@ -301,10 +312,7 @@ bool CLegendWeaponUI::_StarMarks(CWidgetForm* form, int id, bool reportOther)
 
 bool CLegendWeaponUI::UpdateStarForm2()
 {
-    if (!m_pStarForm2) {
-        LegendReport("m_pStarForm2 == NULL");
-        return false;
-    }
+    // Without the form (another tab shows) its first lookup reports the missing form.
     const SStarArrayInfo state = State();
     const SStarArray* row = ActiveRow(state);
     if (!row)
@@ -312,12 +320,13 @@ bool CLegendWeaponUI::UpdateStarForm2()
     const SStarArray* next = Row(row->d_next_id);
     const int level = row->d_star_level;
     if (!LegendPicture(m_pStarForm2, "star_print_11", LegendName("star_print_%d.png", level)) ||
-        !LegendPicture(m_pStarForm2, "currency_level_01", LegendName("currency_level_%d.png", level - 1)))
+        !LegendPicture(m_pStarForm2, "currency_level_01",
+                       LegendName("currency_level_%d.png", static_cast<long long>(level) - 1)))
         return false;
     if (level < 4 || !next) {
         if (!LegendHideStarMarks(m_pStarForm2))
             return false;
-    } else if (!_StarMarks(m_pStarForm2, state.nArrayID, false)) {
+    } else if (!_StarMarks(m_pStarForm2, state.nArrayID, false, state.nArrayID)) {
         return false;
     }
     if (!next && !_HideStageUp(m_pStarForm2))
@@ -347,7 +356,7 @@ bool CLegendWeaponUI::UpdateStarForm2()
                   {1, 110520009, -1, plus(add->d_attr[5])}};
     for (const auto& l : kLines) {
         Text(m_pStarForm2, LegendName("static_txt%d", l.line),
-             l.value < 0 ? UIText(l.text) : FormatUIText(UIText(l.text), {static_cast<long long>(l.value)}));
+             l.value < 0 ? UIText(l.text) : Filled(l.text, {static_cast<long long>(l.value)}));
         Text(m_pStarForm2, LegendName("addstatic_txt%d", l.line), l.addition);
     }
     return true;
@@ -377,7 +386,7 @@ bool CLegendWeaponUI::UpdateStarForm3()
     if (row->d_show_stars == 0) {
         LegendHideStarMarks(m_pStarForm3);
     } else {
-        _StarMarks(m_pStarForm3, nextId, true);
+        _StarMarks(m_pStarForm3, nextId, true, state.nArrayID);
     }
     const SStarArray* next = Row(row->d_next_id);
     CStarArrayLogic* logic = CStarArrayLogic::GetInstance();
@@ -386,14 +395,13 @@ bool CLegendWeaponUI::UpdateStarForm3()
     const bool enough = logic && logic->IsItemMeetingCondition(item, need);
     CItem* material = ItemTemplate(item);
     const std::string materialName = material ? material->GetItemName() : std::string();
-    const size_t kBuffer = 512;
-    std::string itemLine = FormatUIValues(UIText(109610012), {need, materialName}, kBuffer);
+    std::string itemLine = FormatUIValues(UIText(109610012), {need, materialName}, kLineBytes);
     if (!next)
         itemLine = UIText(110520054);
     LegendCostLine(m_pStarForm3, "static_txt2", itemLine, enough);
     const bool rich = logic && logic->IsMoneyMettinCondition(money);
     LegendCostLine(m_pStarForm3, "static_txt3",
-                   next ? FormatUIText(UIText(109610013), {static_cast<long long>(money)}) : std::string(), rich);
+                   next ? Filled(109610013, {static_cast<long long>(money)}) : std::string(), rich);
     if (!LegendPicture(m_pStarForm3, "star_print_11", LegendName("star_print_%d.png", nextId / 10)) ||
         !LegendPicture(m_pStarForm3, "currency_level_01", LegendName("currency_level_%d.png", nextId / 10 - 1)))
         return false;

@@ -306,6 +306,49 @@ TEST_F(BreakPanels, TheHiddenPanelKeepsOnePurchaseAndOneAttemptInFlightOnASlowSe
     EXPECT_EQ(SentOf({105201, 162204}, 4).size(), 4u) << "the answer lets the next purchase and attempt go";
 }
 
+// The attribute rows, the next step's name and the bless text wrap at their own width, as
+// every label of the legend-weapon window does; the star panel's ninth row keeps the layout's.
+TEST_F(BreakPanels, EveryLabelThePanelsFillWrapsAtItsOwnWidth)
+{
+    auto names = [](int lastRow) {
+        std::vector<std::string> out = {"static_txt1", "static_txt2"};
+        for (int i = 3; i <= lastRow; ++i) {
+            out.push_back("static_txt" + std::to_string(i));
+            out.push_back("addstatic_txt" + std::to_string(i));
+        }
+        return out;
+    };
+    auto check = [](Dax::CWidgetForm* form, const std::vector<std::string>& labels) {
+        ASSERT_NE(form, nullptr);
+        for (const std::string& name : labels) {
+            Dax::CStaticText* label = In<Dax::CStaticText>(form, name);
+            ASSERT_NE(label, nullptr) << name;
+            ASSERT_GT(label->getContentSize().width, 0.f) << name;
+            EXPECT_FLOAT_EQ(label->GetReturnWidth(), label->getContentSize().width) << name;
+        }
+    };
+    {
+        SCOPED_TRACE("star array");
+        Dax::CStartBreakStarArrayUI* panel = StarPanel();
+        ASSERT_NE(panel, nullptr);
+        check(panel->GetForm(), names(8));
+        Dax::CStaticText* ninth = In<Dax::CStaticText>(panel->GetForm(), "static_txt9");
+        ASSERT_NE(ninth, nullptr);
+        EXPECT_FLOAT_EQ(ninth->GetReturnWidth(), 0.f) << "the layout's own";
+    }
+    {
+        SCOPED_TRACE("hidden weapon");
+        SetHidden(2);
+        OpenTab(2);
+        Post(92);
+        Frames(2);
+        ASSERT_NE(Window(), nullptr);
+        Dax::CHideWeaponStartBreakUI* panel = Window()->GetHWBreakUI();
+        ASSERT_NE(panel, nullptr);
+        check(panel->GetForm(), names(9));
+    }
+}
+
 // Short of copper: the notice names the money the step needs, also right after an
 // automatic purchase of the material, and no attempt goes out.
 class PoorBreakPanels : public BreakPanels {

@@ -5,7 +5,10 @@
 
 #include "LegendWindowKit.h"
 #include "Logic/Package/BackPackage.h"
+#include "Engine/Label.h"
 #include "SDK/gui/CProgressUI.h"
+#include "ShowObject/COtherShow.h"
+#include "ShowObject/OneAnimationShow.h"
 #include "Engine/SpriteFrameCache.h"
 #include "ui/HudPopupLayouts.h"
 
@@ -405,6 +408,172 @@ TEST_F(BreakPanels, TheHiddenPanelKeepsOnePurchaseAndOneAttemptInFlightOnASlowSe
     EXPECT_TRUE(Window()->GetHWBreakUI() == panel);
     Pass(0.4f);
     EXPECT_EQ(SentOf({105201, 162204}, 4).size(), 4u) << "the answer lets the next purchase and attempt go";
+}
+
+// What each panel floats up after an answer that is not a success: the experience (text
+// 100420008 for none: the star panel for 0 or less, the hidden panel for exactly 0) from
+// the bottom middle, then the bless gained from y = 100.
+TEST_F(BreakPanels, AnswersFloatTheExperienceAndTheBlessGainedAsEachPanelWritesThem)
+{
+    struct Case {
+        bool hidden;
+        int exp;
+        std::string first, second;
+    };
+    const std::vector<Case> cases = {
+        {false, 7, "人物经验:+7", "进度:+10.00%"}, {false, 0, "t100420008", "进度:+10.00%"},
+        {false, -1, "t100420008", "进度:+10.00%"}, {true, 7, "人物经验:+7", "祝福值:+5"},
+        {true, 0, "t100420008", "祝福值:+5"},     {true, -1, "人物经验:+-1", "祝福值:+5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hidden ? "hidden" : "star") + " exp " + std::to_string(c.exp));
+        Dax::CLegendBreakPanel* panel = nullptr;
+        Dax::CDataBuff answer;
+        answer.PushChar(0);
+        answer.PushInt(10);
+        answer.PushInt(5);
+        answer.PushInt(c.exp);
+        if (c.hidden) {
+            SetHidden(2);
+            OpenTab(2);
+            Post(92);
+            Frames(2);
+            ASSERT_NE(Window(), nullptr);
+            Dax::CHideWeaponStartBreakUI* hidden = Window()->GetHWBreakUI();
+            ASSERT_NE(hidden, nullptr);
+            answer.PushChar(0);
+            const std::string bytes = Bytes(answer);
+            hidden->MessageProc(90, bytes.data(), static_cast<unsigned int>(bytes.size()));
+            panel = hidden;
+        } else {
+            Dax::CStartBreakStarArrayUI* star = StarPanel();
+            ASSERT_NE(star, nullptr);
+            const std::string bytes = Bytes(answer);
+            star->MessageProc(77, bytes.data(), static_cast<unsigned int>(bytes.size()));
+            panel = star;
+        }
+        const std::list<COtherShow*>& notices = panel->GetNotices();
+        ASSERT_EQ(notices.size(), 2u);
+        const float middle = panel->GetForm()->getContentSize().width / 2;
+        const std::vector<std::pair<std::string, float>> expected = {{c.first, 0.f}, {c.second, 100.f}};
+        size_t i = 0;
+        for (COtherShow* show : notices) {
+            engine::Label* label = dynamic_cast<engine::Label*>(show->GetNode());
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getString(), expected[i].first);
+            EXPECT_EQ(label->getParent(), panel->GetForm());
+            EXPECT_FLOAT_EQ(label->getPosition().x, middle);
+            EXPECT_FLOAT_EQ(label->getPosition().y, expected[i].second);
+            ++i;
+        }
+        Post(75);
+        Frames(2);
+    }
+}
+
+// The hidden panel's answer effects: "ui/271" for kind 1, "ui/270" for kind 2, none for
+// another kind; each stands at the window's centre until it has played out.
+class HiddenBreakEffects : public BreakPanels {
+protected:
+    void WriteMoreAssets() override
+    {
+        BreakPanels::WriteMoreAssets();
+        animw::BSpriteWriter effect;
+        const int module = effect.AddModule(0, 0, 20, 20);
+        for (int action = 0; action <= 47; ++action)
+            effect.AddSimpleAnimation({{module, 0, 0, 0}}, {1});
+        std::vector<std::pair<std::string, int>> pages;
+        for (int g = 1; g <= 6; ++g)
+            pages.emplace_back("animation/effect/ui/star_" + std::to_string(g) + "/", 1);
+        for (const char* folder : {"animation/effect/ui/271/", "animation/effect/ui/270/"}) {
+            ASSERT_TRUE(animw::WriteAnimFolder(m_assets, folder, effect, 1, 64));
+            pages.emplace_back(folder, 1);
+        }
+        for (const char* table : {"res/d_texture.res", "res/d_texture1.0.0.res"})
+            ASSERT_TRUE(animw::WriteFile(Asset(table), animw::TextureTable(pages)));
+    }
+};
+
+TEST_F(HiddenBreakEffects, EachFailedAnswerOfKindOneOrTwoPlaysItsEffectAtTheCentreUntilItEnds)
+{
+    SetHidden(2);
+    OpenTab(2);
+    Post(92);
+    Frames(2);
+    ASSERT_NE(Window(), nullptr);
+    Dax::CHideWeaponStartBreakUI* panel = Window()->GetHWBreakUI();
+    ASSERT_NE(panel, nullptr);
+    auto answer = [panel](int kind) {
+        Dax::CDataBuff b;
+        b.PushChar(0);
+        b.PushInt(10);
+        b.PushInt(5);
+        b.PushInt(3);
+        b.PushChar(static_cast<char>(kind));
+        const std::string bytes = Bytes(b);
+        panel->MessageProc(90, bytes.data(), static_cast<unsigned int>(bytes.size()));
+    };
+    answer(0);
+    answer(3);
+    EXPECT_TRUE(panel->GetEffects().empty()) << "kinds 0 and 3 play nothing";
+    answer(1);
+    answer(2);
+    ASSERT_EQ(panel->GetEffects().size(), 2u);
+    const engine::Size& size = panel->GetForm()->getContentSize();
+    for (COneAnimationShow* effect : panel->GetEffects()) {
+        EXPECT_EQ(effect->getParent(), panel->GetForm());
+        EXPECT_FLOAT_EQ(effect->getPosition().x, size.width / 2);
+        EXPECT_FLOAT_EQ(effect->getPosition().y, size.height / 2);
+        EXPECT_TRUE(effect->isVisible());
+    }
+    for (int i = 0; i < 30 && !panel->GetEffects().empty(); ++i)
+        Pass(0.1f);
+    EXPECT_TRUE(panel->GetEffects().empty()) << "both played out";
+    for (engine::Node* child : panel->GetForm()->getChildren())
+        EXPECT_EQ(dynamic_cast<COneAnimationShow*>(child), nullptr) << "and left the window";
+}
+
+// The attribute rows, the next step's name and the bless text wrap at their own width, as
+// every label of the legend-weapon window does; the star panel's ninth row keeps the layout's.
+TEST_F(BreakPanels, EveryLabelThePanelsFillWrapsAtItsOwnWidth)
+{
+    auto names = [](int lastRow) {
+        std::vector<std::string> out = {"static_txt1", "static_txt2"};
+        for (int i = 3; i <= lastRow; ++i) {
+            out.push_back("static_txt" + std::to_string(i));
+            out.push_back("addstatic_txt" + std::to_string(i));
+        }
+        return out;
+    };
+    auto check = [](Dax::CWidgetForm* form, const std::vector<std::string>& labels) {
+        ASSERT_NE(form, nullptr);
+        for (const std::string& name : labels) {
+            Dax::CStaticText* label = In<Dax::CStaticText>(form, name);
+            ASSERT_NE(label, nullptr) << name;
+            ASSERT_GT(label->getContentSize().width, 0.f) << name;
+            EXPECT_FLOAT_EQ(label->GetReturnWidth(), label->getContentSize().width) << name;
+        }
+    };
+    {
+        SCOPED_TRACE("star array");
+        Dax::CStartBreakStarArrayUI* panel = StarPanel();
+        ASSERT_NE(panel, nullptr);
+        check(panel->GetForm(), names(8));
+        Dax::CStaticText* ninth = In<Dax::CStaticText>(panel->GetForm(), "static_txt9");
+        ASSERT_NE(ninth, nullptr);
+        EXPECT_FLOAT_EQ(ninth->GetReturnWidth(), 0.f) << "the layout's own";
+    }
+    {
+        SCOPED_TRACE("hidden weapon");
+        SetHidden(2);
+        OpenTab(2);
+        Post(92);
+        Frames(2);
+        ASSERT_NE(Window(), nullptr);
+        Dax::CHideWeaponStartBreakUI* panel = Window()->GetHWBreakUI();
+        ASSERT_NE(panel, nullptr);
+        check(panel->GetForm(), names(9));
+    }
 }
 
 // Short of copper: the notice names the money the step needs, also right after an

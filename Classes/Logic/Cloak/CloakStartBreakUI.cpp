@@ -27,6 +27,7 @@ const CLegendBreakPanel::SKind CCloakStartBreakUI::kKind = {
     static_cast<WidgetCallBack>(&CCloakStartBreakUI::OnAutoBreakBtnClicked),
     static_cast<WidgetCallBack>(&CCloakStartBreakUI::OnStopBreakBtnClicked),
     MsgId::kCloakBreakClose,
+    false,
 };
 
 namespace {

@@ -65,6 +65,7 @@ const CLegendBreakPanel::SKind CHideWeaponStartBreakUI::kKind = {
     static_cast<WidgetCallBack>(&CHideWeaponStartBreakUI::OnAutoBreakBtnClicked),
     static_cast<WidgetCallBack>(&CHideWeaponStartBreakUI::OnStopBreakBtnClicked),
     MsgId::kHiddenBreakClose,
+    true,
 };
 
 CHideWeaponStartBreakUI::CHideWeaponStartBreakUI() : CLegendBreakPanel(kKind)
@@ -128,9 +129,9 @@ void CHideWeaponStartBreakUI::SetData()
     const CHiddenWeapon* next = logic->GetWeaponInfo(layer + 1);
     const int throwsNow = stage ? stage->get_d_throw_times() : 0;
     const int throwsNext = next ? next->get_d_throw_times() : 0;
-    texts[6]->SetText(FormatUIText(UIText(110610009), {static_cast<long long>(throwsNow)}));
-    texts[13]->SetText(std::to_string(static_cast<long long>(throwsNow) - throwsNext));
-    texts[14]->SetText(next ? next->get_d_name() : std::string());
+    SetLabel(texts[6], FormatUIText(UIText(110610009), {static_cast<long long>(throwsNow)}));
+    SetLabel(texts[13], std::to_string(static_cast<long long>(throwsNow) - throwsNext));
+    SetLabel(texts[14], next ? next->get_d_name() : std::string());
 }
 
 void CHideWeaponStartBreakUI::SetBless(int bless)
@@ -147,7 +148,7 @@ void CHideWeaponStartBreakUI::SetBless(int bless)
     const int limit = stage->get_d_blessnum_limit();
     const float percent = limit > 0 ? static_cast<float>(bless) / static_cast<float>(limit) * 100.f : 0.f;
     m_pProgress->SetPercentage(percent);
-    m_pProgressTxt->SetText(UIText(110610015) + std::to_string(bless));
+    SetLabel(m_pProgressTxt, UIText(110610015) + std::to_string(bless));
 }
 
 bool CHideWeaponStartBreakUI::IsGoldEnough(int item, int count)

@@ -193,11 +193,18 @@ bool CLegendBreakPanel::RowTexts(CStaticText* texts[15]) const
     return true;
 }
 
-void CLegendBreakPanel::FillRows(CStaticText* const texts[15], const int now[6], const int then[6])
+void CLegendBreakPanel::SetLabel(CStaticText* label, const std::string& text) const
+{
+    label->SetText(text);
+    if (m_kind.wrapLabels)
+        label->SetReturnWidth(label->getContentSize().width);
+}
+
+void CLegendBreakPanel::FillRows(CStaticText* const texts[15], const int now[6], const int then[6]) const
 {
     for (int i = 0; i < 6; ++i) {
-        texts[i]->SetText(FormatUIText(UIText(kRowTexts[i]), {static_cast<long long>(now[i])}));
-        texts[7 + i]->SetText(std::to_string(static_cast<long long>(then[i]) - now[i]));
+        SetLabel(texts[i], FormatUIText(UIText(kRowTexts[i]), {static_cast<long long>(now[i])}));
+        SetLabel(texts[7 + i], std::to_string(static_cast<long long>(then[i]) - now[i]));
     }
 }
 
@@ -206,7 +213,7 @@ void CLegendBreakPanel::ShowBless(float percent, std::size_t bytes)
     if (m_pProgress)
         m_pProgress->SetPercentage(percent);
     if (m_pProgressTxt)
-        m_pProgressTxt->SetText(FormatUIValues(UIText(109610032), {static_cast<double>(percent)}, bytes));
+        SetLabel(m_pProgressTxt, FormatUIValues(UIText(109610032), {static_cast<double>(percent)}, bytes));
 }
 
 bool CLegendBreakPanel::TellShortMaterial(int item, int shown, int quickBuy, std::size_t bytes)

@@ -90,6 +90,7 @@ protected:
         const char* shortAnswer;  // the answer is cut
         WidgetCallBack start, automatic, stop;
         unsigned int close;       // the message that asks the window to delete the panel
+        bool wrapLabels;          // every label set wraps at its own width
     };
     explicit CLegendBreakPanel(const SKind& kind);
 
@@ -126,7 +127,9 @@ protected:
     // false when one is missing.
     bool RowTexts(CStaticText* texts[15]) const;
     // Six rows: each text id filled with the current value, the gain to the next step beside it.
-    static void FillRows(CStaticText* const texts[15], const int now[6], const int then[6]);
+    void FillRows(CStaticText* const texts[15], const int now[6], const int then[6]) const;
+    // A label's text, wrapped at the label's own width where the panel's kind asks for that.
+    void SetLabel(CStaticText* label, const std::string& text) const;
     // The bar and the text 109610032 of a percentage, the text held to bytes.
     void ShowBless(float percent, std::size_t bytes);
     // The notice of a short material with a count and the quick-buy dialog (59) with

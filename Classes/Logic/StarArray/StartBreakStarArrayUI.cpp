@@ -44,6 +44,7 @@ const CLegendBreakPanel::SKind CStartBreakStarArrayUI::kKind = {
     static_cast<WidgetCallBack>(&CStartBreakStarArrayUI::OnAutoBreakBtnClicked),
     static_cast<WidgetCallBack>(&CStartBreakStarArrayUI::OnStopBreakBtnClicked),
     MsgId::kStarBreakClose,
+    true,
 };
 
 CStartBreakStarArrayUI::CStartBreakStarArrayUI() : CLegendBreakPanel(kKind) {}
@@ -113,7 +114,7 @@ void CStartBreakStarArrayUI::SetData()
     CommonRowValues(*now, nowValues);
     CommonRowValues(*then, thenValues);
     FillRows(texts, nowValues, thenValues);
-    texts[14]->SetText(next->d_name);
+    SetLabel(texts[14], next->d_name);
 }
 
 int CStartBreakStarArrayUI::_BlessLimit(bool report, const char* where) const

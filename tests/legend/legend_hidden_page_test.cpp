@@ -2,6 +2,8 @@
 // the timed stage, the browse buttons, the locks, the expired attributes and the material
 // count with the stand-in item.
 
+#include <limits>
+
 #include "LegendWindowKit.h"
 
 namespace legendtest {
@@ -22,6 +24,8 @@ protected:
         Word(108220005, "当前");
         Word(110610043, "已失效");
         Word(110610009, "次数");
+        Word(110610044, "已满阶");
+        Word(110720028, "%s已满");
         ASSERT_NO_FATAL_FAILURE(Enter());
     }
     CLegendWeaponUI* Page(int layer, int seconds = 0)
@@ -90,6 +94,24 @@ TEST_F(HiddenPage, StageThreeBrowsesDownWithItsLocksAndTextsStaying)
     EXPECT_EQ(ImageOf(w->GetHideWpForm(3), "star_print_11"), "anqi_name_4.png") << "form 3 shows the next stage";
 }
 
+TEST_F(HiddenPage, FromTheTopStageOnEveryLockIsGoneAndAStageBeyondAsksForASeventh)
+{
+    struct Case {
+        int layer;
+        int seventhLockReports;
+    } const cases[] = {{7, 0}, {8, 1}};  // a stage the server sends past the top
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layer);
+        CLegendWeaponUI* w = Page(c.layer);
+        ASSERT_NE(w, nullptr);
+        Dax::CWidgetForm* f1 = w->GetHideWpForm(1);
+        ASSERT_NE(f1, nullptr);
+        for (int slot = 1; slot <= 6; ++slot)
+            EXPECT_FALSE(Shown<Dax::CStaticImage>(f1, "star_icon_lock" + std::to_string(slot))) << slot;
+        EXPECT_EQ(ReportLines("控件获取失败:star_icon_lock7"), c.seventhLockReports);
+    }
+}
+
 TEST_F(HiddenPage, AnExpiredTimedStageShowsTheValuesAsLost)
 {
     CLegendWeaponUI* w = Page(1, 1);
@@ -118,6 +140,54 @@ TEST_F(HiddenPage, FromStageFourTheStandInLowersTheMaterialCountShown)
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(TextOf(w->GetHideWpForm(3), "static_txt2"), c.text);
     }
+}
+
+// A stage-4 material need at the bottom of the int range, with the stand-in in the bag.
+class HiddenPageWithALowestNeed : public HiddenPage {
+protected:
+    void WriteMoreAssets() override
+    {
+        HiddenPage::WriteMoreAssets();
+        const std::vector<fixtures::Column> columns = fixtures::HiddenWeaponTableColumns();
+        fixtures::TableWriter stages(columns);
+        for (int layer = 1; layer <= 7; ++layer)
+            stages.AddRow(fixtures::LayoutRow(
+                columns, {{1, layer}, {2, "暗器" + std::to_string(layer)}, {8, 100}, {9, kMaterial},
+                          {10, layer == 4 ? std::numeric_limits<int>::min() : 5}, {17, 10 * layer}, {25, layer + 2}}));
+        ASSERT_TRUE(stages.WriteFile(Asset("res/d_hiddenweapon.res")));
+    }
+};
+
+TEST_F(HiddenPageWithALowestNeed, TheStandInLeavesTheNeedAsTheTableGivesIt)
+{
+    Give(kSubstitute, 1);
+    CLegendWeaponUI* w = Page(4);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(TextOf(w->GetHideWpForm(3), "static_txt2"), "-2147483648个物100");
+}
+
+// A first panel without its right browse button.
+class HiddenPageWithoutRightButton : public HiddenPage {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts form1;
+        form1.without = {"currency_btn_right_u1"};
+        m_cuts.cuts = {{"star_form1.ui", form1}};
+        HiddenPage::SetUp();
+    }
+};
+
+TEST_F(HiddenPageWithoutRightButton, TheRedrawSetsTheLeftButtonBeforeItStops)
+{
+    CLegendWeaponUI* w = Page(1, 86401);
+    ASSERT_NE(w, nullptr);
+    Dax::CWidgetForm* f1 = w->GetHideWpForm(1);
+    ASSERT_NE(f1, nullptr);
+    ASSERT_TRUE(Shown<Dax::CButton>(f1, "currency_btn_left_u1")) << "the build stopped at the buttons";
+    EXPECT_FALSE(w->UpdateHideWpForm1(1));
+    EXPECT_FALSE(Shown<Dax::CButton>(f1, "currency_btn_left_u1")) << "nothing to browse below stage 1";
+    EXPECT_GE(ReportLines("控件获取失败:currency_btn_right_u1"), 1);
 }
 
 // A weapon form without its picture holder stops the panel's redraw where it is.

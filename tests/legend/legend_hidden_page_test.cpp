@@ -94,6 +94,24 @@ TEST_F(HiddenPage, StageThreeBrowsesDownWithItsLocksAndTextsStaying)
     EXPECT_EQ(ImageOf(w->GetHideWpForm(3), "star_print_11"), "anqi_name_4.png") << "form 3 shows the next stage";
 }
 
+TEST_F(HiddenPage, TheTopStageHasNoStageTextsNoStageUpAndShowsItselfAsTheNext)
+{
+    CLegendWeaponUI* w = Page(7);
+    ASSERT_NE(w, nullptr);
+    Dax::CWidgetForm* f1 = w->GetHideWpForm(1);
+    Dax::CWidgetForm* f3 = w->GetHideWpForm(3);
+    ASSERT_NE(f1, nullptr);
+    ASSERT_NE(f3, nullptr);
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(TextOf(f1, "static_txt" + std::to_string(i)), "") << i;
+    EXPECT_FALSE(Shown<Dax::CButton>(w->GetHideWpForm(2), "currency_btn_banner4_u1"));
+    EXPECT_EQ(TextOf(f3, "static_txt1"), "已满阶");
+    EXPECT_EQ(TextOf(f3, "static_txt2"), "暗器已满");
+    EXPECT_EQ(TextOf(f3, "static_txt3"), "");
+    EXPECT_EQ(ImageOf(f3, "star_print_11"), "anqi_name_7.png");
+    EXPECT_EQ(ImageOf(f3, "currency_level_01"), "currency_level_6.png");
+}
+
 TEST_F(HiddenPage, FromTheTopStageOnEveryLockIsGoneAndAStageBeyondAsksForASeventh)
 {
     struct Case {
@@ -188,6 +206,42 @@ TEST_F(HiddenPageWithoutRightButton, TheRedrawSetsTheLeftButtonBeforeItStops)
     EXPECT_FALSE(w->UpdateHideWpForm1(1));
     EXPECT_FALSE(Shown<Dax::CButton>(f1, "currency_btn_left_u1")) << "nothing to browse below stage 1";
     EXPECT_GE(ReportLines("控件获取失败:currency_btn_right_u1"), 1);
+}
+
+// A first panel without the icon of skill slot 3.
+class HiddenPageWithoutThirdIcon : public HiddenPage {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts form1;
+        form1.without = {"icon3"};
+        m_cuts.cuts = {{"star_form1.ui", form1}};
+        HiddenPage::SetUp();
+    }
+};
+
+TEST_F(HiddenPageWithoutThirdIcon, LearnedSkillsMarkTheirIconsAndASlotWithoutOneIsPassedOver)
+{
+    loopback::HiddenWeaponState state;
+    state.level = state.layer = 4;
+    loopback::HiddenWeaponSkill second, third;
+    second.slot = 2;
+    second.skill = 25011;
+    second.level = 1;
+    third.slot = 3;
+    third.skill = 25012;
+    third.level = 1;
+    state.skills = {third, second};
+    Feed(Hidden(), 162101, loopback::HiddenWeaponInfoPayload(state));
+    OpenTab(2);
+    CLegendWeaponUI* w = Window();
+    ASSERT_NE(w, nullptr);
+    Dax::CIcon* icon = In<Dax::CIcon>(w->GetHideWpForm(1), "icon2");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getKey(), 25011);
+    EXPECT_EQ(icon->getTag(), 2);
+    EXPECT_EQ(ReportLines("icon3"), 0) << "a slot the layout lacks is skipped without a report";
+    EXPECT_EQ(TextOf(w->GetHideWpForm(1), "static_txt7"), "当前") << "the panel is drawn past the skills";
 }
 
 // A weapon form without its picture holder stops the panel's redraw where it is.

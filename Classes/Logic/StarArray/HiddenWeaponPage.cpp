@@ -183,12 +183,15 @@ bool CLegendWeaponUI::UpdateHideWpForm1(int stage)
     if (s >= 1 && s <= 6)
         SetWrappedText(m_pHideWpForm1, LegendName("static_txt%d", s + 3).c_str(), UIText(108220005));
     CButton* left = LegendNeed<CButton>(m_pHideWpForm1, "currency_btn_left_u1");
-    CButton* right = LegendNeed<CButton>(m_pHideWpForm1, "currency_btn_right_u1");
-    if (!left || !right)
+    if (!left)
         return false;
     left->setVisible(stage > 1);
+    CButton* right = LegendNeed<CButton>(m_pHideWpForm1, "currency_btn_right_u1");
+    if (!right)
+        return false;
     right->setVisible(s > stage);
-    for (int i = 2; i <= s && i <= kTopStage; ++i) {
+    // A stage past the top asks for a lock the layout does not have, and stops there.
+    for (int i = 2; i <= s; ++i) {
         CStaticImage* lock = LegendNeed<CStaticImage>(m_pHideWpForm1, LegendName("star_icon_lock%d", i - 1));
         if (!lock)
             return false;
@@ -276,10 +279,11 @@ bool CLegendWeaponUI::UpdateHideWpForm3(int stage)
                                 : nullptr;
     std::string text;
     if (material) {
-        int shown = count;
+        long long shown = count;
         if (State().layer >= kSubstituteStage) {
             CBackPackage* bag = CBackPackage::GetInstance();
-            const int left = count - (bag ? bag->GetItemNumNotExpired(kSubstitute) : 0);
+            // The need is a table cell: the difference is taken in 64 bits.
+            const long long left = static_cast<long long>(count) - (bag ? bag->GetItemNumNotExpired(kSubstitute) : 0);
             if (left > 0)
                 shown = left;
         }

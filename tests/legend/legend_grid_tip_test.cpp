@@ -21,6 +21,8 @@ protected:
             return;
         Word(110520006, "%d阶开启");
         Word(110520023, "%s%d个合%s");
+        Word(110520009, "攻%d");
+        Word(110520012, "命%d");
         Words({110520016, 110520005, 110520007, 110520004, 110510019});
         ASSERT_NO_FATAL_FAILURE(Enter());
         const std::vector<std::string> frames = {"currency_grid_min.png", "item_5001.png", "item_5002.png"};
@@ -102,6 +104,7 @@ protected:
         stones.AddRow({kStone2, 2, 2, 0, 3, 0, 20, 0, 0, 0, 0, 0});
         stones.AddRow({kTopStone, 3, 10, 0, 3, 0, 30, 0, 0, 0, 0, 0});
         stones.AddRow({kLastStone, 3, 1, 0, 3, 0, 40, 0, 0, 0, 0, 0});
+        stones.AddRow({kStone3, 1, 1, 0, 3, 0, 0, 30, 0, 0, 0, 12});  // attributes 2 and 6 only
         ASSERT_TRUE(stones.WriteFile(Asset("res/d_star_array_stone.res")));
     }
     // A stone of the bag, bound or not; its instance id is 100000 + its cell.
@@ -136,6 +139,17 @@ TEST_F(GridTipLevels, ALevelTenStoneHasNoLevelUpButton)
     Dax::CButton* levelUp = In<Dax::CButton>(row, "currency_btn801");
     ASSERT_NE(levelUp, nullptr);
     EXPECT_FALSE(levelUp->isVisible());
+}
+
+TEST_F(GridTipLevels, TheSixthAttributeTakesTheFirstLineWithItsValueJoined)
+{
+    SetStar(13, 86400, 0, {{1, kStone3}});
+    OpenTab(0);
+    Dax::CStarGridTips* tip = Tip(1);
+    ASSERT_NE(tip, nullptr);
+    Dax::CWidgetForm* row = tip->GetRow(1);
+    EXPECT_EQ(TextOf(row, "static_txt3"), "攻12+12");
+    EXPECT_EQ(TextOf(row, "static_txt4"), "命30");
 }
 
 TEST_F(GridTipLevels, AStoneOfTheLargestIdHasNoNextStoneAndCombinesItself)

@@ -7,6 +7,7 @@
 #include "Logic/StarArray/StarArrayMergeStoneUI.h"
 #include "Logic/StarArray/StarArrayStoneListUI.h"
 #include "Utility/Utility.h"
+#include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
 #include "ui/ImageFixture.h"
 
@@ -158,6 +159,56 @@ TEST_F(CombinePanel, ThePickerLaysItsStonesFourToARowFromTheTop)
         Post(81);
         Frames(2);
     }
+}
+
+// Layouts without a widget the panel or the picker cannot do without: nothing opens, and
+// one engine line names the layout and the widget.
+class CombinePanelCut : public CombinePanel {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts merge, list;
+        merge.without = {MergeCut()};
+        list.without = {"flip_area1"};
+        m_cuts.cuts = {{"crystalball.ui", merge}, {"crystalball_list.ui", list}};
+        CombinePanel::SetUp();
+    }
+    virtual std::string MergeCut() const { return "currency_btn_close_u21"; }
+    static int EngineLines(const std::string& layout, const std::string& widget)
+    {
+        int n = 0;
+        for (const engine::Log::Entry& e : engine::Log::entries())
+            n += e.text.find(layout) != std::string::npos && e.text.find(widget) != std::string::npos ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(CombinePanelCut, APanelWithoutItsCloseButtonOpensNothingAndNamesIt)
+{
+    Give(kFirstStone, 3);
+    engine::Log::clearEntries();
+    OpenPanel(kFirstStone);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(Windows()->FindShownWidget("crystalball"), nullptr) << "the window went with the panel";
+    EXPECT_EQ(EngineLines("ui/crystalball.ui", "currency_btn_close_u21"), 1);
+}
+
+class CombinePickerCut : public CombinePanelCut {
+protected:
+    std::string MergeCut() const override { return "static_txt1"; }
+};
+
+TEST_F(CombinePickerCut, APickerWithoutItsScrollAreaOpensNothingAndNamesIt)
+{
+    Give(kFirstStone, 3);
+    OpenPanel(kFirstStone);
+    ASSERT_NE(Panel(), nullptr) << "a missing label is skipped";
+    engine::Log::clearEntries();
+    Post(83);
+    Frames(2);
+    EXPECT_EQ(Panel()->GetStoneList(), nullptr);
+    EXPECT_EQ(Windows()->FindShownWidget("crystalball_list"), nullptr);
+    EXPECT_EQ(EngineLines("ui/crystalball_list.ui", "flip_area1"), 1);
 }
 
 } // namespace

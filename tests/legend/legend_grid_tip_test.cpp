@@ -1,6 +1,8 @@
 // The star grid tip through 78 against the loopback server: locked and empty grids, a
 // stone's row with its level-up button, and the scroll to the tapped grid.
 
+#include <climits>
+
 #include "LegendWindowKit.h"
 #include "Engine/SpriteFrameCache.h"
 #include "SDK/gui/CScrollWidget.h"
@@ -19,6 +21,8 @@ protected:
             return;
         Word(110520006, "%d阶开启");
         Word(110520023, "%s%d个合%s");
+        Word(110520009, "攻%d");
+        Word(110520012, "命%d");
         Words({110520016, 110520005, 110520007, 110520004, 110510019});
         ASSERT_NO_FATAL_FAILURE(Enter());
         const std::vector<std::string> frames = {"currency_grid_min.png", "item_5001.png", "item_5002.png"};
@@ -80,7 +84,8 @@ TEST_F(GridTip, TheTipScrollsOnlyForTheLowerGrids)
     EXPECT_FLOAT_EQ(OffsetY(tip) - top, 2 * ::PixelToPhysical(Dax::CStarGridTips::kRowHeight));
 }
 
-// A stone of level 10 (5004) and the next stone set from the bag, the bound one first.
+// A stone of level 10 (5004), the next stone set from the bag, the bound one first, and a
+// stone of the largest id, after which no stone can follow.
 class GridTipLevels : public GridTip {
 protected:
     void WriteMoreAssets() override
@@ -88,7 +93,8 @@ protected:
         GridTip::WriteMoreAssets();
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);
-        const int ids[] = {kMaterial, kSubstitute, kStone1, kStone2, kStone3, kTopStone, kTopStone + 1, kStoneGrid1};
+        const int ids[] = {kMaterial, kSubstitute, kStone1,     kStone2,    kStone3,
+                           kTopStone, kTopStone + 1, kStoneGrid1, kLastStone};
         for (int id : ids)
             items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "物" + std::to_string(id)}, {3, 2}, {6, 999},
                                                        {15, 1}, {39, 0}, {46, id}, {53, 0}}));
@@ -97,6 +103,8 @@ protected:
         stones.AddRow({kStone1, 2, 1, 0, 3, 0, 10, 0, 0, 0, 0, 0});
         stones.AddRow({kStone2, 2, 2, 0, 3, 0, 20, 0, 0, 0, 0, 0});
         stones.AddRow({kTopStone, 3, 10, 0, 3, 0, 30, 0, 0, 0, 0, 0});
+        stones.AddRow({kLastStone, 3, 1, 0, 3, 0, 40, 0, 0, 0, 0, 0});
+        stones.AddRow({kStone3, 1, 1, 0, 3, 0, 0, 30, 0, 0, 0, 12});  // attributes 2 and 6 only
         ASSERT_TRUE(stones.WriteFile(Asset("res/d_star_array_stone.res")));
     }
     // A stone of the bag, bound or not; its instance id is 100000 + its cell.
@@ -115,6 +123,7 @@ protected:
         return Dax::CBackPackage::GetInstance()->AddItem(m_nextCell++, item) ? instance : 0;
     }
     static constexpr int kTopStone = 5004;
+    static constexpr int kLastStone = INT_MAX;
 };
 
 TEST_F(GridTipLevels, ALevelTenStoneHasNoLevelUpButton)
@@ -130,6 +139,42 @@ TEST_F(GridTipLevels, ALevelTenStoneHasNoLevelUpButton)
     Dax::CButton* levelUp = In<Dax::CButton>(row, "currency_btn801");
     ASSERT_NE(levelUp, nullptr);
     EXPECT_FALSE(levelUp->isVisible());
+}
+
+TEST_F(GridTipLevels, TheSixthAttributeTakesTheFirstLineWithItsValueJoined)
+{
+    SetStar(13, 86400, 0, {{1, kStone3}});
+    OpenTab(0);
+    Dax::CStarGridTips* tip = Tip(1);
+    ASSERT_NE(tip, nullptr);
+    Dax::CWidgetForm* row = tip->GetRow(1);
+    EXPECT_EQ(TextOf(row, "static_txt3"), "攻12+12");
+    EXPECT_EQ(TextOf(row, "static_txt4"), "命30");
+}
+
+TEST_F(GridTipLevels, AStoneOfTheLargestIdHasNoNextStoneAndCombinesItself)
+{
+    SetStar(13, 86400, 0, {{3, kLastStone}});
+    Give(kLastStone, 3);
+    OpenTab(0);
+    Dax::CStarGridTips* tip = Tip(3);
+    ASSERT_NE(tip, nullptr);
+    Dax::CWidgetForm* row = tip->GetRow(3);
+    EXPECT_EQ(TextOf(row, "static_txt2"), "物" + std::to_string(kLastStone));
+    EXPECT_EQ(ReportLines("pItemNext == NULL:2147483648"), 1) << "the next id is reported, not wrapped";
+    Dax::CButton* levelUp = In<Dax::CButton>(row, "currency_btn801");
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_TRUE(levelUp->isVisible());
+    EXPECT_EQ(levelUp->getTag(), kLastStone);
+    Mark();
+    tip->OnLevelUpBtnClicked(levelUp);
+    const Posted sent = SentOf({173203, 173204}, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, 173204u) << "no next stone can be in the bag: the stone is combined";
+    Dax::CDataBuff want;
+    want.PushInt(kLastStone);
+    want.PushChar(0);
+    EXPECT_EQ(sent[0].second, Bytes(want));
 }
 
 TEST_F(GridTipLevels, TheLevelUpFollowsTheBagAndSetsTheBoundNextStoneFirst)

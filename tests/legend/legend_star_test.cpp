@@ -2,6 +2,7 @@
 // fight-power questions, stone use and the to-do entries 36 and 37.
 
 #include <climits>
+#include <fstream>
 #include <memory>
 
 #include "LegendKit.h"
@@ -73,6 +74,31 @@ TEST_F(StarArrayTest, TablesAnswerTheLookupsOfTheirEdges)
     EXPECT_EQ(data->GetStoneInfo(kStoneGrid1)->d_attr[5], 6);
     EXPECT_EQ(data->GetStoneInfo(4242), nullptr);
     EXPECT_EQ(data->GetArrayData(0), nullptr);
+}
+
+// A star table without rows and a stone table that does not inflate.
+class StarTablesEmpty : public StarArrayTest {
+protected:
+    void WriteMoreAssets() override
+    {
+        fixtures::TableWriter stars(fixtures::StarArrayTableColumns());
+        ASSERT_TRUE(stars.WriteFile(Asset("res/d_star_array.res")));
+        std::ofstream(Asset("res/d_star_array_stone.res"), std::ios::binary) << "not a zlib stream";
+    }
+};
+
+TEST_F(StarTablesEmpty, LeaveTheLargestIdUnsetAndEveryLookupEmpty)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::CStarArrayDataMgr* data = StarData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetMaxId(), -1);
+    EXPECT_EQ(data->GetNextArrayId(11), -1);
+    EXPECT_EQ(data->GetNextArrayId(0), -1);
+    EXPECT_EQ(data->GetArrayData(11), nullptr);
+    EXPECT_EQ(data->GetStoneInfo(kStone1), nullptr);
+    EXPECT_EQ(data->GetMiniStoneIdByPos(2), 9999999);
+    EXPECT_TRUE(data->InitStoneData()) << "a table that does not inflate still counts as read";
 }
 
 TEST_F(StarArrayTest, StateMessagesKeepTheStoneMap)

@@ -89,17 +89,23 @@ bool CLegendStoneListBase::Init()
 {
     if (m_window.GetWindow())
         return true;
-    if (!m_window.Load(kLayout) || !m_window.Place()) {
+    if (!m_window.Load(kLayout)) {
         Sarnik::CLog::Log(LogFile(), "Init Node the ui file of %s failed!!!", kLayout);
         return false;
     }
-    CButton* close = m_window.Find<CButton>("currency_btn_close_u21");
-    m_pScroll = m_window.Find<CScrollWidget>("flip_area1");
-    if (!close || !m_pScroll) {
-        Sarnik::CLog::Log(LogFile(), "Init get the child of the list form failed!!!");
-        m_pScroll = nullptr;
+    // Bound before placing, so that a layout without one of them is not opened and the
+    // widget is named.
+    m_window.Bind("currency_btn_close_u21", m_pCloseBtn);
+    m_window.Bind("flip_area1", m_pScroll);
+    const bool bound = m_window.AllBound();
+    if (!m_window.Place()) {
+        if (bound)
+            Sarnik::CLog::Log(LogFile(), "Init Node the ui file of %s failed!!!", kLayout);
+        else
+            Sarnik::CLog::Log(LogFile(), "Init get the child of the list form failed!!!");
         return false;
     }
+    CButton* close = m_pCloseBtn;
     m_pContainer = CWidgetForm::Node("ui/itemsbar.ui");
     if (!m_pContainer) {
         Sarnik::CLog::Log(LogFile(), "Init Node container failed!!!");

@@ -14,6 +14,7 @@
 
 namespace Dax {
 
+class CButton;
 class CItemIconBox;
 class CScrollWidget;
 class CWidget;
@@ -69,6 +70,7 @@ private:
 
     CWindowHolder m_window;  // m_pListForm
     engine::RefPtr<CWidgetForm> m_pContainer;
+    CButton* m_pCloseBtn = nullptr;
     CScrollWidget* m_pScroll = nullptr;
     std::list<CItemIconBox*> m_listIconBox;
     unsigned int m_nSelectId;

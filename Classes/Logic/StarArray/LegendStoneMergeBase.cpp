@@ -101,17 +101,24 @@ bool CLegendStoneMergeBase::CreateUI(const void* payload, unsigned int length)
         Sarnik::CLog::Log(m_kind.log, m_kind.openDropped, length);
         return false;
     }
-    if (!m_window.Load(kLayout) || !m_window.Place()) {
+    if (!m_window.Load(kLayout)) {
         Sarnik::CLog::Log(m_kind.log, m_kind.loadFailed, kLayout);
         return false;
     }
-    CButton* close = m_window.Find<CButton>("currency_btn_close_u21");
-    m_pMergeBtn = m_window.Find<CButton>("currency_btn_banner4_u1");
-    if (!close || !m_pMergeBtn || !m_window.Find<CIcon>("icon2")) {
-        Sarnik::CLog::Log(m_kind.log, "%s", m_kind.childFailed);
-        m_pMergeBtn = nullptr;
+    // Bound before placing, so that a layout without one of them is not opened and the
+    // widget is named.
+    m_window.Bind("currency_btn_close_u21", m_pCloseBtn);
+    m_window.Bind("currency_btn_banner4_u1", m_pMergeBtn);
+    m_window.Bind("icon2", m_pHighIcon);
+    const bool bound = m_window.AllBound();
+    if (!m_window.Place()) {
+        if (bound)
+            Sarnik::CLog::Log(m_kind.log, m_kind.loadFailed, kLayout);
+        else
+            Sarnik::CLog::Log(m_kind.log, "%s", m_kind.childFailed);
         return false;
     }
+    CButton* close = m_pCloseBtn;
     close->SetEventListener(this, static_cast<WidgetCallBack>(&CLegendStoneMergeBase::OnCloseBtnClicked));
     m_pMergeBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CLegendStoneMergeBase::OnMergeBtnClicked));
     const struct {

@@ -16,6 +16,7 @@ class CCBackPackItemUpdate;
 namespace Dax {
 
 class CButton;
+class CIcon;
 class CItemIconBox;
 class CLegendStoneListBase;
 class CWidget;
@@ -88,7 +89,9 @@ private:
     CItemIconBox* m_pLowStone = nullptr;
     CItemIconBox* m_pHighStone = nullptr;
     CLegendStoneListBase* m_pStoneList = nullptr;
+    CButton* m_pCloseBtn = nullptr;
     CButton* m_pMergeBtn = nullptr;
+    CIcon* m_pHighIcon = nullptr;  // the high stone's placeholder
     int m_nStoneId = 0;
     bool m_bSheet = false;
     CListenerSet m_listeners;

@@ -8,6 +8,7 @@
 #include "Eneity/TempletMgr.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemIconBox.h"
+#include "Logic/StarArray/LegendStoneListBase.h"
 #include "Logic/StarArray/LegendWeaponReport.h"
 #include "Logic/StarArray/StarArrayDataMgr.h"
 #include "Logic/StarArray/StarArrayLogic.h"
@@ -224,14 +225,16 @@ CWidgetForm* CStarGridTips::InitStoneItem(int grid)
     if (stone->d_level >= kTopLevel)
         return row;
     levelUp->setVisible(true);
-    CItem* next = Template(stone->d_id + 1);
+    // The table's largest id has no stone after it.
+    const int nextId = NextStone(stone->d_id);
+    CItem* next = nextId ? Template(nextId) : nullptr;
     if (!next) {
-        LegendReport("pItemNext == NULL:%d", stone->d_id + 1);
+        LegendReport("pItemNext == NULL:%lld", static_cast<long long>(stone->d_id) + 1);
         return row;
     }
     CBackPackage* bag = CBackPackage::GetInstance();
     const int have = bag ? bag->GetItemNumNotExpired(stone->d_id) : 0;
-    const int haveNext = bag ? bag->GetItemNumNotExpired(stone->d_id + 1) : 0;
+    const int haveNext = bag ? bag->GetItemNumNotExpired(nextId) : 0;
     const std::string combine = FormatUIValues(
         UIText(110520023), {item->GetItemName(), stone->d_combine_num, next->GetItemName()}, kRowBuffer);
     Put(row, "static_txt5", combine);
@@ -256,13 +259,14 @@ void CStarGridTips::OnLevelUpBtnClicked(CWidget* widget)
         return;
     }
     const int id = button->getTag();
+    const int next = NextStone(id);
     CBackPackage* bag = CBackPackage::GetInstance();
-    if (!bag || bag->GetItemNumNotExpired(id + 1) < 1) {
+    if (!bag || !next || bag->GetItemNumNotExpired(next) < 1) {
         ReqStarArrayStoneCombine(id, 0).send();
     } else {
-        unsigned long long instance = bag->GetItemInstId(id + 1, true);
+        unsigned long long instance = bag->GetItemInstId(next, true);
         if (!instance)
-            instance = bag->GetItemInstId(id + 1, false);
+            instance = bag->GetItemInstId(next, false);
         if (instance) {
             ReqStarArrayStoneSet(instance).send();
         } else {

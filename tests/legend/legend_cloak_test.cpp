@@ -1,6 +1,8 @@
 // The cloak: its two tables, the state messages 170101-170104, the conditions, the fight
 // power, stone use and the to-do entries 40 and 41.
 
+#include <climits>
+
 #include "LegendKit.h"
 
 namespace legendtest {
@@ -92,6 +94,71 @@ TEST_F(CloakTest, FightPowerCountsTheGridsBelowTheStage)
     for (const auto& c : cases) {
         State(c.cloakId, 600, 0, 0, c.stones);
         EXPECT_EQ(Cloak()->GetFightPower(c.cloakId), c.power) << c.what;
+    }
+}
+
+// Tables whose stage and attributes stand at the int's ends.
+class CloakExtremesTest : public CloakTest {
+protected:
+    enum { kTopStone = 7101, kBottomStone = 7201 };
+    void WriteMoreAssets() override
+    {
+        using fixtures::LayoutRow;
+        using fixtures::TableWriter;
+        TableWriter attrs(fixtures::CommonAttributeTableColumns());
+        attrs.AddRow({1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        attrs.AddRow({4, 0, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0, 0});
+        attrs.AddRow({5, 0, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0, 0});
+        ASSERT_TRUE(attrs.WriteFile(Asset("res/d_common_attribute.res")));
+        const std::vector<fixtures::Column> columns = fixtures::CloakTableColumns();
+        TableWriter cloaks(columns);
+        // Cloak 70 counts no grid at the lowest stage; 71 and 72 count all six.
+        const struct {
+            int id, stage, attr;
+        } rows[] = {{70, INT_MIN, 1}, {71, 7, 4}, {72, 7, 5}};
+        for (const auto& r : rows)
+            cloaks.AddRow(LayoutRow(columns, {{1, r.id}, {2, r.stage}, {4, "极"}, {9, r.attr}, {10, 1}}));
+        ASSERT_TRUE(cloaks.WriteFile(Asset("res/d_cloak.res")));
+        TableWriter stones(fixtures::CloakStoneTableColumns());
+        for (int grid = 1; grid <= 6; ++grid) {
+            stones.AddRow({kTopStone + grid - 1, grid, 1, 0, 0, 0, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX});
+            stones.AddRow(
+                {kBottomStone + grid - 1, grid, 1, 0, 0, 0, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+        }
+        ASSERT_TRUE(stones.WriteFile(Asset("res/d_cloak_stone.res")));
+    }
+    static std::vector<LegendStone> SixOf(int first)
+    {
+        std::vector<LegendStone> out;
+        for (int grid = 1; grid <= 6; ++grid)
+            out.push_back({static_cast<uint8_t>(grid), first + grid - 1});
+        return out;
+    }
+};
+
+TEST_F(CloakExtremesTest, SumsAndFightPowerStopAtTheIntsEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    State(70, 600, 0, 0, SixOf(kTopStone));
+    Dax::SCloakStone none;
+    Cloak()->GetStoneAddAttr(INT_MIN, none);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(none.nAttr[i], 0) << "the lowest stage counts no stone, column " << 7 + i;
+
+    const struct {
+        int first, cloak, sum, power;
+        const char* what;
+    } cases[] = {
+        {kTopStone, 71, INT_MAX, INT_MAX, "six stones and a row at the top"},
+        {kBottomStone, 72, INT_MIN, INT_MIN, "six stones and a row at the bottom"},
+    };
+    for (const auto& c : cases) {
+        State(c.cloak, 600, 0, 0, SixOf(c.first));
+        Dax::SCloakStone all;
+        Cloak()->GetStoneAddAttr(7, all);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(all.nAttr[i], c.sum) << c.what << ", column " << 7 + i;
+        EXPECT_EQ(Cloak()->GetFightPower(c.cloak), c.power) << c.what;
     }
 }
 

@@ -188,6 +188,36 @@ TEST_F(CloakTest, ConditionsCountTheSubstituteOnlyInTheTest)
     EXPECT_TRUE(Cloak()->IsItemMeetingCondition(item, need)) << "below 40 the five materials alone";
 }
 
+// A need list whose element is no pair of integers: that element is skipped, the others
+// are tested and named.
+class CloakNeedListTest : public CloakTest {
+protected:
+    void WriteMoreAssets() override
+    {
+        using fixtures::LayoutRow;
+        using fixtures::TableWriter;
+        const std::vector<fixtures::Column> levelColumns = fixtures::CommonLevelUpTableColumns();
+        TableWriter levels(levelColumns);
+        levels.AddRow(LayoutRow(levelColumns, {{1, 5}, {3, "[[100,5],[\"x\",5]]"}, {4, 0}, {10, 50}}));
+        ASSERT_TRUE(levels.WriteFile(Asset("res/d_common_levelup.res")));
+        const std::vector<fixtures::Column> columns = fixtures::CloakTableColumns();
+        TableWriter cloaks(columns);
+        cloaks.AddRow(LayoutRow(columns, {{1, 50}, {2, 5}, {4, "五阶"}, {9, 1}, {10, 5}}));
+        ASSERT_TRUE(cloaks.WriteFile(Asset("res/d_cloak.res")));
+    }
+};
+
+TEST_F(CloakNeedListTest, AnElementOfAnotherShapeIsSkipped)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Give(kMaterial, 5);
+    State(50, 600, 0, 0, {});
+    int item = -1, need = -1;
+    EXPECT_TRUE(Cloak()->IsItemMeetingCondition(item, need));
+    EXPECT_EQ(item, kMaterial) << "the last element read";
+    EXPECT_EQ(need, 5);
+}
+
 TEST_F(CloakTest, BlessReminder)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

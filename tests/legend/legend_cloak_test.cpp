@@ -1,6 +1,8 @@
 // The cloak: its two tables, the state messages 170101-170104, the conditions, the fight
 // power, stone use and the to-do entries 40 and 41.
 
+#include <climits>
+
 #include "LegendKit.h"
 
 namespace legendtest {
@@ -95,6 +97,71 @@ TEST_F(CloakTest, FightPowerCountsTheGridsBelowTheStage)
     }
 }
 
+// Tables whose stage and attributes stand at the int's ends.
+class CloakExtremesTest : public CloakTest {
+protected:
+    enum { kTopStone = 7101, kBottomStone = 7201 };
+    void WriteMoreAssets() override
+    {
+        using fixtures::LayoutRow;
+        using fixtures::TableWriter;
+        TableWriter attrs(fixtures::CommonAttributeTableColumns());
+        attrs.AddRow({1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        attrs.AddRow({4, 0, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0, 0});
+        attrs.AddRow({5, 0, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0, 0});
+        ASSERT_TRUE(attrs.WriteFile(Asset("res/d_common_attribute.res")));
+        const std::vector<fixtures::Column> columns = fixtures::CloakTableColumns();
+        TableWriter cloaks(columns);
+        // Cloak 70 counts no grid at the lowest stage; 71 and 72 count all six.
+        const struct {
+            int id, stage, attr;
+        } rows[] = {{70, INT_MIN, 1}, {71, 7, 4}, {72, 7, 5}};
+        for (const auto& r : rows)
+            cloaks.AddRow(LayoutRow(columns, {{1, r.id}, {2, r.stage}, {4, "极"}, {9, r.attr}, {10, 1}}));
+        ASSERT_TRUE(cloaks.WriteFile(Asset("res/d_cloak.res")));
+        TableWriter stones(fixtures::CloakStoneTableColumns());
+        for (int grid = 1; grid <= 6; ++grid) {
+            stones.AddRow({kTopStone + grid - 1, grid, 1, 0, 0, 0, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX});
+            stones.AddRow(
+                {kBottomStone + grid - 1, grid, 1, 0, 0, 0, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+        }
+        ASSERT_TRUE(stones.WriteFile(Asset("res/d_cloak_stone.res")));
+    }
+    static std::vector<LegendStone> SixOf(int first)
+    {
+        std::vector<LegendStone> out;
+        for (int grid = 1; grid <= 6; ++grid)
+            out.push_back({static_cast<uint8_t>(grid), first + grid - 1});
+        return out;
+    }
+};
+
+TEST_F(CloakExtremesTest, SumsAndFightPowerStopAtTheIntsEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    State(70, 600, 0, 0, SixOf(kTopStone));
+    Dax::SCloakStone none;
+    Cloak()->GetStoneAddAttr(INT_MIN, none);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(none.nAttr[i], 0) << "the lowest stage counts no stone, column " << 7 + i;
+
+    const struct {
+        int first, cloak, sum, power;
+        const char* what;
+    } cases[] = {
+        {kTopStone, 71, INT_MAX, INT_MAX, "six stones and a row at the top"},
+        {kBottomStone, 72, INT_MIN, INT_MIN, "six stones and a row at the bottom"},
+    };
+    for (const auto& c : cases) {
+        State(c.cloak, 600, 0, 0, SixOf(c.first));
+        Dax::SCloakStone all;
+        Cloak()->GetStoneAddAttr(7, all);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(all.nAttr[i], c.sum) << c.what << ", column " << 7 + i;
+        EXPECT_EQ(Cloak()->GetFightPower(c.cloak), c.power) << c.what;
+    }
+}
+
 TEST_F(CloakTest, ConditionsCountTheSubstituteOnlyInTheTest)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
@@ -119,6 +186,36 @@ TEST_F(CloakTest, ConditionsCountTheSubstituteOnlyInTheTest)
     EXPECT_EQ(PostedOf({411, 412, 413}), (Posted{{411, Reminder(40, "可突破至四阶一星")}, {413, Ints({41})}}));
     State(20, 600, 0, 0, {});
     EXPECT_TRUE(Cloak()->IsItemMeetingCondition(item, need)) << "below 40 the five materials alone";
+}
+
+// A need list whose element is no pair of integers: that element is skipped, the others
+// are tested and named.
+class CloakNeedListTest : public CloakTest {
+protected:
+    void WriteMoreAssets() override
+    {
+        using fixtures::LayoutRow;
+        using fixtures::TableWriter;
+        const std::vector<fixtures::Column> levelColumns = fixtures::CommonLevelUpTableColumns();
+        TableWriter levels(levelColumns);
+        levels.AddRow(LayoutRow(levelColumns, {{1, 5}, {3, "[[100,5],[\"x\",5]]"}, {4, 0}, {10, 50}}));
+        ASSERT_TRUE(levels.WriteFile(Asset("res/d_common_levelup.res")));
+        const std::vector<fixtures::Column> columns = fixtures::CloakTableColumns();
+        TableWriter cloaks(columns);
+        cloaks.AddRow(LayoutRow(columns, {{1, 50}, {2, 5}, {4, "五阶"}, {9, 1}, {10, 5}}));
+        ASSERT_TRUE(cloaks.WriteFile(Asset("res/d_cloak.res")));
+    }
+};
+
+TEST_F(CloakNeedListTest, AnElementOfAnotherShapeIsSkipped)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Give(kMaterial, 5);
+    State(50, 600, 0, 0, {});
+    int item = -1, need = -1;
+    EXPECT_TRUE(Cloak()->IsItemMeetingCondition(item, need));
+    EXPECT_EQ(item, kMaterial) << "the last element read";
+    EXPECT_EQ(need, 5);
 }
 
 TEST_F(CloakTest, BlessReminder)

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "CloakBowKit.h"
+#include "LogLines.h"
 #include "Logic/HiddenWeapon/HiddenWeaponIco.h"
 #include "Logic/HiddenWeapon/HiddenWeaponSkillLearnUI.h"
 #include "Message/CPublicDispatcher.h"
@@ -52,6 +53,7 @@ protected:
         Frames(1);
     }
     static Dax::CIcon* Slot(Dax::CWidgetForm* form, int k) { return Child<Dax::CIcon>(form, "icon" + std::to_string(k)); }
+    int ReportLines(const std::string& text) { return testsupport::CountLogLines(m_storage + "/", "Report.zip", text); }
 };
 
 TEST_F(HiddenSkillTest, TheBookPanelShowsTheSlotsAndLearns)
@@ -185,6 +187,43 @@ TEST_F(HiddenSkillTest, TheHudCounterIsTheCountLessTheReductionAndNeverBelowZero
         Feed(Hidden(), 162108, loopback::HiddenWeaponIcoPayload(c.index, c.count));
         EXPECT_EQ(TextOf(Ico()->GetForm(), "static_txt1"), c.shown);
     }
+    // The counter wraps at its own width, as every label does.
+    Dax::CStaticText* counter = Child<Dax::CStaticText>(Ico()->GetForm(), "static_txt1");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetReturnWidth(), counter->getContentSize().width);
+}
+
+// Layouts that lack a widget or hold one of another kind: the panel and the icon fill the
+// rest and report each such widget by name.
+class HiddenSkillCutTest : public HiddenSkillTest {
+protected:
+    HiddenSkillCutTest()
+    {
+        m_cuts[uiw::kHiddenSkillLearnLayout].without = {"currency_btn411", "static_txt3"};
+        m_cuts[uiw::kHiddenSkillLearnLayout].asText = {"form1"};
+        m_cuts[uiw::kHiddenIcoLayout].without = {"icon1"};
+    }
+};
+
+TEST_F(HiddenSkillCutTest, MissingWidgetsAreSkippedAndReported)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Weapon(3, {{1, 25011, 1}}, 1, 10);
+    OpenBook(kBookA, 5);
+    ASSERT_NE(Learn(), nullptr);
+    Dax::CWidgetForm* form = Learn()->GetForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(TextOf(form, "static_txt4"), "用物9001") << "the rest is filled";
+    EXPECT_EQ(Child<Dax::CIcon>(form, "icon_tb"), nullptr) << "a placeholder that is no icon holds no book";
+    EXPECT_EQ(Slot(form, 1)->getKey(), 25011);
+    Post(419);
+    Frames(1);
+    ASSERT_NE(Ico(), nullptr);
+    ASSERT_NE(Ico()->GetForm(), nullptr);
+    EXPECT_EQ(TextOf(Ico()->GetForm(), "static_txt1"), "剩10次") << "without the icon nothing is taken off";
+    for (const char* name : {"currency_btn411", "static_txt3", "form1", "icon1"})
+        EXPECT_GE(ReportLines(std::string("控件获取失败:") + name), 1) << name;
+    EXPECT_EQ(ReportLines("控件获取失败:static_txt4"), 0);
 }
 
 } // namespace

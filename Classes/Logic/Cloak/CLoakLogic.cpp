@@ -19,6 +19,7 @@
 #include "ShowObject/CPresageLogic.h"
 #include "ShowObject/GameGuide.h"
 #include "Utility/CGlobalInstanceMsg.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -231,15 +232,20 @@ void CCLoakLogic::Update(float dt) {
 bool CCLoakLogic::IsCloakExpired() const { return LegendTimeOver(m_stCloakInfo.stInfo.dLifeTime); }
 
 void CCLoakLogic::GetStoneAddAttr(int stage, SCloakStone& sum) const {
+    // Table values are summed in 64 bits and stop at the int's ends; the stage is a table
+    // value as well, so it is not stepped down.
+    long long total[6];
+    for (int i = 0; i < 6; ++i) total[i] = sum.nAttr[i];
     for (const auto& entry : m_stCloakInfo.stInfo.mapStone) {
-        if (static_cast<int>(entry.first) > stage - 1) continue;
+        if (static_cast<int>(entry.first) >= stage) continue;
         const SCloakStone* row = GetCloakStoneData(entry.second.nItemID);
         if (!row) {
             Sarnik::CLog::Log(kLog, "CCLoakLogic::GetStoneAddAttr get the cloak stone data failed!!!");
-            return;
+            break;
         }
-        for (int i = 0; i < 6; ++i) sum.nAttr[i] += row->nAttr[i];
+        for (int i = 0; i < 6; ++i) total[i] += row->nAttr[i];
     }
+    for (int i = 0; i < 6; ++i) sum.nAttr[i] = ClampToInt(total[i]);
 }
 
 int CCLoakLogic::GetFightPower(int cloakId) const {
@@ -265,7 +271,8 @@ int CCLoakLogic::GetFightPower(int cloakId) const {
     const double weights[7] = {0.2, 0.1, 1.4, 1.0, 4.0, 4.0, 2.5};
     float p = 0;
     for (int i = 0; i < 7; ++i) p = static_cast<float>(static_cast<double>(p) + static_cast<double>(sums[i]) * weights[i]);
-    return static_cast<int>(p);
+    // Weighted table values at the int's ends stop there instead of leaving its range.
+    return TruncToInt(p);
 }
 
 bool CCLoakLogic::IsItemMeetingCondition(int& itemId, int& needCount) const {

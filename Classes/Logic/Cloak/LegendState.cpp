@@ -48,6 +48,8 @@ bool LegendTimeOver(double left) { return left >= -kOverBound && left <= kOverBo
 bool LegendStepItemsHeld(SLevelUpData& step, int record, CBackPackage& bag, int& item, int& need) {
     // A text that is not JSON lists nothing: the server decides.
     for (const SNeedEntry& n : CCommonLevelUpDataMgr::NeedListOf(step).entries) {
+        // An element that is no pair of integers is skipped, as the to-do check skips it.
+        if (!n.bNumbers) continue;
         item = n.nItemId;
         need = n.nNeedNum;
         // Two counts of the int's range can pass it together.

@@ -90,8 +90,9 @@ void CountLegendDown(T& left, float dt) {
 bool LegendTimeOver(double left);
 
 // The item test of a level-up step: every entry of its item list held in the bag, item
-// 20516 counted as well from record 40 on. The out values name the first entry short, or
-// the last one read (untouched for an empty list).
+// 20516 counted as well from record 40 on; an element that is no pair of integers is
+// skipped. The out values name the first entry short, or the last one read (untouched for
+// an empty list).
 bool LegendStepItemsHeld(SLevelUpData& step, int record, CBackPackage& bag, int& item, int& need);
 
 // The break-through entry: its format filled with the next step's name, held to bytes.

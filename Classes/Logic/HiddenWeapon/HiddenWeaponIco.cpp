@@ -9,6 +9,7 @@
 #include "Engine/TextureCache.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Skill/SkillIconSet.h"
+#include "Logic/StarArray/LegendWeaponReport.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticText.h"
@@ -22,6 +23,16 @@ const char* const CHiddenWeaponIco::kLayout = "ui/main_anqi.ui";
 namespace {
 const char* const kSheet = "icon/skillicon.plist";
 const int kFallbackSkill = 25010;
+
+// A widget of the icon's window; one that is missing or of another kind is reported.
+template <class T>
+T* Get(CWidgetForm* form, const char* name)
+{
+    T* widget = dynamic_cast<T*>(form->GetChild(name));
+    if (!widget)
+        LegendReport("控件获取失败:%s", name);
+    return widget;
+}
 }
 
 CHiddenWeaponIco::CHiddenWeaponIco() {}
@@ -82,7 +93,7 @@ void CHiddenWeaponIco::ChangeData()
         return;
     const HiddenWeaponInfo info = logic->GetHiddenWeaponInfo();
     int reduce = 0;
-    if (CIcon* icon = dynamic_cast<CIcon*>(m_pForm->GetChild("icon1"))) {
+    if (CIcon* icon = Get<CIcon>(m_pForm.get(), "icon1")) {
         const int index = info.skillIco.skillIndex;
         const int skill = index >= 1 && index <= static_cast<int>(info.skills.size()) ? info.skills[index - 1].nSkill
                                                                                      : kFallbackSkill;
@@ -91,8 +102,10 @@ void CHiddenWeaponIco::ChangeData()
     }
     // The server's count less the table's reduction, which may leave the 32-bit range.
     const long long left = static_cast<long long>(info.skillIco.count) - reduce;
-    if (CStaticText* counter = dynamic_cast<CStaticText*>(m_pForm->GetChild("static_txt1")))
+    if (CStaticText* counter = Get<CStaticText>(m_pForm.get(), "static_txt1")) {
         counter->SetText(FormatUIText(UIText(110610045), {std::max(0LL, left)}));
+        counter->SetReturnWidth(counter->getContentSize().width);
+    }
 }
 
 } // namespace Dax

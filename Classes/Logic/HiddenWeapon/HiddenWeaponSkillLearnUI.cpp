@@ -13,6 +13,7 @@
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/ItemShow/ItemColorEffect.h"
 #include "Logic/Skill/SkillIconSet.h"
+#include "Logic/StarArray/LegendWeaponReport.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -33,10 +34,18 @@ namespace {
 
 const char* const kSheet = "ui/hufu.plist";
 
+// A widget of a name and kind; one that is missing or of another kind is reported and skipped.
 template <class T>
 T* Get(CWidgetForm* form, const std::string& name)
 {
-    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
+    if (!form) {
+        LegendReport("father == NULL!");
+        return nullptr;
+    }
+    T* widget = dynamic_cast<T*>(form->GetChild(name));
+    if (!widget)
+        LegendReport("控件获取失败:%s", name.c_str());
+    return widget;
 }
 
 void SetLabel(CWidgetForm* form, const char* name, const std::string& text)
@@ -93,15 +102,16 @@ void CHiddenWeaponSkillLearnUI::Init(CDataParse& parser)
     SetLabel(form, "static_txt6", UIText(110610019));
     SetLabel(form, "static_txt4", FormatUIText(UIText(110610020), {book->GetItemName()}, 1024));
     CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
-    if (CWidget* place = form->GetChild("form1")) {
-        if (CWidgetForm* grid = CWidgetForm::Node("ui/zone_pass_grid.ui")) {
-            if (CIcon* icon = Get<CIcon>(grid, "icon_tb")) {
-                icon->SetForeImageVisible(true);
-                icon->SetForeOffPoint(engine::Vec2(0, 0));
-                icon->SetForeImage(book->GetItemImageName());
-                icon->setKey(m_nItemTempletID);
-                SetItemColorEff(icon, book->GetDefaultColor());
-            }
+    if (CIcon* place = Get<CIcon>(form, "form1")) {
+        CWidgetForm* grid = CWidgetForm::Node("ui/zone_pass_grid.ui");
+        if (CIcon* icon = Get<CIcon>(grid, "icon_tb")) {
+            icon->SetForeImageVisible(true);
+            icon->SetForeOffPoint(engine::Vec2(0, 0));
+            icon->SetForeImage(book->GetItemImageName());
+            icon->setKey(m_nItemTempletID);
+            SetItemColorEff(icon, book->GetDefaultColor());
+        }
+        if (grid) {
             grid->setPosition(place->getPosition());
             form->addChild(grid);
         }

@@ -231,6 +231,13 @@ protected:
         const engine::Color3B c = text->GetColor();
         return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
     }
+    // Whether the report log names this UI text id as one that came back empty.
+    bool ReportedEmpty(int id) const
+    {
+        return LogText("Report.zip")
+                   .find("CLanguageWords::GetInstance()->GetLanguageData(" + std::to_string(id) + ")返回空字符串") !=
+               std::string::npos;
+    }
     static bool Registered(Dax::CWidgetForm* form)
     {
         return form && Windows() && form->getParent() == Windows();

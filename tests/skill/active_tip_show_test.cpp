@@ -55,6 +55,31 @@ TEST_F(ActiveTipShow, TheTipDescribesTheSkillLevel)
     }
 }
 
+TEST_F(ActiveTipShow, CaptionsTheTableLacksAreSetEmpty)
+{
+    // An id the text table lacks reads as an empty text: the layout's words go, and
+    // nothing is reported.
+    const struct {
+        bool inBody;  // the scrolling content, else the form
+        const char* widget;
+        int id;
+    } cases[] = {{false, "skilltype_txt", 101120002}, {true, "neili_txt", 101120003},
+                 {true, "colddown_txt", 101120004},   {true, "addattack_txt", 101120006},
+                 {true, "superattack_txt", 101120007}, {false, "intro_txt", 101110001},
+                 {false, "register1_txt1", 101110008}, {false, "register10_txt1", 101110053}};
+    for (const auto& c : cases)
+        m_words.erase(c.id);
+    m_words.erase(101110009);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_TRUE(Show("1001_2"));
+    for (const auto& c : cases)
+        EXPECT_EQ(TextOf(c.inBody ? Tip().GetContainer() : Tip().GetWindow(), c.widget), "") << c.widget;
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(TextOf(Tip().GetWindow(), "register" + std::to_string(n) + "_txt"), "") << n;
+    EXPECT_EQ(TextOf(Tip().GetWindow(), "register2_txt1"), T(101110006));
+    EXPECT_EQ(LogText("Report.zip").find("返回空字符串"), std::string::npos);
+}
+
 TEST_F(ActiveTipShow, TheCoolDownFollowsTheSkillAndTheAttackSpeed)
 {
     skills.push_back(Skill(kGuard, 2, "守", 1, 0, 5));

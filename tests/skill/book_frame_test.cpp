@@ -47,6 +47,28 @@ TEST_F(BookFrame, TwoOpeningsMakeOneBookAndTheFlagClosesIt)
     EXPECT_EQ(operators.Take(), (Ops{{1002, 2}}));
 }
 
+TEST_F(BookFrame, TextsTheTableLacksAreSetEmpty)
+{
+    // An id the text table lacks reads as an empty text: the layout's words go, and
+    // nothing is reported.
+    const std::pair<const char*, int> captions[] = {
+        {"static_txt", 101110031},          {"skill_btn_jineng_u1", 101120017}, {"loading", 103220077},
+        {"skill_btn_jineng_u2", 101120018}, {"skill_btn_jineng_u3", 101120019}, {"skill_btn_jingjie_u1", 101120040}};
+    for (const auto& c : captions)
+        m_words.erase(c.second);
+    m_words.erase(101110001);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Open();
+    ASSERT_NE(Book(), nullptr);
+    for (const auto& c : captions)
+        EXPECT_EQ(TextOf(Book()->GetWindow(), c.first), "") << c.first;
+    EXPECT_EQ(TextOf(In<Dax::CWidgetForm>(BookWindow(), "form_mozi"), "moziskillintro_txt"), "");
+    Post(209, Short(3));
+    Frames(2);
+    EXPECT_EQ(TextOf(In<Dax::CWidgetForm>(BookWindow(), "form_xinfaskill"), "longyuanskillintro_txt"), "");
+    EXPECT_EQ(LogText("Report.zip").find("返回空字符串"), std::string::npos);
+}
+
 TEST_F(BookFrame, LockedLabelsHideAndTheUnlockRevealsAndSelectsThem)
 {
     struct Case {

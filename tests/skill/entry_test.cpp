@@ -124,6 +124,42 @@ TEST_F(SkillEntry, TheButtonTurnsToItsLastStateAtTheMaximumLevel)
     EXPECT_EQ(TextOf(entry->GetShowForm(), "skilllevel_txt"), "3");
 }
 
+// An id the text table lacks reads as an empty text: the layout's words go, and nothing
+// is reported.
+TEST_F(SkillEntry, TextsTheTableLacksAreSetEmpty)
+{
+    m_words.erase(101110046);
+    m_words.erase(101120033);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    std::unique_ptr<Dax::CSkillButtonUI> entry = Entry("1001_2", true);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(TextOf(entry->GetShowForm(), "level_txt"), "");
+    EXPECT_EQ(LevelUp(*entry)->GetText(), "");
+    EXPECT_FALSE(ReportedEmpty(101110046));
+    EXPECT_FALSE(ReportedEmpty(101120033));
+}
+
+TEST_F(SkillEntry, ALastStateCaptionTheTableLacksIsSetEmpty)
+{
+    m_words.erase(101120034);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    std::unique_ptr<Dax::CSkillButtonUI> top = Entry("1001_3", true);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(LevelUp(*top)->GetText(), "");
+    EXPECT_FALSE(ReportedEmpty(101120034));
+    // Reaching the maximum replaces the caption shown before.
+    std::unique_ptr<Dax::CSkillButtonUI> entry = Entry("1001_2", true);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(LevelUp(*entry)->GetText(), T(101120033));
+    const fixtures::Bytes result = fixtures::SkillLevelUp(kSlash, 3, 1);
+    ServerSends(107105, std::string(result.begin(), result.end()));
+    ASSERT_TRUE(UntilHandled(107105));
+    entry->SetLevel(kSlash, 0);
+    EXPECT_EQ(LevelUp(*entry)->GetText(), "");
+    EXPECT_FALSE(LevelUp(*entry)->GetIsEnable());
+    EXPECT_FALSE(ReportedEmpty(101120034));
+}
+
 TEST_F(SkillEntry, ATapOnThePictureOpensTheTipOfTheSkillsKind)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

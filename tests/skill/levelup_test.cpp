@@ -129,6 +129,26 @@ TEST_F(LevelUpTip, TrueQiAboveTheIntRangeMeetsTheCost)
     EXPECT_EQ(Colour(form, "tongbirequirednum_txt"), "255,0,0");
 }
 
+TEST_F(LevelUpTip, TextsTheTableLacksAreSetEmptyAndOnlyTheCaptionsAreReported)
+{
+    // An id the text table lacks reads as an empty text: the layout's words go. The
+    // captions' ids are reported; the button's is not.
+    const std::pair<const char*, int> lacking[] = {
+        {"levelup_btn", 101120033}, {"intro_txt", 101110010}, {"probability_txt", 101110011}};
+    for (const auto& c : lacking)
+        m_words.erase(c.second);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_TRUE(Tips().ShowTips(Level("1001_2")));
+    Dax::CWidgetForm* form = Tip().GetWindow();
+    for (const auto& c : lacking)
+        EXPECT_EQ(TextOf(form, c.first), "") << c.first;
+    EXPECT_EQ(TextOf(form, "requird_txt"), T(101110015));
+    EXPECT_TRUE(ReportedEmpty(101110010));
+    EXPECT_TRUE(ReportedEmpty(101110011));
+    EXPECT_FALSE(ReportedEmpty(101120033));
+    EXPECT_FALSE(ReportedEmpty(101110015));
+}
+
 TEST_F(LevelUpTip, TheCaptionsAndButtonsAreSetAndTheTipOpensWhereItsLayoutSaysIt)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

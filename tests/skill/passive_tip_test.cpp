@@ -57,6 +57,23 @@ TEST_F(PassiveTip, TheKeyNamesTheSkillAndLevelShown)
     }
 }
 
+TEST_F(PassiveTip, CaptionsTheTableLacksAreSetEmpty)
+{
+    // An id the text table lacks reads as an empty text: the layout's words go, and
+    // nothing is reported.
+    const struct {
+        const char* widget;
+        int id;
+    } cases[] = {{"intro_txt1", 101110016}, {"skilltype_txt", 101120010}};
+    for (const auto& c : cases)
+        m_words.erase(c.id);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_TRUE(Show("25027_1"));
+    for (const auto& c : cases)
+        EXPECT_EQ(TextOf(Tip().GetWindow(), c.widget), "") << c.widget;
+    EXPECT_EQ(LogLinesWith("Report.zip", "返回空字符串"), 0);
+}
+
 TEST_F(PassiveTip, ASecondRequestWaitsUntilATouchOutsideClosesTheFirst)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -156,6 +156,25 @@ TEST_F(StarMapTip, TheStateChoosesThePresentation)
     }
 }
 
+TEST_F(StarMapTip, TextsTheTableLacksAreSetEmpty)
+{
+    // An id the text table lacks reads as an empty text: neither the layout's words nor
+    // the fixed notes stay under the state's, and nothing is reported.
+    for (int id : {101120011, 101120012, 101120013})
+        m_words.erase(id);
+    for (int id = 101110035; id <= 101110041; ++id)
+        m_words.erase(id);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(OpenBook());
+    ASSERT_TRUE(Show(9, 1));
+    for (const char* name : {"static_txt_ts01", "static_txt_ts02", "static_txt_jhzt"})
+        EXPECT_EQ(Text(name), "") << name;
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(Text(("static_txt_sx0" + std::to_string(n)).c_str()), "") << n;
+    EXPECT_EQ(Text("static_txt_xtmc"), "天枢" + T(101120035));
+    EXPECT_EQ(LogText("Report.zip").find("返回空字符串"), std::string::npos);
+}
+
 TEST_F(StarMapTip, StandsInsideTheSkillBookWindow)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

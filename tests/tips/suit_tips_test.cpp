@@ -112,6 +112,24 @@ TEST_F(SuitTip, TextsFollowTheKind) {
     }
 }
 
+TEST_F(SuitTip, TextsTheTableLacksAreSetEmpty) {
+    // An id the text table lacks reads as an empty text: the layout's words go.
+    for (int id = 100520115; id <= 100520136; ++id) words[id] = kLeaveOut;
+    words[100210145] = kLeaveOut;
+    words[100210148] = kLeaveOut;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(WearAll(Ten(10, 6)));  // both suits complete: every text from the table
+    for (unsigned char kind : {1, 2}) {
+        ASSERT_TRUE(Tip().ShowTips(kind)) << int(kind);
+        std::vector<std::string> widgets = {"name_txt", "else_txt"};
+        for (int i = 0; i <= 8; ++i) widgets.push_back("static_txt" + std::to_string(i));
+        for (int i = 1; i <= 8; ++i) widgets.push_back("else_txt" + std::to_string(i));
+        for (const std::string& widget : widgets) EXPECT_EQ(TextOf(Form(), widget), "") << int(kind) << " " << widget;
+        Tip().CloseTips();
+    }
+    EXPECT_EQ(ReportLines("返回空字符串"), 0);
+}
+
 TEST_F(SuitTip, AnOpenTipRefusesAndTheCloseButtonPostsCloseAll) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Tips().ShowStrengSuitTips(1));

@@ -57,6 +57,18 @@ TEST_F(YuXiTip, TheFixedLinesAndTheLayoutsPlace) {
     EXPECT_FLOAT_EQ(Form()->getPositionY(), 120);
 }
 
+TEST_F(YuXiTip, FixedLinesTheTableLacksAreSetEmpty) {
+    // An id the text table lacks reads as an empty text: the layout's words go.
+    for (int id = 106210053; id <= 106210060; ++id) words[id] = kLeaveOut;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(Tips().ShowYuXiTips("秦王"));
+    for (const char* name : {"static_txt9", "static_txt7", "static_txt6", "static_txt5", "static_txt4", "static_txt3",
+                             "static_txt2", "static_txt"})
+        EXPECT_EQ(TextOf(Form(), name), "") << name;
+    EXPECT_EQ(TextOf(Form(), "static_txt8"), "本国%s国王：秦王(%d)");
+    EXPECT_EQ(ReportLines("返回空字符串"), 0);
+}
+
 TEST_F(YuXiTip, ASecondShowKeepsTheFirstContent) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(Tips().ShowYuXiTips(""));

@@ -43,6 +43,9 @@ void ShowOnSlot(int id, CIcon* icon) {
     CSkillIconSet::SetSkillIcon(id, icon);
 }
 
+// This tip's fixed texts: the table's text as it is, also when it is empty.
+void PlainText(CStaticText* widget, int textId) { widget->SetText(UIText(textId)); }
+
 }  // namespace
 
 float SkillTipCoolDownSeconds(int skillId, int level, unsigned int coolMs) {
@@ -105,7 +108,7 @@ bool CActiveSkillTipsUI::Init(const std::string& key) {
 
     const float seconds =
         SkillTipCoolDownSeconds(skill->nSkillId, level->nLevel, static_cast<unsigned int>(skill->nCoolTime));
-    m_body.Fill(*level, *skill, seconds, &skilltip::SetText);
+    m_body.Fill(*level, *skill, seconds, &PlainText);
 
     // A copy: showing a picture must not meet a list that changes under it.
     std::vector<SShortCutInfo> bar;
@@ -124,7 +127,7 @@ bool CActiveSkillTipsUI::Init(const std::string& key) {
 bool CActiveSkillTipsUI::_FillCaptions() {
     CStaticText* intro = m_window.Find<CStaticText>("intro_txt");
     if (!intro) return false;
-    skilltip::SetText(intro, 101110001);
+    intro->SetText(UIText(101110001));
     static const int kSlotCaptions[kSlots] = {101110008, 101110006, 101110004, 101110002, 101110048,
                                               101110049, 101110050, 101110051, 101110052, 101110053};
     for (int n = 1; n <= kSlots; ++n) {
@@ -134,8 +137,8 @@ bool CActiveSkillTipsUI::_FillCaptions() {
         std::snprintf(name, sizeof name, "register%d_txt1", n);
         CStaticText* second = m_window.Find<CStaticText>(name);
         if (!caption || !second) return false;
-        skilltip::SetText(caption, 101110009);
-        skilltip::SetText(second, kSlotCaptions[n - 1]);
+        caption->SetText(UIText(101110009));
+        second->SetText(UIText(kSlotCaptions[n - 1]));
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Config/LanguageWordsMgr.h"
 #include "Config/SkillDataMgr.h"
 #include "Logic/Skill/SkillIconSet.h"
 #include "Logic/Tips/SkillKeyTips.h"
@@ -69,7 +70,7 @@ bool CPassiveSkillTipsUI::_InitPassiveSkillTipsUI(const std::string& key) {
 
     intro->SetReturnWidth(PixelToPhysical(275));
     close->SetEventListener(this, static_cast<WidgetCallBack>(&CPassiveSkillTipsUI::_OnCloseBtnClicked));
-    skilltip::SetText(introCaption, 101110016);
+    introCaption->SetText(UIText(101110016));
 
     CSkillDataMgr* table = CSkillDataMgr::GetInstance();
     SkillData* level = table ? table->GetSkillData(key) : nullptr;
@@ -78,7 +79,7 @@ bool CPassiveSkillTipsUI::_InitPassiveSkillTipsUI(const std::string& key) {
     if (!skill) return _Fail("_InitPassiveSkillTipsUI: no skill record");
 
     nameLevel->SetText(skill->strName + " " + std::to_string(level->nLevel));
-    skilltip::SetText(skillType, 101120010);
+    skillType->SetText(UIText(101120010));
     intro->SetText(skill->strDescribe);
     CSkillIconSet::SetSkillIcon(skill->nSkillId, icon);
     return m_window.Place();

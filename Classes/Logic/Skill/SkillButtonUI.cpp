@@ -1,9 +1,9 @@
 #include "Logic/Skill/SkillButtonUI.h"
 
+#include "Config/LanguageWordsMgr.h"
 #include "Config/SkillDataMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Skill/SkillIconSet.h"
-#include "Logic/Tips/SkillKeyTips.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/CDataBuff.h"
@@ -87,7 +87,7 @@ bool CSkillButtonUI::_Init(const std::string& levelKey, bool own) {
                             levelKey.c_str());
         return false;
     }
-    skilltip::SetText(levelCaption, 101110046);
+    levelCaption->SetText(UIText(101110046));
     SkillData_add* skill = table->GetSkillData(static_cast<int>(level->nSkillId));
     if (!skill) {
         CLoging::Inst().Log(kLogFile, "_Init %s: no skill record", levelKey.c_str());
@@ -111,9 +111,9 @@ bool CSkillButtonUI::_Init(const std::string& levelKey, bool own) {
     m_pLevelUp->SetAlign(kAlignCentre);
     m_pLevelUp->SetColor(255, 153, 18);
     if (level->nLevel < skill->cMaxLevel) {
-        skilltip::SetText(m_pLevelUp, 101120033);
+        m_pLevelUp->SetText(UIText(101120033));
     } else {
-        skilltip::SetText(m_pLevelUp, 101120034);
+        m_pLevelUp->SetText(UIText(101120034));
         m_pLevelUp->SetIsEnable(false);
     }
     m_pLevelUp->SetEventListener(this, static_cast<WidgetCallBack>(&CSkillButtonUI::OnLevelUpClicked));
@@ -139,7 +139,7 @@ void CSkillButtonUI::SetLevel(int skillId, int) {
     SkillData_add* skill = table ? table->GetSkillData(skillId) : nullptr;
     if (!skill || !m_pLevel || !m_pMaxLevel || !m_pLevelUp) return;
     if (own->nLevel == skill->cMaxLevel) {
-        skilltip::SetText(m_pLevelUp, 101120034);
+        m_pLevelUp->SetText(UIText(101120034));
         m_pLevelUp->SetIsEnable(false);
     }
 }

@@ -1,6 +1,7 @@
 #include "Logic/Skill/SkillLevelUpUI.h"
 
 #include "Config/EffectInfoMgr.h"
+#include "Config/LanguageWordsMgr.h"
 #include "Config/SkillDataMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Package/BackPackage.h"
@@ -66,7 +67,7 @@ bool CSkillLevelUpUI::ShowTips(const SkillData& level) {
     }
     levelUp->SetColor(245, 222, 179);
     levelUp->SetAlign(kAlignCentre);
-    skilltip::SetText(levelUp, 101120033);
+    levelUp->SetText(UIText(101120033));
     levelUp->SetEventListener(this, static_cast<WidgetCallBack>(&CSkillLevelUpUI::OnLevelUpClicked));
     cancel->SetEventListener(this, static_cast<WidgetCallBack>(&CSkillLevelUpUI::OnCancelClicked));
     if (!_FillValues(&level)) {
@@ -123,8 +124,15 @@ void CSkillLevelUpUI::_FillCaptions() {
     static const std::pair<const char*, int> kCaptions[] = {
         {"intro_txt", 101110010},          {"requird_txt", 101110015},        {"levelrequired_txt", 101110014},
         {"zhenqirequired_txt", 101110013}, {"tongbirequired_txt", 101110012}, {"probability_txt", 101110011}};
-    for (const auto& caption : kCaptions)
-        if (CStaticText* text = m_window.Find<CStaticText>(caption.first)) skilltip::SetText(text, caption.second);
+    for (const auto& caption : kCaptions) {
+        CStaticText* text = m_window.Find<CStaticText>(caption.first);
+        if (!text) continue;
+        // The caption takes the table's text even when empty; only the empty one is reported.
+        const std::string words = UIText(caption.second);
+        if (words.empty())
+            ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", caption.second);
+        text->SetText(words);
+    }
 }
 
 void CSkillLevelUpUI::OnLevelUpClicked(CWidget*) {

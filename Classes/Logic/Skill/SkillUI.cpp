@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Config/LanguageWordsMgr.h"
 #include "Config/SkillDataMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Engine/SpriteFrameCache.h"
@@ -14,7 +15,6 @@
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Skill/SkillButtonUI.h"
 #include "Logic/Skill/StartBreakRealm.h"
-#include "Logic/Tips/SkillKeyTips.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -213,12 +213,12 @@ bool CSkillUI::Init()
     close->SetEventListener(this, static_cast<WidgetCallBackOf>(&CSkillUI::_CloseUI));
     m_pHelpBtn->SetEventListener(this, static_cast<WidgetCallBackOf>(&CSkillUI::_ShowHelp));
     m_pHelpBtn->setVisible(false);
-    skilltip::SetText(title, 101110031);
-    skilltip::SetText(moZiLabel, 101120017);
-    skilltip::SetText(m_pLoadingTxt, 103220077);
-    skilltip::SetText(m_pXinFaLabel, 101120018);
-    skilltip::SetText(m_pLYSkillLabel, 101120019);
-    skilltip::SetText(m_pRealmCheck, 101120040);
+    title->SetText(UIText(101110031));
+    moZiLabel->SetText(UIText(101120017));
+    m_pLoadingTxt->SetText(UIText(103220077));
+    m_pXinFaLabel->SetText(UIText(101120018));
+    m_pLYSkillLabel->SetText(UIText(101120019));
+    m_pRealmCheck->SetText(UIText(101120040));
     m_pLabelTab->SetEventListener(this, &CSkillUI::_ClickLable);
 
     m_pRealmCheck->setVisible(FunctionOpen(kRealmFunction));
@@ -409,7 +409,7 @@ bool CSkillUI::_InitListPage(const SListPage& page, CWidgetForm*& form, CStaticT
         Sarnik::CLog::Log(kLog, "%s lacks its introduction, true qi, money or scroll area", page.layout);
         return false;
     }
-    skilltip::SetText(intro, 101110001);
+    intro->SetText(UIText(101110001));
     money->SetColor(220, 220, 220);
     zhenQi->SetColor(220, 220, 220);
     CBackPackage* bag = CBackPackage::GetInstance();

@@ -138,9 +138,9 @@ void CStarMapTipsUI::_InitTextContent(SLongYuanStarMapTipsInfo info)
     InitContentTxt();
 
     const int* texts = info.cState == kStateOn ? kStateOnTexts : kStateOffTexts;
-    skilltip::SetText(ts01, texts[0]);
-    skilltip::SetText(ts02, texts[1]);
-    skilltip::SetText(state, texts[2]);
+    ts01->SetText(Text(texts[0]));
+    ts02->SetText(Text(texts[1]));
+    state->SetText(Text(texts[2]));
     if (info.cState == kStateOn)
         state->SetColor(56, 94, 15);
     else
@@ -155,7 +155,7 @@ void CStarMapTipsUI::InitContentTxt()
         CStaticText* text = m_window.Find<CStaticText>(fixed.widget);
         if (!text)
             return;
-        skilltip::SetText(text, fixed.id);
+        text->SetText(Text(fixed.id));
         if (fixed.wrapToWidth)
             text->SetReturnWidth(text->getContentSize().width);
     }

@@ -65,26 +65,26 @@ bool CStrengSuitTips::ShowTips(unsigned char kind) {
     const int n = StrengNum(seven ? 7 : 10);
     if (n == kPieces) {
         strengColour = kGreen;
-        skilltip::SetText(m_pStatic[0], 100520116);
+        m_pStatic[0]->SetText(UIText(100520116));
         if (top == kPieces) {
             topColour = kPurple;
-            skilltip::SetText(m_pElse[1], seven ? 100520117 : 100520116);
+            m_pElse[1]->SetText(UIText(seven ? 100520117 : 100520116));
         }
     } else {
         m_pStatic[0]->SetText(Progress(100520118, n));
     }
-    skilltip::SetText(m_pName, seven ? 100520119 : 100520128);
-    skilltip::SetText(m_pElseName, seven ? 100520120 : 100520129);
-    skilltip::SetText(m_pStatic[1], seven ? 100520121 : 100520130);
+    m_pName->SetText(UIText(seven ? 100520119 : 100520128));
+    m_pElseName->SetText(UIText(seven ? 100520120 : 100520129));
+    m_pStatic[1]->SetText(UIText(seven ? 100520121 : 100520130));
     const int lines = seven ? 100520122 : 100520131;
     for (int i = 3; i <= 8; ++i) {
-        skilltip::SetText(m_pStatic[i], lines + i - 3);
-        skilltip::SetText(m_pElse[i], lines + i - 3);
+        m_pStatic[i]->SetText(UIText(lines + i - 3));
+        m_pElse[i]->SetText(UIText(lines + i - 3));
     }
     for (int i : {0, 1, 3, 4, 5, 6, 7, 8}) m_pStatic[i]->SetColor(strengColour);
     for (int i : {1, 3, 4, 5, 6, 7, 8}) m_pElse[i]->SetColor(topColour);
-    skilltip::SetText(m_pElse[2], 100210145);
-    skilltip::SetText(m_pStatic[2], 100210148);
+    m_pElse[2]->SetText(UIText(100210145));
+    m_pStatic[2]->SetText(UIText(100210148));
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
-#include "Logic/Tips/SkillKeyTips.h"
 #include "SDK/gui/CStaticText.h"
 #include "Utility/Utility.h"
 
@@ -27,7 +26,8 @@ bool CYuXiTips::ShowTips(const std::string& holder) {
     } kLines[] = {{"static_txt9", 106210053}, {"static_txt7", 106210054}, {"static_txt6", 106210055},
                   {"static_txt5", 106210056}, {"static_txt4", 106210057}, {"static_txt3", 106210058},
                   {"static_txt2", 106210059}, {"static_txt", 106210060}};
-    for (const auto& line : kLines) skilltip::SetText(m_window.Find<CStaticText>(line.name), line.text);
+    for (const auto& line : kLines)
+        if (CStaticText* text = m_window.Find<CStaticText>(line.name)) text->SetText(UIText(line.text));
     return true;
 }
 

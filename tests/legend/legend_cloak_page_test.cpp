@@ -67,7 +67,9 @@ protected:
                                               {21, 2, 1, 2, 0, 1, 1},   {22, 2, 2, 2, 30, 1, 1}, {25, 2, 5, 6, 0, 1, 1},
                                               {30, 3, 0, 4, 0, 1, 1},   {15, 1, 5, 1, 0, 1, 1},  {39, 3, 9, 2, 40, 1, 2},
                                               {40, 4, 0, 2, 41, 1, 2},  {41, 4, 1, 2, 0, 1, 2},  {50, 5, 0, 7, 0, 0, 1},
-                                              {60, 6, 0, 2, 61, 0, 4},  {61, 6, 1, 2, 0, 0, 1}})
+                                              {60, 6, 0, 2, 61, 0, 4},  {61, 6, 1, 2, 0, 0, 1},
+                                              // Stages at the top of the int range, as a damaged table may hold.
+                                              {70, 2147483647, 0, 2, 0, 0, 1}, {72, 2147483647, 0, 2, 70, 0, 1}})
             cloaks.AddRow(LayoutRow(columns, {{1, r.id}, {2, r.stage}, {3, r.star}, {4, "披" + std::to_string(r.id)},
                                               {5, r.open}, {7, r.next}, {8, r.starFlag}, {9, 3}, {10, r.levelUp},
                                               {11, 0x41}}));
@@ -263,6 +265,22 @@ TEST_F(CloakPageTest, LifetimeDaysWarningAndGridCounts)
     EXPECT_EQ(TextOf(Right(), "static_txt2"), "披风已满");
     EXPECT_FALSE(Shown(Right(), "static_txt3"));
     EXPECT_FALSE(Shown(Right(), "currency_icon_emptystar1"));
+}
+
+TEST_F(CloakPageTest, AStageAtTheTopOfTheIntRangeFindsNoNextStage)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    CloakState(72, 600, 0, 0);
+    ASSERT_NE(Build(), nullptr);
+    EXPECT_EQ(TextOf(Left(), "static_txt2"), "2147483648阶开3格") << "the next stage is counted past the int range";
+    for (int grid = 3; grid <= 6; ++grid) {
+        EXPECT_TRUE(Shown(Left(), "star_icon_lock" + std::to_string(grid))) << grid;
+        EXPECT_FALSE(Shown(Left(), "static_txt" + std::to_string(grid + 3))) << "no row opens grid " << grid;
+    }
+    CloakState(70, 600, 0, 0);
+    Say(108);
+    EXPECT_NE(m_page->GetPageForm(), nullptr);
+    EXPECT_TRUE(Shown(Left(), "star_icon_lock3"));
 }
 
 TEST_F(CloakPageTest, CostLinesCountTheSubstituteFromCloak40)

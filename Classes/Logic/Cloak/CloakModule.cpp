@@ -1,6 +1,7 @@
 #include "Logic/Cloak/CloakModule.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -473,7 +474,8 @@ bool CCloakModule::UpdateStarFormLeft()
         if (!CloakRowOf(row->nNextID)) {
             lines[1]->setVisible(false);
         } else {
-            SetLabel(lines[1], FormatUIText(UIText(110720001), {row->nStage + 1, row->nOpenGrid + 1}));
+            SetLabel(lines[1], FormatUIText(UIText(110720001), {static_cast<long long>(row->nStage) + 1,
+                                                                static_cast<long long>(row->nOpenGrid) + 1}));
             lines[1]->setVisible(true);
             lines[1]->SetColor(kRed);
         }
@@ -485,7 +487,9 @@ bool CCloakModule::UpdateStarFormLeft()
         ReportNoFileInfo("开启格子数异常 [%d]", row->nOpenGrid);
         return false;
     }
-    const SCloak* nextStage = CloakRowOf((row->nStage + 1) * 10);
+    // Counted in 64 bits: a stage the table holds near the int range has no next stage.
+    const long long nextStageId = (static_cast<long long>(row->nStage) + 1) * 10;
+    const SCloak* nextStage = nextStageId >= INT_MIN && nextStageId <= INT_MAX ? CloakRowOf(static_cast<int>(nextStageId)) : nullptr;
     const int nextOpen = nextStage ? nextStage->nOpenGrid : row->nOpenGrid;
     for (int i = 1; i <= 6; ++i) {
         const std::string lockName = "star_icon_lock" + std::to_string(i);

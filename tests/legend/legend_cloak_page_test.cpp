@@ -69,7 +69,8 @@ protected:
                                               {40, 4, 0, 2, 41, 1, 2},  {41, 4, 1, 2, 0, 1, 2},  {50, 5, 0, 7, 0, 0, 1},
                                               {60, 6, 0, 2, 61, 0, 4},  {61, 6, 1, 2, 0, 0, 1},
                                               // Stages at the top of the int range, as a damaged table may hold.
-                                              {70, 2147483647, 0, 2, 0, 0, 1}, {72, 2147483647, 0, 2, 70, 0, 1}})
+                                              {70, 2147483647, 0, 2, 0, 0, 1}, {72, 2147483647, 0, 2, 70, 0, 1},
+                                              {74, -2147483647 - 1, 0, 2, 0, 0, 1}})
             cloaks.AddRow(LayoutRow(columns, {{1, r.id}, {2, r.stage}, {3, r.star}, {4, "披" + std::to_string(r.id)},
                                               {5, r.open}, {7, r.next}, {8, r.starFlag}, {9, 3}, {10, r.levelUp},
                                               {11, 0x41}}));
@@ -281,6 +282,10 @@ TEST_F(CloakPageTest, AStageAtTheTopOfTheIntRangeFindsNoNextStage)
     Say(108);
     EXPECT_NE(m_page->GetPageForm(), nullptr);
     EXPECT_TRUE(Shown(Left(), "star_icon_lock3"));
+    CloakState(74, 600, 0, 0);
+    Say(108);
+    EXPECT_EQ(ImageOf(Mid(), "currency_level_01"), "currency_level_-2147483649.png") << "the badge below the lowest stage";
+    EXPECT_EQ(ImageOf(Right(), "currency_level_01"), "currency_level_-2147483649.png");
 }
 
 TEST_F(CloakPageTest, CostLinesCountTheSubstituteFromCloak40)
@@ -297,6 +302,13 @@ TEST_F(CloakPageTest, CostLinesCountTheSubstituteFromCloak40)
     CloakState(60, 600, 0, 0);  // a need text that is not JSON
     Say(108);
     EXPECT_EQ(TextOf(Right(), "static_txt2"), "Err:Parse item failed!");
+    // Counts at the top of the int range still add up.
+    EmptyBag();
+    Give(kMaterial, 2147483647);
+    Give(kSubstitute, 2147483647);
+    CloakState(40, 600, 0, 0);
+    Say(108);
+    EXPECT_EQ(Child<Dax::CStaticText>(Right(), "static_txt2")->GetColor(), engine::Color3B(0, 201, 87));
 }
 
 TEST_F(CloakPageTest, LevelUpRepliesAndTheBreakPanel)
@@ -357,7 +369,7 @@ TEST_F(CloakPageTest, GridTipRows)
     struct SCase {
         int owned, ownedNext;
         bool enabled;
-    } const cases[] = {{4, 0, true}, {3, 0, false}, {3, 1, true}};
+    } const cases[] = {{4, 0, true}, {3, 0, false}, {2147483647, 0, true}, {3, 1, true}};
     for (const SCase& c : cases) {
         EmptyBag();
         if (c.owned)

@@ -225,7 +225,7 @@ CWidgetForm* CCloakGridTips::InitStoneFormItem(int grid)
     const int owned = Owned(stone->nID), ownedNext = Owned(stone->nID + 1);
     const std::string need = FormatUIValues(UIText(110520023), {item->GetItemName(), stone->nMergeCount, next->GetItemName()}, 1024);
     // The stone in the grid counts towards the combine.
-    if (owned + 1 < stone->nMergeCount && ownedNext < 1) {
+    if (static_cast<long long>(owned) + 1 < stone->nMergeCount && ownedNext < 1) {
         merge->SetIsEnable(false);
         SetLine(row, "static_txt5", need, &kRed);
     } else {

@@ -81,6 +81,12 @@ std::string Formatted(const char* format, int value)
     return buf;
 }
 
+// The stage badge is one below the stage, counted in 64 bits so the lowest stage has one.
+std::string LevelBadge(int stage)
+{
+    return "currency_level_" + std::to_string(static_cast<long long>(stage) - 1) + ".png";
+}
+
 } // namespace
 
 CCloakModule::CCloakModule()
@@ -551,7 +557,7 @@ bool CCloakModule::UpdateStarFormMid()
     CStaticImage* level = Get<CStaticImage>(form, "currency_level_01");
     if (!level)
         return _Missing("currency_level_01");
-    level->SetImage(Formatted("currency_level_%d.png", row->nStage - 1));
+    level->SetImage(LevelBadge(row->nStage));
     for (int i = 1; i <= 3; ++i) {
         const std::string name = Formatted("currency_icon_emptystar%d", i);
         CStaticImage* star = Get<CStaticImage>(form, name);
@@ -643,7 +649,7 @@ bool CCloakModule::UpdateStarFormRight()
     CStaticImage* level = Get<CStaticImage>(form, "currency_level_01");
     if (!level)
         return _Missing("currency_level_01");
-    level->SetImage(Formatted("currency_level_%d.png", stage - 1));
+    level->SetImage(LevelBadge(stage));
     CStaticImage* stars[3] = {nullptr, nullptr, nullptr};
     for (int i = 0; i < 3; ++i) {
         const std::string name = Formatted("currency_icon_emptystar%d", i + 1);
@@ -708,7 +714,7 @@ bool CCloakModule::UpdateBreakeItem()
         return false;
     }
     SetLabel(material, FormatUIValues(UIText(110720026), {needs[0].nNeedNum, item->GetItemName()}, 1024));
-    int owned = needs[0].nHaveNum;
+    long long owned = needs[0].nHaveNum;
     if (info.nCloakID > 39)
         owned += Owned(kSubstitute);
     material->SetColor(owned < needs[0].nNeedNum ? kRed : kGreen);

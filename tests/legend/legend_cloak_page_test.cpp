@@ -80,6 +80,7 @@ protected:
         stones.AddRow({kCloakStone1, 1, 1, 0, 5, 0, 10, 0, 0, 0, 0, 3});
         stones.AddRow({kCloakStone2, 2, 10, 0, 3, 0, 1, 2, 3, 0, 0, 0});
         stones.AddRow({kCloakStone3, 3, 1, 0, 3, 0, 1, 2, 3, 0, 0, 0});
+        stones.AddRow({kTopStone, 3, 1, 0, 3, 0, 1, 0, 0, 0, 0, 0});
         ASSERT_TRUE(stones.WriteFile(Asset("res/d_cloak_stone.res")));
     }
 
@@ -424,6 +425,31 @@ TEST_F(CloakPageTest, GridTipRows)
     combine.PushChar(0);
     EXPECT_EQ(combines[0].second, Bytes(combine));
     EXPECT_EQ(PostedIdsOf({110}), (std::vector<unsigned int>{110}));
+}
+
+TEST_F(CloakPageTest, AStoneAtTheTopOfTheIntRangeHasNoNextLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    CloakState(25, 600, 0, 0, {{3, kTopStone}});
+    ASSERT_NE(Build(), nullptr);
+    Say(109);
+    Dax::CCloakGridTips* tips = m_page->GetGridTips();
+    ASSERT_NE(tips, nullptr);
+    Dax::CWidgetForm* row = tips->GetRow(3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(TextOf(row, "static_txt2"), "物2147483647");
+    Dax::CButton* merge = Child<Dax::CButton>(row, "currency_btn801");
+    ASSERT_NE(merge, nullptr);
+    EXPECT_TRUE(merge->isVisible());
+    EXPECT_EQ(TextOf(row, "static_txt5"), TextOf(tips->GetRow(4), "static_txt5")) << "no combine line without a next level";
+    Mark();
+    tips->OnMergeStoneBtnClicked(merge);
+    const auto combines = SentOf({170204}, 1);
+    ASSERT_EQ(combines.size(), 1u) << "nothing of a next level to set";
+    Dax::CDataBuff combine;
+    combine.PushInt(kTopStone);
+    combine.PushChar(0);
+    EXPECT_EQ(combines[0].second, Bytes(combine));
 }
 
 // The break-through panel over the middle form: attempts, automatic mode on frame time,

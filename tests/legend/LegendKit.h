@@ -52,6 +52,7 @@ enum : int {
     kCloakStone3 = 7003,
     kBookA = 9001,       // hidden-weapon skill books
     kBookB = 9002,
+    kTopStone = 2147483647, // a cloak stone at the top of the int range: no next level
 };
 
 // Star array records: id, grid limit, name, next, attribute id, level-up id.
@@ -81,7 +82,7 @@ protected:
         const std::vector<Column> itemColumns = fixtures::ItemTableColumns();
         TableWriter items(itemColumns);
         for (int id : {kMaterial, kSubstitute, kStone1, kStone2, kStone3, kStoneGrid1, kCloakStone1, kCloakStone2,
-                       kCloakStone3, kBookA, kBookB})
+                       kCloakStone3, kBookA, kBookB, kTopStone})
             items.AddRow(LayoutRow(itemColumns, {{1, id}, {2, "物" + std::to_string(id)}, {3, 2}, {6, 999}, {15, 1},
                                                  {39, 0}, {46, id}, {53, 0}}));
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));

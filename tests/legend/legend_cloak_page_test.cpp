@@ -67,7 +67,10 @@ protected:
                                               {21, 2, 1, 2, 0, 1, 1},   {22, 2, 2, 2, 30, 1, 1}, {25, 2, 5, 6, 0, 1, 1},
                                               {30, 3, 0, 4, 0, 1, 1},   {15, 1, 5, 1, 0, 1, 1},  {39, 3, 9, 2, 40, 1, 2},
                                               {40, 4, 0, 2, 41, 1, 2},  {41, 4, 1, 2, 0, 1, 2},  {50, 5, 0, 7, 0, 0, 1},
-                                              {60, 6, 0, 2, 61, 0, 4},  {61, 6, 1, 2, 0, 0, 1}})
+                                              {60, 6, 0, 2, 61, 0, 4},  {61, 6, 1, 2, 0, 0, 1},
+                                              // Stages at the top of the int range, as a damaged table may hold.
+                                              {70, 2147483647, 0, 2, 0, 0, 1}, {72, 2147483647, 0, 2, 70, 0, 1},
+                                              {74, -2147483647 - 1, 0, 2, 0, 0, 1}})
             cloaks.AddRow(LayoutRow(columns, {{1, r.id}, {2, r.stage}, {3, r.star}, {4, "披" + std::to_string(r.id)},
                                               {5, r.open}, {7, r.next}, {8, r.starFlag}, {9, 3}, {10, r.levelUp},
                                               {11, 0x41}}));
@@ -77,6 +80,7 @@ protected:
         stones.AddRow({kCloakStone1, 1, 1, 0, 5, 0, 10, 0, 0, 0, 0, 3});
         stones.AddRow({kCloakStone2, 2, 10, 0, 3, 0, 1, 2, 3, 0, 0, 0});
         stones.AddRow({kCloakStone3, 3, 1, 0, 3, 0, 1, 2, 3, 0, 0, 0});
+        stones.AddRow({kTopStone, 3, 1, 0, 3, 0, 1, 0, 0, 0, 0, 0});
         ASSERT_TRUE(stones.WriteFile(Asset("res/d_cloak_stone.res")));
     }
 
@@ -265,6 +269,26 @@ TEST_F(CloakPageTest, LifetimeDaysWarningAndGridCounts)
     EXPECT_FALSE(Shown(Right(), "currency_icon_emptystar1"));
 }
 
+TEST_F(CloakPageTest, AStageAtTheTopOfTheIntRangeFindsNoNextStage)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    CloakState(72, 600, 0, 0);
+    ASSERT_NE(Build(), nullptr);
+    EXPECT_EQ(TextOf(Left(), "static_txt2"), "2147483648阶开3格") << "the next stage is counted past the int range";
+    for (int grid = 3; grid <= 6; ++grid) {
+        EXPECT_TRUE(Shown(Left(), "star_icon_lock" + std::to_string(grid))) << grid;
+        EXPECT_FALSE(Shown(Left(), "static_txt" + std::to_string(grid + 3))) << "no row opens grid " << grid;
+    }
+    CloakState(70, 600, 0, 0);
+    Say(108);
+    EXPECT_NE(m_page->GetPageForm(), nullptr);
+    EXPECT_TRUE(Shown(Left(), "star_icon_lock3"));
+    CloakState(74, 600, 0, 0);
+    Say(108);
+    EXPECT_EQ(ImageOf(Mid(), "currency_level_01"), "currency_level_-2147483649.png") << "the badge below the lowest stage";
+    EXPECT_EQ(ImageOf(Right(), "currency_level_01"), "currency_level_-2147483649.png");
+}
+
 TEST_F(CloakPageTest, CostLinesCountTheSubstituteFromCloak40)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
@@ -279,6 +303,13 @@ TEST_F(CloakPageTest, CostLinesCountTheSubstituteFromCloak40)
     CloakState(60, 600, 0, 0);  // a need text that is not JSON
     Say(108);
     EXPECT_EQ(TextOf(Right(), "static_txt2"), "Err:Parse item failed!");
+    // Counts at the top of the int range still add up.
+    EmptyBag();
+    Give(kMaterial, 2147483647);
+    Give(kSubstitute, 2147483647);
+    CloakState(40, 600, 0, 0);
+    Say(108);
+    EXPECT_EQ(Child<Dax::CStaticText>(Right(), "static_txt2")->GetColor(), engine::Color3B(0, 201, 87));
 }
 
 TEST_F(CloakPageTest, LevelUpRepliesAndTheBreakPanel)
@@ -339,7 +370,7 @@ TEST_F(CloakPageTest, GridTipRows)
     struct SCase {
         int owned, ownedNext;
         bool enabled;
-    } const cases[] = {{4, 0, true}, {3, 0, false}, {3, 1, true}};
+    } const cases[] = {{4, 0, true}, {3, 0, false}, {2147483647, 0, true}, {3, 1, true}};
     for (const SCase& c : cases) {
         EmptyBag();
         if (c.owned)
@@ -394,6 +425,31 @@ TEST_F(CloakPageTest, GridTipRows)
     combine.PushChar(0);
     EXPECT_EQ(combines[0].second, Bytes(combine));
     EXPECT_EQ(PostedIdsOf({110}), (std::vector<unsigned int>{110}));
+}
+
+TEST_F(CloakPageTest, AStoneAtTheTopOfTheIntRangeHasNoNextLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    CloakState(25, 600, 0, 0, {{3, kTopStone}});
+    ASSERT_NE(Build(), nullptr);
+    Say(109);
+    Dax::CCloakGridTips* tips = m_page->GetGridTips();
+    ASSERT_NE(tips, nullptr);
+    Dax::CWidgetForm* row = tips->GetRow(3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(TextOf(row, "static_txt2"), "物2147483647");
+    Dax::CButton* merge = Child<Dax::CButton>(row, "currency_btn801");
+    ASSERT_NE(merge, nullptr);
+    EXPECT_TRUE(merge->isVisible());
+    EXPECT_EQ(TextOf(row, "static_txt5"), TextOf(tips->GetRow(4), "static_txt5")) << "no combine line without a next level";
+    Mark();
+    tips->OnMergeStoneBtnClicked(merge);
+    const auto combines = SentOf({170204}, 1);
+    ASSERT_EQ(combines.size(), 1u) << "nothing of a next level to set";
+    Dax::CDataBuff combine;
+    combine.PushInt(kTopStone);
+    combine.PushChar(0);
+    EXPECT_EQ(combines[0].second, Bytes(combine));
 }
 
 // The break-through panel over the middle form: attempts, automatic mode on frame time,

@@ -1,5 +1,6 @@
 #include "Logic/Cloak/CloakGridTips.h"
 
+#include <climits>
 #include <string>
 
 #include "Config/CItem.h"
@@ -217,15 +218,17 @@ CWidgetForm* CCloakGridTips::InitStoneFormItem(int grid)
     if (stone->nLevel == 10)
         return row;
     merge->setVisible(true);
-    CItem* next = ItemTemplate(stone->nID + 1);
+    // A stone at the top of the int range has no next level.
+    const long long nextId = static_cast<long long>(stone->nID) + 1;
+    CItem* next = nextId <= INT_MAX ? ItemTemplate(static_cast<int>(nextId)) : nullptr;
     if (!next) {
-        GRID_REPORT("pItemNext == NULL:%d", stone->nID + 1);
+        GRID_REPORT("pItemNext == NULL:%lld", nextId);
         return row;
     }
-    const int owned = Owned(stone->nID), ownedNext = Owned(stone->nID + 1);
+    const int owned = Owned(stone->nID), ownedNext = Owned(static_cast<int>(nextId));
     const std::string need = FormatUIValues(UIText(110520023), {item->GetItemName(), stone->nMergeCount, next->GetItemName()}, 1024);
     // The stone in the grid counts towards the combine.
-    if (owned + 1 < stone->nMergeCount && ownedNext < 1) {
+    if (static_cast<long long>(owned) + 1 < stone->nMergeCount && ownedNext < 1) {
         merge->SetIsEnable(false);
         SetLine(row, "static_txt5", need, &kRed);
     } else {
@@ -253,13 +256,14 @@ void CCloakGridTips::OnMergeStoneBtnClicked(CWidget* widget)
         return;
     }
     const int stone = button->getTag();
-    if (Owned(stone + 1) < 1) {
+    const int next = stone < INT_MAX ? stone + 1 : 0;
+    if (!next || Owned(next) < 1) {
         MsgCSStoneCombine(stone, 0).SendMsg();
     } else {
         CBackPackage* bag = CBackPackage::GetInstance();
-        unsigned long long instance = bag ? bag->GetItemInstId(stone + 1, true) : 0;
+        unsigned long long instance = bag ? bag->GetItemInstId(next, true) : 0;
         if (!instance && bag)
-            instance = bag->GetItemInstId(stone + 1, false);
+            instance = bag->GetItemInstId(next, false);
         if (instance) {
             MsgCSCloakStoneSet(instance).SendMsg();
         } else {

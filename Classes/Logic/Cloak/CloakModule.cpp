@@ -1,6 +1,7 @@
 #include "Logic/Cloak/CloakModule.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -78,6 +79,12 @@ std::string Formatted(const char* format, int value)
     char buf[64];
     std::snprintf(buf, sizeof buf, format, value);
     return buf;
+}
+
+// The stage badge is one below the stage, counted in 64 bits so the lowest stage has one.
+std::string LevelBadge(int stage)
+{
+    return "currency_level_" + std::to_string(static_cast<long long>(stage) - 1) + ".png";
 }
 
 } // namespace
@@ -473,7 +480,8 @@ bool CCloakModule::UpdateStarFormLeft()
         if (!CloakRowOf(row->nNextID)) {
             lines[1]->setVisible(false);
         } else {
-            SetLabel(lines[1], FormatUIText(UIText(110720001), {row->nStage + 1, row->nOpenGrid + 1}));
+            SetLabel(lines[1], FormatUIText(UIText(110720001), {static_cast<long long>(row->nStage) + 1,
+                                                                static_cast<long long>(row->nOpenGrid) + 1}));
             lines[1]->setVisible(true);
             lines[1]->SetColor(kRed);
         }
@@ -485,7 +493,9 @@ bool CCloakModule::UpdateStarFormLeft()
         ReportNoFileInfo("开启格子数异常 [%d]", row->nOpenGrid);
         return false;
     }
-    const SCloak* nextStage = CloakRowOf((row->nStage + 1) * 10);
+    // Counted in 64 bits: a stage the table holds near the int range has no next stage.
+    const long long nextStageId = (static_cast<long long>(row->nStage) + 1) * 10;
+    const SCloak* nextStage = nextStageId >= INT_MIN && nextStageId <= INT_MAX ? CloakRowOf(static_cast<int>(nextStageId)) : nullptr;
     const int nextOpen = nextStage ? nextStage->nOpenGrid : row->nOpenGrid;
     for (int i = 1; i <= 6; ++i) {
         const std::string lockName = "star_icon_lock" + std::to_string(i);
@@ -547,7 +557,7 @@ bool CCloakModule::UpdateStarFormMid()
     CStaticImage* level = Get<CStaticImage>(form, "currency_level_01");
     if (!level)
         return _Missing("currency_level_01");
-    level->SetImage(Formatted("currency_level_%d.png", row->nStage - 1));
+    level->SetImage(LevelBadge(row->nStage));
     for (int i = 1; i <= 3; ++i) {
         const std::string name = Formatted("currency_icon_emptystar%d", i);
         CStaticImage* star = Get<CStaticImage>(form, name);
@@ -639,7 +649,7 @@ bool CCloakModule::UpdateStarFormRight()
     CStaticImage* level = Get<CStaticImage>(form, "currency_level_01");
     if (!level)
         return _Missing("currency_level_01");
-    level->SetImage(Formatted("currency_level_%d.png", stage - 1));
+    level->SetImage(LevelBadge(stage));
     CStaticImage* stars[3] = {nullptr, nullptr, nullptr};
     for (int i = 0; i < 3; ++i) {
         const std::string name = Formatted("currency_icon_emptystar%d", i + 1);
@@ -704,7 +714,7 @@ bool CCloakModule::UpdateBreakeItem()
         return false;
     }
     SetLabel(material, FormatUIValues(UIText(110720026), {needs[0].nNeedNum, item->GetItemName()}, 1024));
-    int owned = needs[0].nHaveNum;
+    long long owned = needs[0].nHaveNum;
     if (info.nCloakID > 39)
         owned += Owned(kSubstitute);
     material->SetColor(owned < needs[0].nNeedNum ? kRed : kGreen);

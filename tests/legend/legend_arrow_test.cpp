@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "CloakBowKit.h"
 #include "Engine/Node.h"
@@ -116,6 +117,35 @@ TEST_F(ArrowPanelTest, ShowsTheBowState)
     Post(397);
     Frames(1);
     EXPECT_EQ(Panel(), nullptr) << "397 while open closes it";
+}
+
+// Every label the panel writes lays its text out at its own width; the caption of the
+// fight-spirit button is set without it.
+TEST_F(ArrowPanelTest, LabelsWrapAtTheirOwnWidths)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 2, 33);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    for (const char* name : {"static_txt1", "currency_frame_91"}) {
+        Dax::CStaticText* label = Child<Dax::CStaticText>(Panel()->GetMainForm(), name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_FLOAT_EQ(label->GetReturnWidth(), label->getContentSize().width) << name;
+    }
+    std::vector<std::string> names = {"static_txt2", "static_txt3", "static_txt4", "static_txt5", "static_txt6",
+                                      "static_txt7", "static_txt21", "static_txt22", "static_txt23", "static_txt24"};
+    for (int n = 9; n <= 20; ++n)
+        names.push_back("static_txt" + std::to_string(n));
+    for (int n = 25; n <= 30; ++n)
+        names.push_back("static_txt" + std::to_string(n));
+    for (const std::string& name : names) {
+        Dax::CStaticText* label = Child<Dax::CStaticText>(Content(), name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_GT(label->getContentSize().width, 0.f) << name;
+        EXPECT_FLOAT_EQ(label->GetReturnWidth(), label->getContentSize().width) << name;
+    }
+    Dax::CButton* spirit = Child<Dax::CButton>(Content(), "currency_btn211");
+    ASSERT_NE(spirit, nullptr);
+    EXPECT_FLOAT_EQ(spirit->GetReturnWidth(), 0.f) << "a caption keeps its layout's wrap";
 }
 
 // Level rows at the end of the int range: the totals are shown as their sums, not wrapped.

@@ -164,8 +164,10 @@ T* CArrowUI::_Find(CWidgetForm* form, const std::string& name) const
 
 void CArrowUI::_Text(CStaticText* label, const std::string& text)
 {
-    if (label)
-        label->SetText(text);
+    if (!label)
+        return;
+    label->SetText(text);
+    label->SetReturnWidth(label->getContentSize().width);
 }
 
 bool CArrowUI::OpenUI()
@@ -304,7 +306,7 @@ void CArrowUI::OnUpdate()
     if (need) {
         if (spirits)
             need->SetColor(spirits->nNum < next->get_neednum() ? kRed : kWhite);
-        need->SetText(FormatUIText(UIText(109010019), {next->get_neednum()}));
+        _Text(need, FormatUIText(UIText(109010019), {next->get_neednum()}));
     }
     CButton* light = _Find<CButton>(content, "currency_btn212");
     if (light && spirits)
@@ -352,7 +354,7 @@ void CArrowUI::OnUpdate()
         need->setVisible(true);
     }
     if (CStaticText* name = _Find<CStaticText>(content, "static_txt6")) {
-        name->SetText(FormatUIValues(UIText(109010018), {next->get_star_name()}, 1024));
+        _Text(name, FormatUIValues(UIText(109010018), {next->get_star_name()}, 1024));
         name->setVisible(true);
     }
     long long nextValues[6];

@@ -285,6 +285,22 @@ TEST_F(ArrowPanelTest, AClosedPanelSendsNothing)
     EXPECT_TRUE(SentOf({151202}).empty());
 }
 
+// The lit count changes to the top of the int range while the sparks fly: there is no
+// star after it, so the landing asks for none.
+TEST_F(ArrowPanelTest, SparksLandingOnALitCountAtTheIntLimitAskNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 2, 40);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    Mark();
+    Panel()->OnJiHuo(nullptr);
+    ASSERT_EQ(Panel()->GetFlightCount(), 5u);
+    BowState(2, 3, INT_MAX, 40);
+    Frames(70);
+    EXPECT_EQ(Panel()->GetFlightCount(), 0u);
+    EXPECT_TRUE(SentOf({151202}).empty());
+}
+
 // A lit count outside 1 to 6 names no star slot: nothing flies and nothing is asked.
 TEST_F(ArrowPanelTest, ALitCountWithoutASlotLightsNothing)
 {

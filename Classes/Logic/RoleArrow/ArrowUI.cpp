@@ -1,5 +1,6 @@
 #include "Logic/RoleArrow/ArrowUI.h"
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -122,10 +123,16 @@ engine::Vec2 Centre(const CWidget* widget)
 
 void LightStar(const ArrowInfo& info)
 {
+    // The lit count is the server's: past the int range there is no star to light.
+    const long long star = static_cast<long long>(info.stStarinfo.nStarSubLv) + 1;
+    if (star > INT_MAX) {
+        Sarnik::CLog::Log(kLog, "CArrowUI: no star after lit count %d", info.stStarinfo.nStarSubLv);
+        return;
+    }
     CDataBuff request;
     request.PushInt(static_cast<int>(MsgId::kArrowLightStar));
     request.PushInt(info.stStarinfo.nStarMainLv);
-    request.PushInt(info.stStarinfo.nStarSubLv + 1);
+    request.PushInt(static_cast<int>(star));
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CloakBowKit.h"
+#include "LogLines.h"
 #include "Engine/Node.h"
 #include "Logic/RoleArrow/ArrowUI.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -318,6 +319,32 @@ TEST_F(ArrowPanelTest, ALitCountWithoutASlotLightsNothing)
         Frames(1);
         ASSERT_EQ(Panel(), nullptr);
     }
+}
+
+// A content layout without the shown level's skill name: the label is reported by name and
+// skipped, and the rest of the panel is filled.
+class ArrowPanelWithoutSkillNameTest : public ArrowPanelTest {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts content;
+        content.without = {"static_txt4"};
+        m_cuts[uiw::kArrowContentLayout] = content;
+        ArrowPanelTest::SetUp();
+    }
+    int ReportLines(const std::string& text) { return testsupport::CountLogLines(m_storage + "/", "Report.zip", text); }
+};
+
+TEST_F(ArrowPanelWithoutSkillNameTest, TheMissingLabelIsReportedAndSkipped)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 2, 33);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    EXPECT_EQ(Child<Dax::CStaticText>(Content(), "static_txt4"), nullptr);
+    EXPECT_GE(ReportLines("控件获取失败:static_txt4"), 1);
+    EXPECT_EQ(ReportLines("控件获取失败:static_txt5"), 0);
+    EXPECT_EQ(TextOf(Content(), "static_txt5"), "33");
+    EXPECT_EQ(Image("bow_bow11"), "bow_bow2.png");
 }
 
 class ArrowSheetTest : public ArrowPanelTest {

@@ -15,6 +15,7 @@
 #include "Logic/Cloak/LegendSheets.h"
 #include "Logic/RoleArrow/ArrowTemMgr.h"
 #include "Logic/RoleArrow/RoleArrowLogic.h"
+#include "Logic/StarArray/LegendWeaponReport.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -166,7 +167,14 @@ CArrowUI::~CArrowUI()
 template <class T>
 T* CArrowUI::_Find(CWidgetForm* form, const std::string& name) const
 {
-    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
+    if (!form) {
+        LegendReport("father == NULL!");
+        return nullptr;
+    }
+    T* widget = dynamic_cast<T*>(form->GetChild(name));
+    if (!widget)
+        LegendReport("控件获取失败:%s", name.c_str());
+    return widget;
 }
 
 void CArrowUI::_Text(CStaticText* label, const std::string& text)

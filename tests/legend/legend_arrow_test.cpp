@@ -207,6 +207,23 @@ TEST_F(ArrowPanelTest, BrowsingStaysWithinTheLevelsReached)
     EXPECT_FALSE(Shown("yidamanji1"));
 }
 
+// A group at the bottom of the int range arrives while a level is shown: the refresh
+// stops (no such star), and browsing still draws the finished levels with every skill
+// covered.
+TEST_F(ArrowPanelTest, BrowsingAfterAGroupAtTheIntLimit)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 0, 50);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    BowState(2, INT_MIN, 0, 50);
+    Panel()->OnLeft(nullptr);
+    EXPECT_EQ(Panel()->GetBrowsedLevel(), 1);
+    EXPECT_TRUE(Shown("yidamanji1"));
+    EXPECT_EQ(Image("lock4"), "bow_xiu_2.png");
+    // Level 1's 10 attack plus the seven stars of group 1, 918 each.
+    EXPECT_EQ(TextOf(Content(), "static_txt16"), "v" + std::to_string(10 + 7 * 918));
+}
+
 TEST_F(ArrowPanelTest, ACompleteBow)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -467,7 +467,8 @@ void CArrowUI::OnUpdateCurrentArrow(int level, bool browsing)
         }
     }
     for (int k = 1; k <= 7; ++k) {
-        if (!(k <= G - 1 || (k == 7 && complete)))
+        // The groups below G are done; G is the server's, so no arithmetic on it.
+        if (!(k < G || (k == 7 && complete)))
             continue;
         if (m_pCovers[k])
             m_pCovers[k]->setVisible(false);

@@ -3,8 +3,10 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "CloakBowKit.h"
+#include "LogLines.h"
 #include "Engine/Node.h"
 #include "Logic/RoleArrow/ArrowUI.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -118,6 +120,35 @@ TEST_F(ArrowPanelTest, ShowsTheBowState)
     EXPECT_EQ(Panel(), nullptr) << "397 while open closes it";
 }
 
+// Every label the panel writes lays its text out at its own width; the caption of the
+// fight-spirit button is set without it.
+TEST_F(ArrowPanelTest, LabelsWrapAtTheirOwnWidths)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 2, 33);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    for (const char* name : {"static_txt1", "currency_frame_91"}) {
+        Dax::CStaticText* label = Child<Dax::CStaticText>(Panel()->GetMainForm(), name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_FLOAT_EQ(label->GetReturnWidth(), label->getContentSize().width) << name;
+    }
+    std::vector<std::string> names = {"static_txt2", "static_txt3", "static_txt4", "static_txt5", "static_txt6",
+                                      "static_txt7", "static_txt21", "static_txt22", "static_txt23", "static_txt24"};
+    for (int n = 9; n <= 20; ++n)
+        names.push_back("static_txt" + std::to_string(n));
+    for (int n = 25; n <= 30; ++n)
+        names.push_back("static_txt" + std::to_string(n));
+    for (const std::string& name : names) {
+        Dax::CStaticText* label = Child<Dax::CStaticText>(Content(), name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_GT(label->getContentSize().width, 0.f) << name;
+        EXPECT_FLOAT_EQ(label->GetReturnWidth(), label->getContentSize().width) << name;
+    }
+    Dax::CButton* spirit = Child<Dax::CButton>(Content(), "currency_btn211");
+    ASSERT_NE(spirit, nullptr);
+    EXPECT_FLOAT_EQ(spirit->GetReturnWidth(), 0.f) << "a caption keeps its layout's wrap";
+}
+
 // Level rows at the end of the int range: the totals are shown as their sums, not wrapped.
 class ArrowPanelLargeRowsTest : public ArrowPanelTest {
 protected:
@@ -174,6 +205,23 @@ TEST_F(ArrowPanelTest, BrowsingStaysWithinTheLevelsReached)
     EXPECT_EQ(Panel()->GetBrowsedLevel(), 2);
     EXPECT_FALSE(Shown("currency_btn_right_u1"));
     EXPECT_FALSE(Shown("yidamanji1"));
+}
+
+// A group at the bottom of the int range arrives while a level is shown: the refresh
+// stops (no such star), and browsing still draws the finished levels with every skill
+// covered.
+TEST_F(ArrowPanelTest, BrowsingAfterAGroupAtTheIntLimit)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 0, 50);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    BowState(2, INT_MIN, 0, 50);
+    Panel()->OnLeft(nullptr);
+    EXPECT_EQ(Panel()->GetBrowsedLevel(), 1);
+    EXPECT_TRUE(Shown("yidamanji1"));
+    EXPECT_EQ(Image("lock4"), "bow_xiu_2.png");
+    // Level 1's 10 attack plus the seven stars of group 1, 918 each.
+    EXPECT_EQ(TextOf(Content(), "static_txt16"), "v" + std::to_string(10 + 7 * 918));
 }
 
 TEST_F(ArrowPanelTest, ACompleteBow)
@@ -255,6 +303,22 @@ TEST_F(ArrowPanelTest, AClosedPanelSendsNothing)
     EXPECT_TRUE(SentOf({151202}).empty());
 }
 
+// The lit count changes to the top of the int range while the sparks fly: there is no
+// star after it, so the landing asks for none.
+TEST_F(ArrowPanelTest, SparksLandingOnALitCountAtTheIntLimitAskNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 2, 40);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    Mark();
+    Panel()->OnJiHuo(nullptr);
+    ASSERT_EQ(Panel()->GetFlightCount(), 5u);
+    BowState(2, 3, INT_MAX, 40);
+    Frames(70);
+    EXPECT_EQ(Panel()->GetFlightCount(), 0u);
+    EXPECT_TRUE(SentOf({151202}).empty());
+}
+
 // A lit count outside 1 to 6 names no star slot: nothing flies and nothing is asked.
 TEST_F(ArrowPanelTest, ALitCountWithoutASlotLightsNothing)
 {
@@ -272,6 +336,32 @@ TEST_F(ArrowPanelTest, ALitCountWithoutASlotLightsNothing)
         Frames(1);
         ASSERT_EQ(Panel(), nullptr);
     }
+}
+
+// A content layout without the shown level's skill name: the label is reported by name and
+// skipped, and the rest of the panel is filled.
+class ArrowPanelWithoutSkillNameTest : public ArrowPanelTest {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts content;
+        content.without = {"static_txt4"};
+        m_cuts[uiw::kArrowContentLayout] = content;
+        ArrowPanelTest::SetUp();
+    }
+    int ReportLines(const std::string& text) { return testsupport::CountLogLines(m_storage + "/", "Report.zip", text); }
+};
+
+TEST_F(ArrowPanelWithoutSkillNameTest, TheMissingLabelIsReportedAndSkipped)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 2, 33);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    EXPECT_EQ(Child<Dax::CStaticText>(Content(), "static_txt4"), nullptr);
+    EXPECT_GE(ReportLines("控件获取失败:static_txt4"), 1);
+    EXPECT_EQ(ReportLines("控件获取失败:static_txt5"), 0);
+    EXPECT_EQ(TextOf(Content(), "static_txt5"), "33");
+    EXPECT_EQ(Image("bow_bow11"), "bow_bow2.png");
 }
 
 class ArrowSheetTest : public ArrowPanelTest {

@@ -1,5 +1,6 @@
 #include "Logic/RoleArrow/ArrowUI.h"
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "Logic/Cloak/LegendSheets.h"
 #include "Logic/RoleArrow/ArrowTemMgr.h"
 #include "Logic/RoleArrow/RoleArrowLogic.h"
+#include "Logic/StarArray/LegendWeaponReport.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -122,10 +124,16 @@ engine::Vec2 Centre(const CWidget* widget)
 
 void LightStar(const ArrowInfo& info)
 {
+    // The lit count is the server's: past the int range there is no star to light.
+    const long long star = static_cast<long long>(info.stStarinfo.nStarSubLv) + 1;
+    if (star > INT_MAX) {
+        Sarnik::CLog::Log(kLog, "CArrowUI: no star after lit count %d", info.stStarinfo.nStarSubLv);
+        return;
+    }
     CDataBuff request;
     request.PushInt(static_cast<int>(MsgId::kArrowLightStar));
     request.PushInt(info.stStarinfo.nStarMainLv);
-    request.PushInt(info.stStarinfo.nStarSubLv + 1);
+    request.PushInt(static_cast<int>(star));
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
 }
 
@@ -159,13 +167,22 @@ CArrowUI::~CArrowUI()
 template <class T>
 T* CArrowUI::_Find(CWidgetForm* form, const std::string& name) const
 {
-    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
+    if (!form) {
+        LegendReport("father == NULL!");
+        return nullptr;
+    }
+    T* widget = dynamic_cast<T*>(form->GetChild(name));
+    if (!widget)
+        LegendReport("控件获取失败:%s", name.c_str());
+    return widget;
 }
 
 void CArrowUI::_Text(CStaticText* label, const std::string& text)
 {
-    if (label)
-        label->SetText(text);
+    if (!label)
+        return;
+    label->SetText(text);
+    label->SetReturnWidth(label->getContentSize().width);
 }
 
 bool CArrowUI::OpenUI()
@@ -304,7 +321,7 @@ void CArrowUI::OnUpdate()
     if (need) {
         if (spirits)
             need->SetColor(spirits->nNum < next->get_neednum() ? kRed : kWhite);
-        need->SetText(FormatUIText(UIText(109010019), {next->get_neednum()}));
+        _Text(need, FormatUIText(UIText(109010019), {next->get_neednum()}));
     }
     CButton* light = _Find<CButton>(content, "currency_btn212");
     if (light && spirits)
@@ -352,7 +369,7 @@ void CArrowUI::OnUpdate()
         need->setVisible(true);
     }
     if (CStaticText* name = _Find<CStaticText>(content, "static_txt6")) {
-        name->SetText(FormatUIValues(UIText(109010018), {next->get_star_name()}, 1024));
+        _Text(name, FormatUIValues(UIText(109010018), {next->get_star_name()}, 1024));
         name->setVisible(true);
     }
     long long nextValues[6];
@@ -450,7 +467,8 @@ void CArrowUI::OnUpdateCurrentArrow(int level, bool browsing)
         }
     }
     for (int k = 1; k <= 7; ++k) {
-        if (!(k <= G - 1 || (k == 7 && complete)))
+        // The groups below G are done; G is the server's, so no arithmetic on it.
+        if (!(k < G || (k == 7 && complete)))
             continue;
         if (m_pCovers[k])
             m_pCovers[k]->setVisible(false);

@@ -71,6 +71,16 @@ TEST_F(CloakBlessTest, EveryTextAndBothCaptionsWrapShortOfTheirWidth)
     }
 }
 
+// Until its window is built the dialog counts nothing: -1 s left.
+TEST_F(CloakBlessTest, BeforeItsWindowNoTimeIsLeft)
+{
+    Dax::CCloakBlessTipsUI tips;
+    EXPECT_EQ(tips.GetLeftTime(), -1.f);
+    tips.Update(0.5f);
+    EXPECT_EQ(tips.GetLeftTime(), -1.f) << "nothing runs down";
+    EXPECT_EQ(tips.GetForm(), nullptr);
+}
+
 TEST_F(CloakBlessTest, ContinueClosesTheDialogCancelAlsoTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

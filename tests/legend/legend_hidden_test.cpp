@@ -1,6 +1,8 @@
 // The hidden weapon: its three tables, the state messages 162101-162108, the stage-up,
 // fight-power and expiry questions, the to-do entries 38 and 39 and its two events.
 
+#include <climits>
+
 #include "LegendKit.h"
 #include "Message/CPublicDispatcher.h"
 
@@ -174,6 +176,37 @@ TEST_F(HiddenWeaponTest, StageUpConditionsAndFightPower)
     EXPECT_EQ(Hidden()->GetFightPower(9), 1) << "no row";
 }
 
+// Attribute rows at the int's ends: each step of the fight power is cut to an int and stops
+// at its ends instead of leaving its range.
+class HiddenWeaponExtremesTest : public HiddenWeaponTest {
+protected:
+    void WriteMoreAssets() override
+    {
+        fixtures::TableWriter attrs(fixtures::HiddenWeaponAttrTableColumns());
+        attrs.AddRow({1, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX});
+        attrs.AddRow({2, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+        attrs.AddRow({3, 0, INT_MAX, 0, 0, 0, 0, 0, 0});
+        attrs.AddRow({4, 0, 0, 0, 0, INT_MIN, 0, 0, 0});
+        ASSERT_TRUE(attrs.WriteFile(Asset("res/d_hiddenweapon_attr.res")));
+    }
+};
+
+TEST_F(HiddenWeaponExtremesTest, FightPowerStopsAtTheIntsEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const struct {
+        int layer, power;
+        const char* what;
+    } cases[] = {
+        {1, INT_MAX, "every attribute at the top"},
+        {2, INT_MIN, "every attribute at the bottom"},
+        {3, INT_MAX, "1 + a defence at the top"},
+        {4, -429496728, "trunc(1 - 2^31 x 0.2), in range"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hidden()->GetFightPower(c.layer), c.power) << c.what;
+}
+
 TEST_F(HiddenWeaponTest, RemindersFollowTheStageAndTheBless)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
@@ -191,6 +224,42 @@ TEST_F(HiddenWeaponTest, RemindersFollowTheStageAndTheBless)
     click.nId = 39;
     Hidden()->OnHWNotifyBtnClicked(click);
     EXPECT_EQ(PostedOf({74}), (Posted{{74, Ints({2})}}));
+}
+
+} // namespace
+} // namespace legendtest
+
+namespace legendtest {
+namespace {
+
+// The bless entry takes the to-do list's text of sub type 39 as it stands, however long.
+class HiddenWeaponLongReminderTest : public HiddenWeaponTest {
+protected:
+    void WriteMoreAssets() override
+    {
+        std::vector<fixtures::PresageRow> rows = fixtures::GamePresageRows();
+        for (fixtures::PresageRow& r : rows)
+            if (r.subType == 39)
+                r.showInfo = LongText();
+        kerneltest::WriteText(Asset("Config/database/Presage.xml"), fixtures::PresageTableXml(rows));
+    }
+    static std::string LongText()
+    {
+        std::string text;
+        for (int i = 0; i < 100; ++i)
+            text += "暗器祝福";  // 12 bytes a time: 1200 in all
+        return text;
+    }
+};
+
+TEST_F(HiddenWeaponLongReminderTest, TheBlessEntryKeepsItsWholeText)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Event check;
+    State(1, 7, 0, 3, {});
+    Mark();
+    Hidden()->OnHWNotifyCheck(check);
+    EXPECT_EQ(PostedOf({411, 412, 413}), (Posted{{413, Ints({38})}, {411, Reminder(39, LongText())}}));
 }
 
 } // namespace

@@ -73,6 +73,10 @@ TEST(LegendRecords, WriteTheirFieldsInOrder)
     EXPECT_EQ(Hex(Bytes(blessTips.GetPayload())), "");
     EXPECT_EQ(stopBreak.GetMsgId(), 89u);
     EXPECT_EQ(Hex(Bytes(stopBreak.GetPayload())), "");
+    // The star bless warning's own close record, posted by both of its buttons.
+    const Dax::MsgCCCloseBlessTips closeBlessTips;
+    EXPECT_EQ(closeBlessTips.GetMsgId(), 86u);
+    EXPECT_EQ(Hex(Bytes(closeBlessTips.GetPayload())), "");
 }
 
 TEST(LegendFileTest, TellsWhetherAFileIsThere)

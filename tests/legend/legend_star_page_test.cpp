@@ -4,6 +4,7 @@
 // panel with their purchases.
 
 #include "LegendWindowKit.h"
+#include "Utility/Utility.h"
 #include "Logic/Package/BackPackage.h"
 #include "Engine/Label.h"
 #include "SDK/gui/CProgressUI.h"
@@ -686,6 +687,24 @@ TEST_F(StarPage, TheWarningsShowTheBlessValueAndTheTimeLeftAndTheirButtonsClose)
     hiddenTips->OnContinueBtnClicked(nullptr);
     EXPECT_EQ(PostedIdsOf({75, 95}), (std::vector<unsigned int>{95}));
     EXPECT_NE(Window(), nullptr) << "Continue leaves the window open";
+}
+
+// The hidden weapon's warning wraps its fixed texts 10 pixels short of their width, as the
+// star array's does every text.
+TEST_F(StarPage, TheHiddenWarningWrapsItsFixedTextsShortOfTheirWidth)
+{
+    SetHidden(3, 7);
+    OpenTab(2);
+    Post(94);
+    Frames(2);
+    Dax::CWidgetForm* hidden = hudtest::HudTest::Window("horseweapon_cancletip");
+    ASSERT_NE(hidden, nullptr);
+    for (const char* name : {"static_txt_wzxx", "static_txt_1", "static_txt_2", "static_txt_3", "static_txt_4",
+                             "static_txt_5", "static_txt_6"}) {
+        Dax::CStaticText* label = In<Dax::CStaticText>(hidden, name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_FLOAT_EQ(label->GetReturnWidth(), label->getContentSize().width - ::PixelToPhysical(10.f)) << name;
+    }
 }
 
 // Under ASan: the tab change, and the hub's destruction at the test's end, with the grid

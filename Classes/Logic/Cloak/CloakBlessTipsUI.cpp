@@ -6,7 +6,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
 #include "Logic/Cloak/CLoakLogic.h"
-#include "Message/MsgIds.h"
+#include "Logic/Cloak/LegendMsgs.h"
 #include "SDK/core/CLog.h"
 
 namespace Dax {
@@ -22,7 +22,11 @@ const SCloakInfo* State()
 
 } // namespace
 
-CCloakBlessTipsUI::CCloakBlessTipsUI() : CLegendBlessTipsBase(MsgId::kCloakBlessTipsClose, 0.f) {}
+// Nothing is left to count until the window is built.
+CCloakBlessTipsUI::CCloakBlessTipsUI()
+    : CLegendBlessTipsBase([] { MsgCCCloseCloakBlessUI().send(); }, -1.f)
+{
+}
 
 CCloakBlessTipsUI::~CCloakBlessTipsUI() {}
 

@@ -12,6 +12,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/SendMsg.h"
+#include "Utility/Utility.h"
 
 namespace Dax {
 
@@ -60,9 +61,12 @@ bool CHiddenWeaponBlessTipsUI::CreateUI()
     } kTexts[] = {{"static_txt_wzxx", 103220086}, {"static_txt_1", 100210109}, {"static_txt_2", 108210012},
                   {"static_txt_3", 100210107},    {"static_txt_4", 100210106}, {"static_txt_5", 100210105},
                   {"static_txt_6", 100210104}};
+    // Like the star array's warning, the fixed texts wrap 10 pixels short of their width.
     for (const auto& t : kTexts)
-        if (CStaticText* text = m_window.Find<CStaticText>(t.name))
-            SetWrappedText(text, UIText(t.text));
+        if (CStaticText* text = m_window.Find<CStaticText>(t.name)) {
+            text->SetText(UIText(t.text));
+            text->SetReturnWidth(text->getContentSize().width - PixelToPhysical(10.f));
+        }
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Config/UITextFormat.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Cloak/LegendMsgs.h"
 #include "Logic/Cloak/LegendReminders.h"
@@ -17,6 +16,7 @@
 #include "SDK/core/Events.h"
 #include "ShowObject/CPresageLogic.h"
 #include "Utility/CGlobalInstanceMsg.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -221,15 +221,17 @@ const CHiddenWeapon_Attr* CHiddenWeaponsLogic::GetWeaponAttr(int layer) const {
 int CHiddenWeaponsLogic::GetFightPower(int layer) const {
     const CHiddenWeapon_Attr* a = GetWeaponAttr(layer);
     if (!a) return 1;
+    // Each step is cut to an int; table values at the int's ends stop there instead of
+    // leaving its range.
     int p = 1;
-    p = static_cast<int>(p + a->get_d_hp() * 0.2);
-    p = static_cast<int>(p + a->get_d_mp() * 0.1);
-    p = static_cast<int>(p + static_cast<double>(a->get_d_defence()));
-    p = static_cast<int>(p + a->get_d_doge() * 4.0);
-    p = static_cast<int>(p + a->get_d_critical() * 4.0);
-    p = static_cast<int>(p + a->get_d_attack() * 1.4);
-    p = static_cast<int>(p + a->get_d_attack_speed() * 2.5);
-    p = static_cast<int>(p + a->get_d_sp() * 0.1);
+    p = TruncToInt(p + a->get_d_hp() * 0.2);
+    p = TruncToInt(p + a->get_d_mp() * 0.1);
+    p = TruncToInt(p + static_cast<double>(a->get_d_defence()));
+    p = TruncToInt(p + a->get_d_doge() * 4.0);
+    p = TruncToInt(p + a->get_d_critical() * 4.0);
+    p = TruncToInt(p + a->get_d_attack() * 1.4);
+    p = TruncToInt(p + a->get_d_attack_speed() * 2.5);
+    p = TruncToInt(p + a->get_d_sp() * 0.1);
     return p;
 }
 
@@ -304,7 +306,7 @@ void CHiddenWeaponsLogic::OnHWNotifyCheck(Event&) {
         PostLegendReminderGone(kReminderStageUp);
     }
     if (m_HiddenWeaponInfo.bless > 0)
-        PostLegendReminder(kReminderBless, CutUTF8(presage->GetShowFormat(kReminderBless), kLegendReminderBytes));
+        PostLegendReminder(kReminderBless, presage->GetShowFormat(kReminderBless));
     else
         PostLegendReminderGone(kReminderBless);
 }

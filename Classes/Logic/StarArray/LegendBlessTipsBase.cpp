@@ -26,8 +26,8 @@ void Wrapped(CStaticText* text, const std::string& value)
 
 } // namespace
 
-CLegendBlessTipsBase::CLegendBlessTipsBase(unsigned int closeId, float leftTime)
-    : m_nCloseId(closeId), m_fLeftTime(leftTime)
+CLegendBlessTipsBase::CLegendBlessTipsBase(PostClose postClose, float leftTime)
+    : m_postClose(postClose), m_fLeftTime(leftTime)
 {
 }
 
@@ -100,11 +100,11 @@ void CLegendBlessTipsBase::Update(float dt)
     _ShowLeftTime();
 }
 
-void CLegendBlessTipsBase::OnContinueBtnClicked(CWidget*) { SendMsg(m_nCloseId, nullptr, 0); }
+void CLegendBlessTipsBase::OnContinueBtnClicked(CWidget*) { m_postClose(); }
 
 void CLegendBlessTipsBase::OnCancelBtnClicked(CWidget*)
 {
-    SendMsg(m_nCloseId, nullptr, 0);
+    m_postClose();
     SendMsg(MsgId::kCloseLegendUI, nullptr, 0);
 }
 

@@ -36,7 +36,9 @@ protected:
         int bless = 0;
         int limit = 0;
     };
-    CLegendBlessTipsBase(unsigned int closeId, float leftTime);
+    // Posts the dialog's close message through the feature's record.
+    typedef void (*PostClose)();
+    CLegendBlessTipsBase(PostClose postClose, float leftTime);
 
     // The feature's log file for its own lines.
     virtual const char* LogFile() const = 0;
@@ -56,7 +58,7 @@ private:
     void _ShowLeftTime();
 
     CWindowHolder m_window;  // m_pForm
-    unsigned int m_nCloseId;
+    PostClose m_postClose;
     float m_fLeftTime;
     long long m_nShownHours = -1, m_nShownMinutes = -1;
 };

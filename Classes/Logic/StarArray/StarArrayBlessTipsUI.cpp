@@ -4,12 +4,15 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Logic/StarArray/StarArrayDataMgr.h"
 #include "Logic/StarArray/StarArrayLogic.h"
-#include "Message/MsgIds.h"
+#include "Logic/StarArray/StarArrayMsgs.h"
 #include "SDK/core/CLog.h"
 
 namespace Dax {
 
-CStarArrayBlessTipsUI::CStarArrayBlessTipsUI() : CLegendBlessTipsBase(MsgId::kStarBlessTipsClose, 0.f) {}
+CStarArrayBlessTipsUI::CStarArrayBlessTipsUI()
+    : CLegendBlessTipsBase([] { MsgCCCloseBlessTips().send(); }, 0.f)
+{
+}
 
 CStarArrayBlessTipsUI::~CStarArrayBlessTipsUI() {}
 

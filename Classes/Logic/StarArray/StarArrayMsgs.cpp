@@ -34,4 +34,6 @@ MsgCCOpenBlessTips::MsgCCOpenBlessTips() : MsgCCBase(MsgId::kStarBlessTipsOpen) 
 
 MsgCCStarArrayStopBreak::MsgCCStarArrayStopBreak() : MsgCCBase(MsgId::kStarBreakStop) {}
 
+MsgCCCloseBlessTips::MsgCCCloseBlessTips() : MsgCCBase(MsgId::kStarBlessTipsClose) {}
+
 }  // namespace Dax

@@ -47,5 +47,10 @@ class MsgCCStarArrayStopBreak : public MsgCCBase {
 public:
     MsgCCStarArrayStopBreak();
 };
+// Either button of the star bless warning: the hub deletes it.
+class MsgCCCloseBlessTips : public MsgCCBase {
+public:
+    MsgCCCloseBlessTips();
+};
 
 }  // namespace Dax

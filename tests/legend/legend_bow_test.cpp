@@ -117,6 +117,26 @@ TEST_F(BowTest, StateMessages)
     EXPECT_FALSE(Bow()->MessageProc(151106, nullptr, 0));
 }
 
+// The fight-spirit list takes as many records as the message carries.
+TEST_F(BowTest, EveryFightSpiritRecordOfTheMessageIsKept)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    std::vector<std::pair<int32_t, int32_t> > many;
+    for (int32_t kind = 1; kind <= 200; ++kind)
+        many.push_back({kind, kind * 2});
+    State(4, 3, 2, many);
+    const Dax::ArrowInfo* info = Bow()->GetArrowInfo();
+    EXPECT_EQ(info->nArrowlv, 4) << "the state is taken";
+    ASSERT_EQ(info->vFightspiritList.size(), 200u);
+    EXPECT_EQ(info->vFightspiritList.back().nType, 200);
+    EXPECT_EQ(info->vFightspiritList.back().nNum, 400);
+
+    many.resize(150);
+    Feed(Bow(), 151104, loopback::ArrowSpiritsPayload(many));
+    EXPECT_EQ(info->vFightspiritList.size(), 150u);
+    EXPECT_EQ(PostedIdsOf({10078}), (std::vector<unsigned int>{10078}));
+}
+
 TEST_F(BowTest, TheStarReminder)
 {
     Word(110310006 + 7 * 1 + 4, "第二组第五星");
@@ -152,6 +172,32 @@ TEST_F(BowTest, TheStarReminder)
     click.nId = 8;
     Bow()->NotifyClick(click);
     EXPECT_EQ(PostedIdsOf({397}), (std::vector<unsigned int>{397}));
+}
+
+// The reminder's text holds up to 1203 bytes; a longer one is cut there.
+TEST_F(BowTest, TheStarReminderTextHoldsUpTo1203Bytes)
+{
+    const std::string head = "可突破至";  // the kit's format without its "%s"
+    Word(110310006, std::string(1100, 'a'));
+    Word(110310007, std::string(1300, 'b'));
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Open(206);
+    Event check;
+    struct {
+        int lit;
+        std::string want;
+    } cases[] = {
+        {0, head + std::string(1100, 'a')},
+        {1, head + std::string(1203 - head.size(), 'b')},
+    };
+    for (const auto& c : cases) {
+        State(1, 1, c.lit, {{1, 99}});
+        Mark();
+        Bow()->CheckNotify(check);
+        Posted got = PostedOf({411, 412});
+        ASSERT_EQ(got.size(), 1u) << c.lit;
+        EXPECT_EQ(got[0].second, Reminder(8, c.want)) << c.lit;
+    }
 }
 
 } // namespace

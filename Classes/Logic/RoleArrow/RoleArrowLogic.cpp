@@ -1,5 +1,6 @@
 #include "Logic/RoleArrow/RoleArrowLogic.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -23,12 +24,13 @@ const int kReminderStar = 8;
 const int kBowFunction = 206;
 const int kFirstStarText = 110310006;
 const char* const kLog = "CRoleArrowLogic.log";
+// The star reminder's text is filled into a buffer of 1204 bytes, its terminator included.
+const std::size_t kStarTextBytes = 1203;
 // One fight-spirit entry: kind and count ints.
 const unsigned kSpiritBytes = 8;
 
 bool ReadSpirits(CDataParse& in, unsigned int length, std::vector<FightSpiritInfo>& out) {
     const short n = in.ReadINT16();
-    if (n > CRoleArrowLogic::kMaxSpirits) return false;
     if (n > 0 && in.GetLength() + static_cast<unsigned>(n) * kSpiritBytes > length) return false;
     for (short i = 0; i < n; ++i) {
         FightSpiritInfo spirit;
@@ -166,7 +168,7 @@ const std::string& CRoleArrowLogic::_StarText(int group, int lit) {
         m_bStarTextMade = true;
         m_strStarFormat = format;
         m_strStarName = name;
-        m_strStarText = FormatUIText(format, std::vector<std::string>{m_strStarName}, kLegendReminderBytes);
+        m_strStarText = FormatUIText(format, std::vector<std::string>{m_strStarName}, kStarTextBytes);
     }
     return m_strStarText;
 }

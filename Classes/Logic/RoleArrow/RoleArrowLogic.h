@@ -46,8 +46,6 @@ struct SFightSpiritSearchTye {
 
 class CRoleArrowLogic : public CObjectBase, public CSingleton<CRoleArrowLogic> {
 public:
-    enum { kMaxSpirits = 64 };
-
     CRoleArrowLogic();
     ~CRoleArrowLogic() override;
 

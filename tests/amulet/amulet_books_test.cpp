@@ -299,6 +299,41 @@ TEST_F(AmuletBooks, ReplacingASkillNoBookTeachesGivesNoMessage) {
     EXPECT_EQ(Study()->GetShownSkillCount(), 1u);
 }
 
+// A layout short of a widget opens with the texts set up to that widget and no further.
+TEST_F(AmuletBooks, AStudyLayoutShortOfAWidgetKeepsTheTextsSetBeforeIt) {
+    Word(109610068, "t109610068");
+    Word(109610069, "t109610069");
+    record.amuletId = 21;
+    const struct {
+        const char* cut;
+        const char* study;
+        const char* title;
+        const char* hint;
+    } cases[] = {
+        {"static_txt3", "t109610059", "<none>", "layout static_txt6"},
+        {"static_txt6", "t109610059", "t109610068", "<none>"},
+        {"currency_btn_close_u21", "t109610059", "t109610068", "t109610069"},
+    };
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        uiw::LayoutCuts cuts;
+        cuts.without = {c.cut};
+        ASSERT_TRUE(uiw::SaveAmuletLayout(m_assets, "hufu_bookxuexi.ui", cuts));
+        Post(MsgId::kAmuletStudyOpen, Book(kBook10, 555));
+        Frames(2);
+        Dax::CWidgetForm* panel = Window("hufu_bookxuexi");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(Text(panel, "currency_btn411"), c.study);
+        EXPECT_EQ(Text(panel, "static_txt3"), c.title);
+        EXPECT_EQ(Text(panel, "static_txt6"), c.hint);
+        EXPECT_EQ(Text(panel, "static_txt4"), "layout static_txt4") << "the opening ended before the book was drawn";
+        Post(MsgId::kAmuletStudyClose);
+        Frames(2);
+        ASSERT_EQ(Study(), nullptr);
+    }
+}
+
 TEST_F(AmuletBooks, OneSlotTakesTheOneSlotText) {
     record.amuletId = 11;
     ASSERT_NO_FATAL_FAILURE(Start());

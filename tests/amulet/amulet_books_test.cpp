@@ -9,7 +9,8 @@
 namespace amulettest {
 namespace {
 
-const int kBook = 9269, kBook2 = 9270, kBook10 = 9272, kBook11 = 9273;
+const int kBook = 9269, kBook2 = 9270, kBook10 = 9272, kBook11 = 9273, kLongBook = 9271;
+const std::string kLongName(300, 'x');
 const unsigned long long kInstance = 0x0102030405060708ULL;
 
 class AmuletBooks : public AmuletWindowTest {
@@ -29,6 +30,7 @@ protected:
         const std::pair<int, const char*> books[] = {{kBook, "灵书"}, {kBook2, "玄书"}, {kBook10, "风书"}, {kBook11, "雷书"}};
         for (const auto& b : books)
             items.AddRow(fixtures::LayoutRow(columns, {{1, b.first}, {2, b.second}, {3, 2}, {6, 99}, {15, 1}, {46, b.first}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, kLongBook}, {2, kLongName}, {3, 2}, {6, 99}, {15, 1}, {46, kLongBook}}));
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
     }
     void SetUp() override {
@@ -332,6 +334,18 @@ TEST_F(AmuletBooks, AStudyLayoutShortOfAWidgetKeepsTheTextsSetBeforeIt) {
         Frames(2);
         ASSERT_EQ(Study(), nullptr);
     }
+}
+
+// The book's texts are held to what a 256-byte buffer with its terminator takes.
+TEST_F(AmuletBooks, ALongBookNameIsHeldTo255Bytes) {
+    record.amuletId = 21;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Post(MsgId::kAmuletStudyOpen, Book(kLongBook, 1));
+    Frames(2);
+    Dax::CWidgetForm* panel = Window("hufu_bookxuexi");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Text(panel, "static_txt4"), kLongName.substr(0, 255));
+    EXPECT_EQ(Text(panel, "static_txt2"), "多格" + kLongName.substr(0, 255 - 6));
 }
 
 TEST_F(AmuletBooks, OneSlotTakesTheOneSlotText) {

@@ -35,7 +35,8 @@ namespace {
 
 const char* const kSheet = "ui/hufu.plist";
 const char* const kSheetTexture = "ui/hufu.pvr";
-const size_t kTextBytes = 256;
+// The texts were written into 256-byte buffers, the terminator included.
+const size_t kTextBytes = 255;
 
 std::string WordOr(int id, const char* fallback)
 {

@@ -348,6 +348,38 @@ TEST_F(AmuletBooks, ALongBookNameIsHeldTo255Bytes) {
     EXPECT_EQ(Text(panel, "static_txt2"), "多格" + kLongName.substr(0, 255 - 6));
 }
 
+// The redraw after a study stops at a skill whose book picture cannot be made, even when
+// the icon already asked for that picture at opening, and copies none from there on: the
+// next study is then told against the shorter baseline.
+TEST_F(AmuletBooks, TheRedrawStopsAtAPictureThatCannotBeMade) {
+    record.amuletId = 21;
+    record.skills = {{1, 10005, 1}};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Post(MsgId::kAmuletStudyOpen, Book(kBook10, 555));
+    Frames(2);
+    ASSERT_NE(Study(), nullptr);
+    ASSERT_EQ(Study()->GetShownSkillCount(), 1u) << "the opening draws on past a missing picture";
+    const struct {
+        std::vector<fixtures::AmuletSkillEntry> skills;
+        const char* message;
+    } steps[] = {
+        {{{1, 10005, 1}, {2, 10010, 3}}, "学会风书3级"},
+        {{{1, 10005, 1}, {2, 10011, 1}}, "学会雷书1级"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.message);
+        TakeHandled();
+        fixtures::AmuletSetSkillMsg set;
+        set.slot = 2;
+        set.skills = s.skills;
+        ServerSends(MsgId::kAmuletSkillSet, Str(set.Encode()));
+        ASSERT_TRUE(UntilHandled(MsgId::kAmuletSkillSet));
+        Frames(1);
+        EXPECT_EQ(Text(Window("hufu_bookxuexi"), "static_txt2"), s.message);
+        EXPECT_EQ(Study()->GetShownSkillCount(), 0u);
+    }
+}
+
 TEST_F(AmuletBooks, OneSlotTakesTheOneSlotText) {
     record.amuletId = 11;
     ASSERT_NO_FATAL_FAILURE(Start());

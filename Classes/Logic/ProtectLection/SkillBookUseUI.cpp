@@ -200,7 +200,10 @@ bool CSkillBookUseUI::_DrawSlots(bool stopAtMissingSprite)
         icon->setTag(static_cast<int>(static_cast<unsigned int>(skill.skill_id) * 10000u +
                                       static_cast<unsigned int>(skill.skill_level)));
         const std::string frame = "skill_50_" + std::to_string(ConverSkilIDToBookID(skill.skill_id)) + ".png";
-        if (!icon->SetForeImage(frame) && stopAtMissingSprite)
+        // The icon answers true for the picture it was last given even when that one
+        // could not be made, so the redraw asks the frame cache itself.
+        const bool drawn = icon->SetForeImage(frame) && engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame);
+        if (!drawn && stopAtMissingSprite)
             return false;
         m_shown.emplace_back(new AmuletSkillInfo(skill));
     }

@@ -9,7 +9,8 @@
 namespace amulettest {
 namespace {
 
-const int kBook = 9269, kBook2 = 9270, kBook10 = 9272, kBook11 = 9273;
+const int kBook = 9269, kBook2 = 9270, kBook10 = 9272, kBook11 = 9273, kLongBook = 9271;
+const std::string kLongName(300, 'x');
 const unsigned long long kInstance = 0x0102030405060708ULL;
 
 class AmuletBooks : public AmuletWindowTest {
@@ -29,6 +30,7 @@ protected:
         const std::pair<int, const char*> books[] = {{kBook, "灵书"}, {kBook2, "玄书"}, {kBook10, "风书"}, {kBook11, "雷书"}};
         for (const auto& b : books)
             items.AddRow(fixtures::LayoutRow(columns, {{1, b.first}, {2, b.second}, {3, 2}, {6, 99}, {15, 1}, {46, b.first}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, kLongBook}, {2, kLongName}, {3, 2}, {6, 99}, {15, 1}, {46, kLongBook}}));
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
     }
     void SetUp() override {
@@ -297,6 +299,85 @@ TEST_F(AmuletBooks, ReplacingASkillNoBookTeachesGivesNoMessage) {
     Frames(1);
     EXPECT_EQ(Text(Window("hufu_bookxuexi"), "static_txt2"), "");
     EXPECT_EQ(Study()->GetShownSkillCount(), 1u);
+}
+
+// A layout short of a widget opens with the texts set up to that widget and no further.
+TEST_F(AmuletBooks, AStudyLayoutShortOfAWidgetKeepsTheTextsSetBeforeIt) {
+    Word(109610068, "t109610068");
+    Word(109610069, "t109610069");
+    record.amuletId = 21;
+    const struct {
+        const char* cut;
+        const char* study;
+        const char* title;
+        const char* hint;
+    } cases[] = {
+        {"static_txt3", "t109610059", "<none>", "layout static_txt6"},
+        {"static_txt6", "t109610059", "t109610068", "<none>"},
+        {"currency_btn_close_u21", "t109610059", "t109610068", "t109610069"},
+    };
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        uiw::LayoutCuts cuts;
+        cuts.without = {c.cut};
+        ASSERT_TRUE(uiw::SaveAmuletLayout(m_assets, "hufu_bookxuexi.ui", cuts));
+        Post(MsgId::kAmuletStudyOpen, Book(kBook10, 555));
+        Frames(2);
+        Dax::CWidgetForm* panel = Window("hufu_bookxuexi");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(Text(panel, "currency_btn411"), c.study);
+        EXPECT_EQ(Text(panel, "static_txt3"), c.title);
+        EXPECT_EQ(Text(panel, "static_txt6"), c.hint);
+        EXPECT_EQ(Text(panel, "static_txt4"), "layout static_txt4") << "the opening ended before the book was drawn";
+        Post(MsgId::kAmuletStudyClose);
+        Frames(2);
+        ASSERT_EQ(Study(), nullptr);
+    }
+}
+
+// The book's texts are held to what a 256-byte buffer with its terminator takes.
+TEST_F(AmuletBooks, ALongBookNameIsHeldTo255Bytes) {
+    record.amuletId = 21;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Post(MsgId::kAmuletStudyOpen, Book(kLongBook, 1));
+    Frames(2);
+    Dax::CWidgetForm* panel = Window("hufu_bookxuexi");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Text(panel, "static_txt4"), kLongName.substr(0, 255));
+    EXPECT_EQ(Text(panel, "static_txt2"), "多格" + kLongName.substr(0, 255 - 6));
+}
+
+// The redraw after a study stops at a skill whose book picture cannot be made, even when
+// the icon already asked for that picture at opening, and copies none from there on: the
+// next study is then told against the shorter baseline.
+TEST_F(AmuletBooks, TheRedrawStopsAtAPictureThatCannotBeMade) {
+    record.amuletId = 21;
+    record.skills = {{1, 10005, 1}};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Post(MsgId::kAmuletStudyOpen, Book(kBook10, 555));
+    Frames(2);
+    ASSERT_NE(Study(), nullptr);
+    ASSERT_EQ(Study()->GetShownSkillCount(), 1u) << "the opening draws on past a missing picture";
+    const struct {
+        std::vector<fixtures::AmuletSkillEntry> skills;
+        const char* message;
+    } steps[] = {
+        {{{1, 10005, 1}, {2, 10010, 3}}, "学会风书3级"},
+        {{{1, 10005, 1}, {2, 10011, 1}}, "学会雷书1级"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.message);
+        TakeHandled();
+        fixtures::AmuletSetSkillMsg set;
+        set.slot = 2;
+        set.skills = s.skills;
+        ServerSends(MsgId::kAmuletSkillSet, Str(set.Encode()));
+        ASSERT_TRUE(UntilHandled(MsgId::kAmuletSkillSet));
+        Frames(1);
+        EXPECT_EQ(Text(Window("hufu_bookxuexi"), "static_txt2"), s.message);
+        EXPECT_EQ(Study()->GetShownSkillCount(), 0u);
+    }
 }
 
 TEST_F(AmuletBooks, OneSlotTakesTheOneSlotText) {

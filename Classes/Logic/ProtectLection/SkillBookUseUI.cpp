@@ -35,7 +35,8 @@ namespace {
 
 const char* const kSheet = "ui/hufu.plist";
 const char* const kSheetTexture = "ui/hufu.pvr";
-const size_t kTextBytes = 256;
+// The texts were written into 256-byte buffers, the terminator included.
+const size_t kTextBytes = 255;
 
 std::string WordOr(int id, const char* fallback)
 {
@@ -130,19 +131,31 @@ void CSkillBookUseUI::OpenUI()
         _Report();
         return;
     }
-    CStaticText* study = m_window.Find<CStaticText>("currency_btn411");
-    CStaticText* title = m_window.Find<CStaticText>("static_txt3");
-    CStaticText* hint = m_window.Find<CStaticText>("static_txt6");
+    // Each piece is set up as it is found: a missing one ends the opening there, with
+    // what came before it already shown.
+    const struct {
+        const char* name;
+        int text;
+    } texts[] = {{"currency_btn411", 109610059}, {"static_txt3", 109610068}, {"static_txt6", 109610069}};
+    for (const auto& t : texts) {
+        CStaticText* widget = m_window.Find<CStaticText>(t.name);
+        if (!widget) {
+            _Report();
+            return;
+        }
+        widget->SetText(WordOr(t.text, ""));
+    }
     CButton* close = m_window.Find<CButton>("currency_btn_close_u21");
-    CButton* studyButton = m_window.Find<CButton>("currency_btn411");
-    if (!study || !title || !hint || !close || !studyButton) {
+    if (!close) {
         _Report();
         return;
     }
-    study->SetText(WordOr(109610059, ""));
-    title->SetText(WordOr(109610068, ""));
-    hint->SetText(WordOr(109610069, ""));
     close->SetEventListener(this, static_cast<WidgetCallBack>(&CSkillBookUseUI::OnCloseBtnClick));
+    CButton* studyButton = m_window.Find<CButton>("currency_btn411");
+    if (!studyButton) {
+        _Report();
+        return;
+    }
     studyButton->SetEventListener(this, static_cast<WidgetCallBack>(&CSkillBookUseUI::OnStudyBtnClick));
     SetData();
 }
@@ -187,7 +200,10 @@ bool CSkillBookUseUI::_DrawSlots(bool stopAtMissingSprite)
         icon->setTag(static_cast<int>(static_cast<unsigned int>(skill.skill_id) * 10000u +
                                       static_cast<unsigned int>(skill.skill_level)));
         const std::string frame = "skill_50_" + std::to_string(ConverSkilIDToBookID(skill.skill_id)) + ".png";
-        if (!icon->SetForeImage(frame) && stopAtMissingSprite)
+        // The icon answers true for the picture it was last given even when that one
+        // could not be made, so the redraw asks the frame cache itself.
+        const bool drawn = icon->SetForeImage(frame) && engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame);
+        if (!drawn && stopAtMissingSprite)
             return false;
         m_shown.emplace_back(new AmuletSkillInfo(skill));
     }

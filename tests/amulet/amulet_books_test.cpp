@@ -13,6 +13,15 @@ const int kBook = 9269, kBook2 = 9270, kBook10 = 9272, kBook11 = 9273, kLongBook
 const std::string kLongName(300, 'x');
 const unsigned long long kInstance = 0x0102030405060708ULL;
 
+// Books whose failure texts are read as "%d_%d_%d": the third number the failure view shows.
+const struct FailText {
+    int book;
+    const char* failInfo;
+    const char* shown;
+} kFailTexts[] = {{9280, "1_2_-5", "还需-5"},   {9281, "1_2_30_4", "还需30"}, {9282, "+1_2_+6", "还需6"},
+                  {9283, "1_2_8x", "还需8"},    {9284, "1_2", "还需0"},       {9285, "x_1_2", "还需0"},
+                  {9286, "1__2_3", "还需0"},    {9287, "1_2_99999999999", "还需0"}};
+
 class AmuletBooks : public AmuletWindowTest {
 protected:
     void WriteAssets() override {
@@ -24,6 +33,10 @@ protected:
         fixtures::AmuletSkillRow skill;
         skill.bookItemId = kBook, skill.skillId = 10001, skill.coper = 250, skill.failInfo = "1_2_30";
         tables.skills.push_back(skill);
+        for (const FailText& f : kFailTexts) {
+            skill.bookItemId = f.book, skill.skillId = f.book, skill.failInfo = f.failInfo;
+            tables.skills.push_back(skill);
+        }
         ASSERT_TRUE(tables.Write(m_assets));
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);
@@ -31,6 +44,8 @@ protected:
         for (const auto& b : books)
             items.AddRow(fixtures::LayoutRow(columns, {{1, b.first}, {2, b.second}, {3, 2}, {6, 99}, {15, 1}, {46, b.first}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, kLongBook}, {2, kLongName}, {3, 2}, {6, 99}, {15, 1}, {46, kLongBook}}));
+        for (const FailText& f : kFailTexts)
+            items.AddRow(fixtures::LayoutRow(columns, {{1, f.book}, {2, "旧书"}, {3, 2}, {6, 99}, {15, 1}, {46, f.book}}));
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
     }
     void SetUp() override {
@@ -177,6 +192,32 @@ TEST_F(AmuletBooks, TheAppraisalConfirmsOnceASecondAndShowsTheAnswer) {
     Frames(3);
     EXPECT_EQ(Window("hufu_jianding"), nullptr);
     EXPECT_EQ(Result(), nullptr) << "the hub let the empty panel go";
+}
+
+TEST_F(AmuletBooks, TheFailureViewReadsTheFailureTextAsThreeNumbers) {
+    record.amuletId = 21;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Dax::CDataBuff open;
+    open.PushInt(1);
+    open.PushInt(kBook);
+    open.PushUInt64(kInstance);
+    Post(MsgId::kAmuletAppraisalResult, hudtest::Bytes(open));
+    Frames(2);
+    ASSERT_NE(Result(), nullptr);
+    for (const FailText& f : kFailTexts) {
+        SCOPED_TRACE(f.failInfo);
+        Dax::CDataBuff answer;
+        answer.PushInt(3);
+        answer.PushInt(f.book);
+        answer.PushInt(f.book);
+        Post(MsgId::kAmuletAppraisalResult, hudtest::Bytes(answer));
+        Frames(1);
+        Dax::CWidgetForm* view = Result()->GetView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->getTag(), 124);
+        EXPECT_EQ(Text(view, "static_txt2"), "旧书失败");
+        EXPECT_EQ(Text(view, "static_txt3"), f.shown);
+    }
 }
 
 TEST_F(AmuletBooks, ShortPayloadsOpenNothing) {

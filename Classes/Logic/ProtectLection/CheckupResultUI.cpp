@@ -65,27 +65,39 @@ void SetText(CWidgetForm* form, const char* name, const std::string& text)
         widget->SetText(text);
 }
 
-// The third of the three numbers "a_b_c"; 0 when there are not three.
+// Reads one integer as "%d" does (blanks, a sign, digits) from text at pos; false when there
+// is none or it does not fit in 32 bits.
+bool ReadNumber(const std::string& text, size_t& pos, long long& value)
+{
+    while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r')))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        negative = text[pos++] == '-';
+    const size_t first = pos;
+    long long magnitude = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+        magnitude = magnitude * 10 + (text[pos] - '0');
+        if (magnitude > 0x80000000LL)
+            return false;
+    }
+    value = negative ? -magnitude : magnitude;
+    return pos > first && value >= -0x80000000LL && value <= 0x7fffffffLL;
+}
+
+// The third of the numbers "a_b_c" (whatever follows it is ignored); 0 when there are not
+// three.
 long long ThirdNumber(const std::string& text)
 {
-    long long values[3] = {0, 0, 0};
-    size_t part = 0, i = 0;
-    bool digits = false;
-    for (; i < text.size() && part < 3; ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            values[part] = values[part] * 10 + (c - '0');
-            digits = true;
-            if (values[part] > 0x7fffffffLL)
-                return 0;
-        } else if (c == '_' && digits) {
-            ++part;
-            digits = false;
-        } else {
+    size_t pos = 0;
+    long long value = 0;
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0 && (pos >= text.size() || text[pos++] != '_'))
             return 0;
-        }
+        if (!ReadNumber(text, pos, value))
+            return 0;
     }
-    return part == 2 && digits ? values[2] : 0;
+    return value;
 }
 
 } // namespace

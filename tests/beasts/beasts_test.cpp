@@ -404,6 +404,19 @@ TEST_F(BeastsDialogs, ARewardShowsItsItemAndItsConfirmLeavesTheZone)
     EXPECT_EQ(Logic().GetRewardForm(), nullptr);
 }
 
+// Copper (-1) and gold (-2) are item templates like any other: a reward of either opens.
+TEST_F(BeastsDialogs, ARewardOfCopperShowsLikeAnyItem)
+{
+    fixtures::TipItem copper;
+    copper.id = -1;
+    copper.name = "铜钱";
+    tables.items.push_back(copper);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    Feed(MsgId::kFourBeastsRewardForm, Bytes(fixtures::ByteWriter().String32("{\"item\": -1, \"itemnum\": 500}")));
+    ASSERT_NE(Logic().GetRewardForm(), nullptr);
+    EXPECT_EQ(TextOf(Logic().GetRewardForm(), "static_txt3"), "获得铜钱×500");
+}
+
 TEST_F(BeastsDialogs, ARewardOfAnotherShapeOpensNothing)
 {
     ASSERT_NO_FATAL_FAILURE(StartBeasts());

@@ -17,6 +17,7 @@
 #include "ui/HudMapLayouts.h"
 #include "HubFixture.h"
 #include "HubLifeFixture.h"
+#include "LogLines.h"
 
 #include <functional>
 #include <set>
@@ -713,6 +714,7 @@ TEST_F(HubCatalogue, TheFourBeastsTipTakesAFailedBuildAwayAndKeepsABuiltOne)
     beasts.GetBeastsInfoList().push_back(state);
     m_hub->CreateFourBeastsTipsUI(kPayload, 0);
     EXPECT_FALSE(Has("m_pFourBeastsTipsUI")) << "no type";
+    EXPECT_EQ(testsupport::CountLogLines(m_root, "Report.zip", "10144 of 0 bytes cut short, dropped"), 1);
     m_hub->CreateFourBeastsTipsUI(tortoise, sizeof tortoise);
     const void* first = m_hub->FindPanel("m_pFourBeastsTipsUI");
     ASSERT_NE(first, nullptr);

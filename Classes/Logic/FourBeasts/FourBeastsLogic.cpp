@@ -101,8 +101,9 @@ int Prestige()
 const CItem* ItemTemplate(int id)
 {
     CTempletMgr* templets = CTempletMgr::GetInstance();
-    if (!templets || id <= 0)
+    if (!templets)
         return nullptr;
+    // Copper (-1) and gold (-2) are templates too: the table keys them by their low 32 bits.
     ITemplet* templet = templets->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id));
     return templet && templet->ClassType() == ECT_ITEM ? dynamic_cast<const CItem*>(templet) : nullptr;
 }

@@ -521,6 +521,10 @@ void CGameUILogic::CreateFourBeastsTipsUI(const void* payload, unsigned int leng
 {
     CDataParse parser(payload, length);
     const int type = parser.ReadINT();
+    if (parser.Failed()) {
+        ReportNoFileInfo("10144 of %u bytes cut short, dropped", length);
+        return;
+    }
     pr::Row<pr::CreateUIResult>::Create(m_pFourBeastsTipsUI, type);
 }
 

@@ -116,6 +116,20 @@ TEST_F(CompanionSign, ACountUpdateRefreshesTheDigitsAndClosesTheSignButton)
     EXPECT_EQ(m_world->GetSignNum(), 7);
 }
 
+// A count that falls back to 0 while the panel is open (a new month) shows the units
+// image as laid out, not the digit of the count before.
+TEST_F(CompanionSign, ACountBackToZeroShowsTheLaidOutUnitsImage)
+{
+    SignCount(15);
+    ASSERT_TRUE(Open(1));
+    EXPECT_EQ(Digit(2)->GetStrImage(), "currency_num_levelup_5.png");
+    SignCount(0);
+    EXPECT_TRUE(Digit(2)->isVisible());
+    EXPECT_EQ(Digit(2)->GetStrImage(), "") << "the layout's units image has no picture";
+    EXPECT_FALSE(Digit(1)->isVisible());
+    EXPECT_FALSE(Button("currency_btn211")->GetIsEnable());
+}
+
 TEST_F(CompanionSign, TodaysRecordClosesTheSignButtonOnlyWhenTodayIsSigned)
 {
     const struct {

@@ -120,6 +120,7 @@ bool CSignGetBeautyGirlUI::CreateUI(const void* payload, unsigned int length)
         m_window.Place();
         return false;
     }
+    m_strUnitsLaidOut = m_pDigits[1]->GetStrImage();
     if (CGlobalInstanceMsg* world = CGlobalInstanceMsg::GetInstance())
         RefreshSignNum(world->GetSignNum());
     SetPetAnimation();
@@ -187,8 +188,10 @@ void CSignGetBeautyGirlUI::RefreshSignNum(int count)
     CStaticImage* tens = m_pDigits[0];
     CStaticImage* units = m_pDigits[1];
     if (count == 0) {
-        if (units)
+        if (units) {
+            units->SetImage(m_strUnitsLaidOut);
             units->setVisible(true);
+        }
         if (tens)
             tens->setVisible(false);
     } else {

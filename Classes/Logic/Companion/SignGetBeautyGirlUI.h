@@ -4,6 +4,7 @@
 // button to claim the companion. Kind 1 is companion pet 7 (7 sign-ins), kind 2 pet 10
 // (25 sign-ins). 10060 {Int32 kind, float x, float y} opens it, 10061 deletes it.
 
+#include <string>
 #include <vector>
 
 #include "SDK/core/CEventDispatcher.h"
@@ -68,6 +69,8 @@ private:
     CWidgetForm* m_pFigureArea = nullptr;
     CButton* m_pClaim = nullptr;
     CNewAnimation* m_pFigure = nullptr;
+    // The units image the layout has, shown again for a count of 0.
+    std::string m_strUnitsLaidOut;
     int m_nKind = 0;
     CListenerSet m_listeners;
 };

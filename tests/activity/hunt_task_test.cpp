@@ -219,6 +219,7 @@ TEST_P(HuntTaskPay, OffersTheCheapestWayItCan) {
     ASSERT_NO_FATAL_FAILURE(OpenWith(12));
     ASSERT_NO_FATAL_FAILURE(GiveHuntTask(kTask, 1));
     AddTask(kTask);
+    ASSERT_NE(TaskButton(), nullptr);
     ASSERT_EQ(TaskButton()->getKey(), 1);
     TakeHandled();
     Tap(TaskButton());

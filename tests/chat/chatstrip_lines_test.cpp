@@ -188,8 +188,10 @@ TEST_F(ChatStripLines, AChatLineFadesOverItsLifeAndThenLeaves)
     Pass(10.f);
     ASSERT_NO_FATAL_FAILURE(Say(Record(CHATCHANNEL_WORLD, "新")));
     ASSERT_FALSE(Lines(kChat).empty()) << "the strip shows the lines said";
-    const CChatLine* older = Lines(kChat).back();
     Pass(15.f);
+    // Looked up again: a line that has ended its fade is gone from the strip.
+    ASSERT_EQ(Lines(kChat).size(), 2u) << "both lines stay half way through the older's fade";
+    const CChatLine* older = Lines(kChat).back();
     EXPECT_NEAR(older->getOpacity(), 255 * (1.f - 25.f / 50.f), 8) << "half way through its fade";
     Pass(24.f);
     EXPECT_EQ(Shown(kChat), (std::vector<std::string>{"新", "旧"})) << "49 s: still there";

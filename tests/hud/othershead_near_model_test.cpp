@@ -263,7 +263,11 @@ TEST_F(NearModelTest, TheCountryHolderMovesToTheHeadOnTheWarMap)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(AddPlayer(8001, "a", 50));
     ASSERT_NO_FATAL_FAILURE(AddPlayer(8002, "b", 10, 0, 13, 12));
-    Entity<Dax::CPlayer>(8002)->SetKingFlag(true);
+    Dax::CPlayer* holder = Entity<Dax::CPlayer>(8002);
+    ASSERT_NE(holder, nullptr);
+    holder->SetKingFlag(true);
+    ASSERT_NE(Hero(), nullptr);
+    ASSERT_NE(Near(), nullptr);
     CCountryBatInfo info;
     info.llHolderId = 8002;
     info.strHolderName = "";

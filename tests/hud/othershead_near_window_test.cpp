@@ -20,12 +20,14 @@ class NearWindowTest : public OthersHeadTest {
 protected:
     void Open()
     {
+        ASSERT_NE(Near(), nullptr);
         if (!Near()->_IsInfoListOpend())
             Near()->_BtnClickedCallBack(nullptr);
         ASSERT_TRUE(Near()->_IsInfoListOpend());
     }
     void Close()
     {
+        ASSERT_NE(Near(), nullptr);
         if (Near()->_IsInfoListOpend())
             Near()->_BtnClickedCallBack(nullptr);
         ASSERT_FALSE(Near()->_IsInfoListOpend());
@@ -145,6 +147,7 @@ TEST_F(NearWindowTest, ANewListShowsTheMarkEvenWhenTheOneBeforeWentWithItsMarkOn
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(AddMonster({5001, kBoss, 10, "b"}));
+    ASSERT_NE(Near(), nullptr);
     ASSERT_NE(Near()->GetEffect(), nullptr);
     ASSERT_FALSE(CNearInfoLogic::GetEffectAllowed());
     Hub()._DestroyNearInfoLogic();

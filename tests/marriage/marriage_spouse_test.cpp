@@ -82,6 +82,8 @@ protected:
         m_host->retain();
         Windows()->addChild(m_host);
     }
+    // The host's page container, or null when the host or its container is missing.
+    Dax::CWidget* Container() { return m_host ? m_host->GetChild("mymate_form") : nullptr; }
     // The hero married to kSpouse with the ring.
     void Marry(int ring)
     {
@@ -163,7 +165,8 @@ TEST_F(MarriageSpouse, ThePageWantsTheTabbedWindowAndIsBuiltOnce)
     EXPECT_EQ(Logic()->GetMateAttrForm(), nullptr);
     EXPECT_EQ(Logic()->GetMateEquipForm(), nullptr);
     EXPECT_EQ(Logic()->GetNoMateForm(), nullptr);
-    EXPECT_TRUE(m_host->GetChild("mymate_form")->getChildren().empty());
+    ASSERT_NE(Container(), nullptr);
+    EXPECT_TRUE(Container()->getChildren().empty());
     ASSERT_NO_FATAL_FAILURE(Client(MsgId::kAmuletMateRemove));
     EXPECT_EQ(Logic()->GetMateForm(), nullptr);
 }
@@ -819,7 +822,8 @@ TEST_P(MarriageSpouseLacking, ThePageIsDestroyedAndReportedAsTheWidgetAsks)
     EXPECT_EQ(Logic()->GetMateAttrForm(), nullptr);
     EXPECT_EQ(Logic()->GetMateEquipForm(), nullptr);
     EXPECT_EQ(Logic()->GetNoMateForm(), nullptr);
-    EXPECT_TRUE(m_host->GetChild("mymate_form")->getChildren().empty());
+    ASSERT_NE(Container(), nullptr);
+    EXPECT_TRUE(Container()->getChildren().empty());
     // A record afterwards finds no page to fill.
     ASSERT_NO_FATAL_FAILURE(Server(163110, fixtures::SpouseInfo(Record())));
     EXPECT_EQ(testsupport::CountLogLines(m_storage + "/", "Report.zip", Dax::CMarriageLogic::kReportLine),
@@ -849,7 +853,8 @@ TEST_F(MarriageSpouse, DestroyedWithTheNewPanelsOpenItLeavesNoWindow)
     EXPECT_EQ(Logic(), nullptr);
     for (const char* w : {"sendwhisper", "ringchange", "receivewhisper"})
         EXPECT_EQ(Window(w), nullptr) << w;
-    EXPECT_TRUE(m_host->GetChild("mymate_form")->getChildren().empty());
+    ASSERT_NE(Container(), nullptr);
+    EXPECT_TRUE(Container()->getChildren().empty());
     Frames(2);
 }
 

@@ -303,6 +303,7 @@ TEST_F(HorseLayerUpTest, ClosingWithABlessOpensTheWarningOnce)
     Word(100210103, "继续进阶");
     ASSERT_NO_FATAL_FAILURE(Open(1, 50));
     TapLayerUp("currency_btn_close_u1");
+    ASSERT_NE(Panel(), nullptr);
     Dax::CHorseBlessNotice* warning = Panel()->GetBlessNotice();
     ASSERT_NE(warning, nullptr);
     ASSERT_NE(Window(uiw::kHorseBlessNoticeForm), nullptr);
@@ -361,6 +362,7 @@ TEST_F(HorseBlessEffectTest, ThePanelsAndTheWarningsBarEffectsAreKeyedByTheirFol
     ASSERT_NE(dynamic_cast<CAniOtherShow*>(shows.front()), nullptr);
     EXPECT_EQ(shows.front()->GetKeyWords(), "animation/effect/ui/272/");
     TapLayerUp("currency_btn_close_u1");
+    ASSERT_NE(Panel(), nullptr);
     Dax::CHorseBlessNotice* warning = Panel()->GetBlessNotice();
     ASSERT_NE(warning, nullptr);
     ASSERT_NE(warning->GetBlessEffect(), nullptr);
@@ -462,6 +464,7 @@ TEST_F(HorseLayerUpTest, TheHubGoesWithThePanelAndItsWarningOpen)
 {
     ASSERT_NO_FATAL_FAILURE(Open(1, 50));
     TapLayerUp("currency_btn_close_u1");
+    ASSERT_NE(Panel(), nullptr);
     ASSERT_NE(Panel()->GetBlessNotice(), nullptr);
     // The fixture's tear-down takes the hub down with both windows standing.
 }

@@ -1066,15 +1066,18 @@ TEST_F(StageUpEffectTest, TheSecondGainShowsItsEffectOnlyForKindsOneAndTwoAndNev
                           {7, 3, "t1004200097", {}},
                           {-4, 255, "t100420009-4", {}}};
     ASSERT_NO_FATAL_FAILURE(OpenStageUp(2, 10));
-    Dax::CWidgetForm* form = Window(uiw::kStageUpForm);
     for (const Case& c : cases) {
         SCOPED_TRACE("second " + std::to_string(c.second) + ", kind " + std::to_string(c.kind));
         // The earlier notices have risen (and played) and gone.
         for (int i = 0; i < 20; ++i)
             Frames(1, 0.2f);
+        ASSERT_NE(StageUp(), nullptr);
         ASSERT_EQ(StageUp()->GetNoticeCount(), 0u);
         ASSERT_NO_FATAL_FAILURE(Answer(0, 20, 10, c.second, c.kind));
         Frames(1);
+        // Looked up again each time: an answer may have closed the window.
+        Dax::CWidgetForm* form = Window(uiw::kStageUpForm);
+        ASSERT_NE(form, nullptr);
         EXPECT_EQ(Folders(form), c.effect);
         std::vector<std::string> labels = LabelsIn(form);
         EXPECT_NE(std::find(labels.begin(), labels.end(), c.label), labels.end()) << ::testing::PrintToString(labels);
@@ -1084,6 +1087,7 @@ TEST_F(StageUpEffectTest, TheSecondGainShowsItsEffectOnlyForKindsOneAndTwoAndNev
                                                                   l.compare(0, 10, "t100420009") == 0; }),
                   1)
             << "one label for the second gain";
+        ASSERT_NE(StageUp(), nullptr);
         EXPECT_EQ(StageUp()->GetNoticeCount(), 3u + c.effect.size());
     }
 }

@@ -167,14 +167,21 @@ TEST_F(PetPages, AfterTheLastFitTheTrainingViewShowsItsFirstThreeAttributes)
         five.mlTotal = c.total;
         ASSERT_NO_FATAL_FAILURE(Own({five}));
         OpenOn(5);
+        ASSERT_NE(Window(), nullptr);
         EXPECT_EQ(Window()->GetPageKind(), 3);
         // Crit, dodge and max HP; max MP gets no row.
         EXPECT_EQ(PageText("static_txt1"), "t1013200070");
         EXPECT_EQ(PageText("static_txt2"), "t1013200080");
         EXPECT_EQ(PageText("static_txt3"), "t1013200090");
-        EXPECT_TRUE(InPage<Dax::CButton>("pet_btn_happy")->isVisible());
-        EXPECT_FALSE(InPage<Dax::CButton>("pet_btn_sex")->isVisible());
-        EXPECT_EQ(InPage<Dax::CWidgetForm>("form1")->isVisible(), c.blockShown);
+        Dax::CButton* happy = InPage<Dax::CButton>("pet_btn_happy");
+        Dax::CButton* sex = InPage<Dax::CButton>("pet_btn_sex");
+        Dax::CWidgetForm* block = InPage<Dax::CWidgetForm>("form1");
+        ASSERT_NE(happy, nullptr);
+        ASSERT_NE(sex, nullptr);
+        ASSERT_NE(block, nullptr);
+        EXPECT_TRUE(happy->isVisible());
+        EXPECT_FALSE(sex->isVisible());
+        EXPECT_EQ(block->isVisible(), c.blockShown);
         if (c.blockShown) {
             EXPECT_EQ(PageText("static_txt7"), "7");
             EXPECT_EQ(PageText("static_txt9"), "9");

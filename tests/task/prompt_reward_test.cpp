@@ -42,6 +42,12 @@ protected:
     }
     CTaoFaPrompt* Prompt() { return Panel<CTaoFaPrompt>(kPrompt); }
     Dax::CWidgetForm* Window() { return Prompt() ? Prompt()->GetWindow() : nullptr; }
+    // The picture an image widget shows, or "<none>" when the window has no such image.
+    static std::string ImageOf(Dax::CWidgetForm* window, const char* name)
+    {
+        Dax::CStaticImage* image = Child<Dax::CStaticImage>(window, name);
+        return image ? image->GetStrImage() : std::string("<none>");
+    }
     std::vector<std::string> Lines()
     {
         return {Text(Window(), "static_txt1"), Text(Window(), "static_txt2"), Text(Window(), "static_txt3")};
@@ -81,9 +87,10 @@ TEST_F(RewardPrompt, ShowsThePresentRewardsInOrderThenTheExtraLine)
         EXPECT_EQ(Lines(), c.lines);
         EXPECT_EQ(Text(Window(), "static_txt4"), "t101410082");
         Dax::CButton* ok = Child<Dax::CButton>(Window(), "currency_btn_long_u1");
+        ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->GetText(), "t101410089");
         EXPECT_EQ(ok->GetColor().r, 245);
-        EXPECT_EQ(Child<Dax::CStaticImage>(Window(), "task_frame_taofa11")->GetStrImage(), "task_frame_taofa8.png");
+        EXPECT_EQ(ImageOf(Window(), "task_frame_taofa11"), "task_frame_taofa8.png");
         ASSERT_NO_FATAL_FAILURE(Close());
     }
 }
@@ -109,6 +116,7 @@ TEST_F(RewardPrompt, ADailyPromptReadsItsRewardRowAndKeepsTheLayoutsCaptionColou
     EXPECT_EQ(Text(Window(), "static_txt4"), "t101410090");
     EXPECT_EQ(Lines()[0], "经验+1200");
     Dax::CButton* ok = Child<Dax::CButton>(Window(), "currency_btn_long_u1");
+    ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->GetText(), "t101410089");
     EXPECT_NE(ok->GetColor().r, 245) << "the colour stays the layout's";
 }
@@ -120,8 +128,10 @@ TEST_F(RewardPrompt, WithoutTheTemplateTheLinesStayButTheExtraLineAndPictureAppl
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Text(Window(), "static_txt4"), "layout static_txt4");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"铁剑", "layout static_txt2", "layout static_txt3"}));
-    EXPECT_EQ(Child<Dax::CStaticImage>(Window(), "task_frame_taofa11")->GetStrImage(), "task_frame_taofa16.png");
-    EXPECT_EQ(Child<Dax::CButton>(Window(), "currency_btn_long_u1")->GetText(), "t101410089");
+    EXPECT_EQ(ImageOf(Window(), "task_frame_taofa11"), "task_frame_taofa16.png");
+    Dax::CButton* ok = Child<Dax::CButton>(Window(), "currency_btn_long_u1");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->GetText(), "t101410089");
 }
 
 TEST_F(RewardPrompt, ASecondPromptWhileOneIsOpenShowsNothingNew)

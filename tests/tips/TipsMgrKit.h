@@ -176,7 +176,10 @@ protected:
         item->SetItemInstanceID(instance);
         item->SetItemCurrentNum(1);
         item->SetIsBind(bound ? 1 : 0);
-        EXPECT_TRUE(Bag().AddItem(cell, item));
+        const bool taken = Bag().AddItem(cell, item);
+        EXPECT_TRUE(taken) << "cell " << cell;
+        if (!taken)
+            return nullptr;  // the bag deleted the item it refused
         return dynamic_cast<Dax::CEquipment*>(item);
     }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "UiFixture.h"
 
@@ -92,6 +93,8 @@ TEST_F(FormLimitsTest, TextMetricsThatAreNoNumbersReadAsZero)
     CWidgetForm* reference = CWidgetForm::Node("ui/clean.ui");
     ASSERT_NE(reference, nullptr);
     reference->retain();  // outlives the drains below
+    // Released however the test leaves, a failed assertion included.
+    std::unique_ptr<CWidgetForm, void (*)(CWidgetForm*)> held(reference, [](CWidgetForm* f) { f->release(); });
     CStaticText* expected = dynamic_cast<CStaticText*>(reference->GetChild("t"));
     ASSERT_NE(expected, nullptr);
     ASSERT_FALSE(expected->GetTextInfos().empty());
@@ -115,5 +118,4 @@ TEST_F(FormLimitsTest, TextMetricsThatAreNoNumbersReadAsZero)
         }
         drain();
     }
-    reference->release();
 }

@@ -139,6 +139,17 @@ protected:
         return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
     }
     CButton* ScreenButton(const char* name) const { return In<CButton>(m_screen->GetWindow(), name); }
+    // A label's or a button's text, or "<none>" when the form has no such widget.
+    std::string TextIn(CWidgetForm* form, const char* name) const
+    {
+        CStaticText* text = In<CStaticText>(form, name);
+        return text ? text->GetText() : std::string("<none>");
+    }
+    std::string ButtonText(CWidgetForm* form, const char* name) const
+    {
+        CButton* button = In<CButton>(form, name);
+        return button ? button->GetText() : std::string("<none>");
+    }
     std::string StepText() const
     {
         CStaticText* text = In<CStaticText>(m_screen->GetWindow(), "static_txt_ts");
@@ -475,17 +486,17 @@ TEST_F(ScreenTest, ErrorAndQuitPromptsShareOneWindow)
     CWidgetForm* tishi = m_screen->GetTishiForm();
     ASSERT_NE(tishi, nullptr);
     EXPECT_EQ(tishi->getZOrder(), 1000001);
-    EXPECT_EQ(In<CButton>(tishi, "currency_btn211")->GetText(), "知道了");
-    EXPECT_EQ(In<CButton>(tishi, "currency_btn212")->GetText(), "否");
-    EXPECT_EQ(In<CStaticText>(tishi, "static_txt1")->GetText(), "出错了");
+    EXPECT_EQ(ButtonText(tishi, "currency_btn211"), "知道了");
+    EXPECT_EQ(ButtonText(tishi, "currency_btn212"), "否");
+    EXPECT_EQ(TextIn(tishi, "static_txt1"), "出错了");
     Tap(In<CButton>(tishi, "currency_btn212"));
     EXPECT_FALSE(tishi->isVisible());
     m_screen->OnExitByMessage(nullptr);
     EXPECT_EQ(m_screen->GetTishiForm(), tishi);
     EXPECT_TRUE(tishi->isVisible());
-    EXPECT_EQ(In<CStaticText>(tishi, "static_txt1")->GetText(), "出错了") << "a later opening only shows it";
+    EXPECT_EQ(TextIn(tishi, "static_txt1"), "出错了") << "a later opening only shows it";
     m_screen->onErrorMessage("又错了");
-    EXPECT_EQ(In<CStaticText>(tishi, "static_txt1")->GetText(), "又错了");
+    EXPECT_EQ(TextIn(tishi, "static_txt1"), "又错了");
 
     // The quit prompt first builds it with its own texts.
     m_screen.reset();
@@ -494,8 +505,8 @@ TEST_F(ScreenTest, ErrorAndQuitPromptsShareOneWindow)
     tishi = m_screen->GetTishiForm();
     ASSERT_NE(tishi, nullptr);
     EXPECT_EQ(tishi->getZOrder(), 1000000);
-    EXPECT_EQ(In<CButton>(tishi, "currency_btn211")->GetText(), "是");
-    EXPECT_EQ(In<CStaticText>(tishi, "static_txt1")->GetText(), "退出吗");
+    EXPECT_EQ(ButtonText(tishi, "currency_btn211"), "是");
+    EXPECT_EQ(TextIn(tishi, "static_txt1"), "退出吗");
 }
 
 TEST_F(ScreenTest, PeriodicRecordsEveryTenSeconds)
@@ -669,12 +680,13 @@ TEST_F(ScreenTest, QuitButtonTakesTheTextOfTheFirstLongStep)
         m_updater->setUpdateProgress(c.second);
         m_screen->Update(0.016f);
         CButton* quit = ScreenButton("currency_btn211");
+        ASSERT_NE(quit, nullptr);
         EXPECT_TRUE(quit->isVisible());
         EXPECT_EQ(quit->GetText(), c.text);
         EXPECT_EQ(StepText(), c.second == UPDATE_PROGRESS_FIRST_COPY ? "复制 40%" : "下载 40%");
         Tap(quit);
         ASSERT_NE(m_screen->GetTishiForm(), nullptr);
-        EXPECT_EQ(In<CStaticText>(m_screen->GetTishiForm(), "static_txt1")->GetText(), "退出吗");
+        EXPECT_EQ(TextIn(m_screen->GetTishiForm(), "static_txt1"), "退出吗");
     }
 }
 

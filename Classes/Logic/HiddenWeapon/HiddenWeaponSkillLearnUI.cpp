@@ -13,6 +13,7 @@
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/ItemShow/ItemColorEffect.h"
 #include "Logic/Skill/SkillIconSet.h"
+#include "Logic/StarArray/LegendPageParts.h"
 #include "Logic/StarArray/LegendWeaponReport.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -38,14 +39,7 @@ const char* const kSheet = "ui/hufu.plist";
 template <class T>
 T* Get(CWidgetForm* form, const std::string& name)
 {
-    if (!form) {
-        LegendReport("father == NULL!");
-        return nullptr;
-    }
-    T* widget = dynamic_cast<T*>(form->GetChild(name));
-    if (!widget)
-        LegendReport("控件获取失败:%s", name.c_str());
-    return widget;
+    return LegendNeed<T>(form, name);
 }
 
 void SetLabel(CWidgetForm* form, const char* name, const std::string& text)

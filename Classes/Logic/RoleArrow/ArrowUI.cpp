@@ -15,6 +15,7 @@
 #include "Logic/Cloak/LegendSheets.h"
 #include "Logic/RoleArrow/ArrowTemMgr.h"
 #include "Logic/RoleArrow/RoleArrowLogic.h"
+#include "Logic/StarArray/LegendPageParts.h"
 #include "Logic/StarArray/LegendWeaponReport.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
@@ -167,14 +168,7 @@ CArrowUI::~CArrowUI()
 template <class T>
 T* CArrowUI::_Find(CWidgetForm* form, const std::string& name) const
 {
-    if (!form) {
-        LegendReport("father == NULL!");
-        return nullptr;
-    }
-    T* widget = dynamic_cast<T*>(form->GetChild(name));
-    if (!widget)
-        LegendReport("控件获取失败:%s", name.c_str());
-    return widget;
+    return LegendNeed<T>(form, name);
 }
 
 void CArrowUI::_Text(CStaticText* label, const std::string& text)

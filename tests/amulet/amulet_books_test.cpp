@@ -248,6 +248,8 @@ TEST_F(AmuletBooks, StudyingTellsWhatWasLearntOrReplaced) {
     ASSERT_NE(Study(), nullptr);
     EXPECT_EQ(Text(panel, "static_txt2"), "多格风书");
     EXPECT_EQ(Text(panel, "static_txt4"), "风书") << "the default %s";
+    for (const char* name : {"hufu_lock2", "hufu_lock3", "icon1"})
+        ASSERT_NE(panel->GetChild(name), nullptr) << name;
     EXPECT_FALSE(panel->GetChild("hufu_lock2")->isVisible());
     EXPECT_TRUE(panel->GetChild("hufu_lock3")->isVisible());
     EXPECT_EQ(panel->GetChild("icon1")->getTag(), 10001 * 10000 + 1);

@@ -87,6 +87,7 @@ TEST_F(PetWindow, OpensOnThePayloadsPetOrTheTopRowAndOnlyOnce)
     Open(IntsPayload({5}));
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->GetSelectedFromTop(), 1);
+    ASSERT_NE(Window()->GetGoFightButton(), nullptr);
     EXPECT_TRUE(Window()->GetGoFightButton()->isVisible()) << "an owned resting pet offers go-fight";
     Dax::CPetUILogic* first = Window();
     Dax::CWidgetForm* form = first->GetForm();
@@ -114,7 +115,9 @@ TEST_F(PetWindow, GoFightAndRestSendAndSwapTheButtonsBeforeTheAnswer)
     Open(IntsPayload({5}));
     ASSERT_NE(Window(), nullptr);
     // 2 fights: its row carries the fighting frame while 5 is selected.
+    ASSERT_NE(Window()->GetFightFrame(), nullptr);
     ASSERT_TRUE(Window()->GetFightFrame()->isVisible());
+    ASSERT_NE(RowOf(2), nullptr);
     EXPECT_FLOAT_EQ(Window()->GetFightFrame()->getPositionY(), RowOf(2)->getPositionY());
     m_ops.seen.clear();
     // The buttons ride in the name list's scroll area; their handlers as a tap calls them.
@@ -185,9 +188,11 @@ TEST_F(PetWindow, ARowTapWithoutAPetShowsTheNoticeAndTemplateThreeIsReported)
     Open();
     ASSERT_NE(Window(), nullptr);
     m_ops.seen.clear();
-    Select(3);
+    ASSERT_NO_FATAL_FAILURE(Select(3));
+    ASSERT_NE(RowOf(3), nullptr);
     EXPECT_EQ(Window()->GetNameGroup()->GetSelectedButtonTag(), RowOf(3)->getTag());
     EXPECT_EQ(m_ops.seen, (std::vector<std::pair<int, int>>{{516, 0}}));
+    ASSERT_NE(Window()->GetAppointButton(), nullptr);
     EXPECT_TRUE(Window()->GetAppointButton()->isVisible());
 }
 

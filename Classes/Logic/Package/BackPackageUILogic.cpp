@@ -16,6 +16,7 @@
 #include "Engine/TextureCache.h"
 #include "Logic/ItemShow/ItemColorEffect.h"
 #include "Logic/Package/BackPackage.h"
+#include "Logic/Package/LayoutWords.h"
 #include "Logic/Package/BagHero.h"
 #include "Logic/Package/CItemUse.h"
 #include "Logic/Package/ItemUseLinks.h"
@@ -175,18 +176,6 @@ int AppendColour(int appendLevel, int fallback)
     return fallback;
 }
 
-// A text the table lacks is reported and the widget keeps the words it shows.
-void SetTextOrReport(CStaticText* widget, int id)
-{
-    if (!widget)
-        return;
-    const std::string word = UIText(id);
-    if (word.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    widget->SetText(word);
-}
 
 // Who takes a bag item's tip: the pill, the condensing furnace, the rings, the rest.
 void ShowItemTips(CItem* item, int cell)

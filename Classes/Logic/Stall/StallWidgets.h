@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Config/LanguageWordsMgr.h"
+#include "Logic/Package/LayoutWords.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/CLog.h"
 #include "SDK/gui/CButton.h"
@@ -18,14 +19,7 @@ namespace stallui {
 // A label's table text; an empty text is reported and the layout's stays.
 inline void SetLabel(CWidget* widget, int id)
 {
-    CStaticText* label = dynamic_cast<CStaticText*>(widget);
-    if (!label) return;
-    const std::string text = UIText(id);
-    if (text.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    label->SetText(text);
+    SetTextOrReport(dynamic_cast<CStaticText*>(widget), id);
 }
 
 template <class T>

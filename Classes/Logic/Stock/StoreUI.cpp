@@ -15,6 +15,7 @@
 #include "Engine/TextureCache.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemIconBox.h"
+#include "Logic/Package/LayoutWords.h"
 #include "Logic/Stock/OpenStoreCellUI.h"
 #include "Logic/Stock/StoreDragRules.h"
 #include "Message/MsgIds.h"
@@ -85,17 +86,6 @@ void PostInt(unsigned int id, int value)
     SendMsg(id, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
 }
 
-// A text set on a widget, or reported when the table has none.
-void SetTextOrReport(CStaticText* widget, int id)
-{
-    if (!widget) return;
-    const std::string text = UIText(id);
-    if (text.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    widget->SetText(text);
-}
 
 // A caption from the table, or the layout's words when the table has none for it.
 std::string CaptionOr(int id, const std::string& layoutWords)

@@ -214,7 +214,9 @@ TEST_F(PetWindow, TheCloseButtonClosesTheWindowAndTheCompanionPage)
 {
     Open();
     ASSERT_NE(Window(), nullptr);
+    ASSERT_NE(Window()->GetForm(), nullptr);
     Dax::CButton* close = dynamic_cast<Dax::CButton*>(Window()->GetForm()->GetChild("currency_btn_close_u1"));
+    ASSERT_NE(close, nullptr);
     TakeHandled();
     Tap(close);
     Frames(2);

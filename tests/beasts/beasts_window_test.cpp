@@ -213,6 +213,42 @@ TEST_F(BeastsWindow, StopGoesBackToTheSingleButtonWhichOpensTheBreakThroughAgain
     EXPECT_TRUE(Sent(MsgId::kFourBeastsAttempt).empty()) << "tag 0 asks for no activation";
 }
 
+// The stop button by state: a run or a waiting attempt ends, the idle page goes back to its
+// single button, and a run waiting for a bought item goes on with its buttons held.
+TEST_F(BeastsWindow, StopEndsARunOrAWaitingAttemptButNotARunWaitingForItsPurchase)
+{
+    Stage(1, 1, 11);
+    Stage(1, 2, 12);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 0, {}}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    const struct {
+        unsigned char state, after;
+        bool activeShown, breakShown, breakEnabled;
+    } cases[] = {
+        {0, 0, true, false, true},
+        {1, 0, false, true, true},
+        {2, 0, false, true, true},
+        {3, 3, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        Dax::CButton* active = Button("currency_btn_banner4_u4");
+        ASSERT_NE(active, nullptr);
+        active->setVisible(false);
+        Logic().ChangeBreakState(c.state);
+        ASSERT_TRUE(Tap(Button("currency_btn_banner4_u3")));
+        EXPECT_EQ(Logic().GetBreakState(), c.after);
+        EXPECT_EQ(active->isVisible(), c.activeShown);
+        for (const char* b : {"currency_btn_banner4_d1", "currency_btn_banner4_d2"}) {
+            EXPECT_EQ(Button(b)->isVisible(), c.breakShown) << b;
+            EXPECT_EQ(Button(b)->GetIsEnable(), c.breakEnabled) << b;
+        }
+        EXPECT_EQ(Button("currency_btn_banner4_u3")->isVisible(), c.breakShown);
+    }
+    EXPECT_TRUE(Sent(MsgId::kFourBeastsAttempt).empty());
+}
+
 TEST_F(BeastsWindow, TheAwaitedItemResumesTheWaitingAttemptAndAnUnrelatedOneDoesNot)
 {
     Stage(1, 1, 11, "[[18001, 3]]");

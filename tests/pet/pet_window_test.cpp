@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Engine/DrawRecorder.h"
+#include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
 #include "PetWindowKit.h"
 #include "SDK/Animation/NewAnimation.h"
@@ -215,6 +216,46 @@ TEST_F(PetWindow, ARowWithoutItsHeadNamesNoPetAndAGainedPetStillMovesToItsPlace)
         if (head) {
             EXPECT_FLOAT_EQ(head->getPositionY(), box->getPositionY() + ::PixelToPhysical(7.f));
         }
+    }
+}
+
+// Without a widget of the name list the window stays on screen with no page and the
+// opening is not announced; the list it holds stays alive for the events, the refresh and
+// the close that still reach the window.
+TEST_F(PetWindow, WithoutANameListWidgetTheWindowStaysWithoutAPageAndKeepsWorking)
+{
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(2), Pet(5)}));
+    for (const char* missing : {"radio_group", "pet_btn_fight_u1", "pet_btn_rest_u1", "pet_frame_fight1"}) {
+        SCOPED_TRACE(missing);
+        uiw::LayoutCuts cuts;
+        cuts.without = {missing};
+        ASSERT_TRUE(uiw::SavePetWindowAssets(m_assets, cuts, {kTalent, kShiftA, kShiftB}));
+        m_ops.seen.clear();
+        Open(IntsPayload({5}));
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_NE(hudtest::HudTest::Window("pet"), nullptr);
+        EXPECT_TRUE(m_ops.seen.empty()) << "not announced";
+        EXPECT_EQ(InPage<Dax::CButton>("pet_btn_sex"), nullptr);
+        EXPECT_EQ(Window()->GetAppointButton(), nullptr);
+
+        CDeffenderAttrChanged level;
+        level.llEntityId = Hero()->GetEntityID();
+        level.nKind = 4;
+        level.nValue = 31;
+        Hero()->DispatchEvent(level);
+        CCMoneyUpdate money;
+        money.nValue = 10;
+        Dax::CBackPackage::GetInstance()->GetEventDispatcher().DispatchEvent(money);
+        CCBackPackItemUpdate item;
+        Dax::CBackPackage::GetInstance()->GetEventDispatcher().DispatchEvent(item);
+        Post(MsgId::kPetGained, IntsPayload({1}));
+        Frames(2);
+        EXPECT_FALSE(Window()->IsRefreshWanted());
+
+        Post(MsgId::kPetWindowClose);
+        Frames(1);
+        EXPECT_EQ(Window(), nullptr);
+        EXPECT_EQ(m_ops.seen.back(), std::make_pair(1003, 2));
     }
 }
 

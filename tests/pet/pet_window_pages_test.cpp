@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "Engine/Sprite.h"
 #include "PetWindowKit.h"
 #include "SDK/Animation/NewAnimation.h"
 #include "SDK/core/Events.h"
@@ -274,6 +275,64 @@ TEST_F(PetPages, TheSkillGridShowsTheTemplatesSkillsAndFramesThePetsOwn)
     EXPECT_EQ(in.ReadINT(), kShiftA);
     EXPECT_TRUE(Window()->GetSkillFrame(2)->isVisible());
     EXPECT_FLOAT_EQ(Window()->GetSkillFrame(2)->getPositionX(), Window()->GetSkillIcon(1)->getPositionX());
+}
+
+// The chosen skill goes to the slot after the pet's skills while that is below the last of
+// the template's four slots, else to slot 1; slots 1 and 2 move the purple and the yellow
+// frame to the tapped cell, any other slot moves none.
+TEST_F(PetPages, ADoubleTapChoosesTheNextSlotBelowTheLastElseTheFirst)
+{
+    const struct {
+        size_t held;
+        int slot;
+        int frame;  // the frame that moves, -1 none
+    } cases[] = {{0, 1, 1}, {1, 2, 2}, {2, 3, -1}, {3, 1, 1}};
+    const int learned[] = {kTalent, kShiftB, kShiftA};
+    size_t sentSoFar = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        fixtures::PetInstRecord five = Pet(5);
+        for (size_t i = 0; i < c.held; ++i) {
+            fixtures::SkillRecord s;
+            s.instanceId = 11 + i;
+            s.skillId = learned[i];
+            five.skills.push_back(s);
+        }
+        ASSERT_NO_FATAL_FAILURE(Own({five}));
+        OpenOn(5);
+        ASSERT_NE(Window()->GetSkillIcon(1), nullptr);
+        std::vector<engine::Vec2> before;
+        std::vector<bool> shown;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NE(Window()->GetSkillFrame(i), nullptr) << i;
+            before.push_back(Window()->GetSkillFrame(i)->getPosition());
+            shown.push_back(Window()->GetSkillFrame(i)->isVisible());
+        }
+
+        Window()->_OnSkillBtnDubbleClicked(Window()->GetSkillIcon(1));
+        const std::vector<std::string> sent = Requests(MsgId::kPetChooseSkill, sentSoFar + 1);
+        ASSERT_EQ(sent.size(), sentSoFar + 1);
+        sentSoFar = sent.size();
+        Dax::CDataParse in(sent.back().data(), static_cast<unsigned>(sent.back().size()));
+        EXPECT_EQ(in.ReadINT_64(), 7005u);
+        EXPECT_EQ(in.ReadINT(), c.slot);
+        EXPECT_EQ(in.ReadINT(), kShiftA);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            engine::Sprite* frame = Window()->GetSkillFrame(i);
+            if (i == c.frame) {
+                EXPECT_TRUE(frame->isVisible());
+                EXPECT_FLOAT_EQ(frame->getPositionX(), Window()->GetSkillIcon(1)->getPositionX());
+                EXPECT_FLOAT_EQ(frame->getPositionY(), Window()->GetSkillIcon(1)->getPositionY());
+            } else {
+                EXPECT_EQ(frame->isVisible(), shown[static_cast<size_t>(i)]);
+                EXPECT_FLOAT_EQ(frame->getPositionX(), before[static_cast<size_t>(i)].x);
+                EXPECT_FLOAT_EQ(frame->getPositionY(), before[static_cast<size_t>(i)].y);
+            }
+        }
+        Post(MsgId::kPetWindowClose);
+        Frames(1);
+    }
 }
 
 TEST_F(PetPages, TheHerosLevelRedrawsTheLevelUpToThePetsMaximum)

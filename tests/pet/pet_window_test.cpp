@@ -3,9 +3,11 @@
 // pet, the appointment page's rows and request, and the owned pet's page with its fit
 // and training views, its skill grid and the effect's fade.
 
+#include <cstdio>
 #include <utility>
 
 #include "Engine/DrawRecorder.h"
+#include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
 #include "PetWindowKit.h"
 #include "SDK/Animation/NewAnimation.h"
@@ -167,6 +169,93 @@ TEST_F(PetWindow, AGainedPetMovesIntoTheOwnedBlockAndIsSelected)
         EXPECT_NE(InPage<Dax::CButton>("pet_btn_sex"), nullptr);
         Post(MsgId::kPetWindowClose);
         Frames(1);
+    }
+}
+
+// A row whose head image is missing keeps its check box but names no pet: a tap on it
+// shows the notice, and a gained pet still moves past it to the top of the owned block.
+TEST_F(PetWindow, ARowWithoutItsHeadNamesNoPetAndAGainedPetStillMovesToItsPlace)
+{
+    ASSERT_EQ(std::remove(Asset("head/pet/pethead_3.png.bt").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(2, 1), Pet(5)}));
+    Open(IntsPayload({1}));
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_EQ(Rows(), (std::vector<int>{2, 5, 1}));
+    ASSERT_EQ(Window()->GetNameGroup()->getChildrenCount(), 4u) << "template 3 keeps its check box";
+    EXPECT_EQ(Window()->GetNameList()->getChildByTag(100), nullptr);
+
+    TakeHandled();
+    Window()->GetNameGroup()->SetSelectedButton(0);
+    Frames(1);
+    const std::vector<std::string> notices = HandledOf(MsgId::kNoticeClient);
+    ASSERT_EQ(notices.size(), 1u);
+    Dax::CDataParse notice(notices[0].data(), static_cast<unsigned>(notices[0].size()));
+    EXPECT_EQ(notice.ReadINT8(), 2);
+    EXPECT_EQ(notice.ReadString(), "t110810001");
+
+    // Template 1 stands on tag 1, above the headless row (the kit's row helpers count
+    // tags from the named rows, so the group is addressed by tag here).
+    Window()->GetNameGroup()->SetSelectedButton(1);
+    Frames(1);
+    ASSERT_EQ(Window()->GetNameGroup()->GetSelectedButtonTag(), 1);
+    const fixtures::Bytes added = Pet(1).Encode();
+    ServerSends(110102, std::string(added.begin(), added.end()));
+    ASSERT_TRUE(UntilHandled(MsgId::kPetGained));
+    Frames(2);
+    EXPECT_EQ(Rows(), (std::vector<int>{1, 2, 5}));
+    EXPECT_EQ(Window()->GetSelectedFromTop(), 0);
+    EXPECT_EQ(Window()->GetNameGroup()->GetSelectedButtonTag(), 3);
+    // Every box stands where its tag says, its head beside it; the headless one at the bottom.
+    for (int tag = 0; tag < 4; ++tag) {
+        SCOPED_TRACE(tag);
+        Dax::CCheckbox* box = dynamic_cast<Dax::CCheckbox*>(Window()->GetNameGroup()->getChildByTag(tag));
+        ASSERT_NE(box, nullptr);
+        EXPECT_FLOAT_EQ(box->getPositionY(), ::PixelToPhysical(90.f) * static_cast<float>(tag));
+        engine::Node* head = Window()->GetNameList()->getChildByTag(tag + 100);
+        EXPECT_EQ(head == nullptr, tag == 0);
+        if (head) {
+            EXPECT_FLOAT_EQ(head->getPositionY(), box->getPositionY() + ::PixelToPhysical(7.f));
+        }
+    }
+}
+
+// Without a widget of the name list the window stays on screen with no page and the
+// opening is not announced; the list it holds stays alive for the events, the refresh and
+// the close that still reach the window.
+TEST_F(PetWindow, WithoutANameListWidgetTheWindowStaysWithoutAPageAndKeepsWorking)
+{
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(2), Pet(5)}));
+    for (const char* missing : {"radio_group", "pet_btn_fight_u1", "pet_btn_rest_u1", "pet_frame_fight1"}) {
+        SCOPED_TRACE(missing);
+        uiw::LayoutCuts cuts;
+        cuts.without = {missing};
+        ASSERT_TRUE(uiw::SavePetWindowAssets(m_assets, cuts, {kTalent, kShiftA, kShiftB}));
+        m_ops.seen.clear();
+        Open(IntsPayload({5}));
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_NE(hudtest::HudTest::Window("pet"), nullptr);
+        EXPECT_TRUE(m_ops.seen.empty()) << "not announced";
+        EXPECT_EQ(InPage<Dax::CButton>("pet_btn_sex"), nullptr);
+        EXPECT_EQ(Window()->GetAppointButton(), nullptr);
+
+        CDeffenderAttrChanged level;
+        level.llEntityId = Hero()->GetEntityID();
+        level.nKind = 4;
+        level.nValue = 31;
+        Hero()->DispatchEvent(level);
+        CCMoneyUpdate money;
+        money.nValue = 10;
+        Dax::CBackPackage::GetInstance()->GetEventDispatcher().DispatchEvent(money);
+        CCBackPackItemUpdate item;
+        Dax::CBackPackage::GetInstance()->GetEventDispatcher().DispatchEvent(item);
+        Post(MsgId::kPetGained, IntsPayload({1}));
+        Frames(2);
+        EXPECT_FALSE(Window()->IsRefreshWanted());
+
+        Post(MsgId::kPetWindowClose);
+        Frames(1);
+        EXPECT_EQ(Window(), nullptr);
+        EXPECT_EQ(m_ops.seen.back(), std::make_pair(1003, 2));
     }
 }
 

@@ -729,7 +729,8 @@ bool CPetUILogic::_FlashNameArea()
         return false;
     const int gained = m_nGainedPet;
     const int k = _GetIndexByTempId(gained);
-    const int n = static_cast<int>(m_rows.size());
+    // Rows are the group's check boxes; a row whose head failed has no map entry.
+    const int n = static_cast<int>(m_pNameBtnGroup->getChildrenCount());
     int i = n;
     for (const auto& entry : m_rows)
         if (hero->GetPetInstData(static_cast<unsigned long>(entry.second)) && entry.second < gained) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CloakBowKit.h"
+#include "Config/CommonAttributeDataMgr.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Logic/Cloak/CloakGridTips.h"
 #include "Logic/Cloak/CloakModule.h"
@@ -739,6 +740,64 @@ TEST_F(CloakBreakEdgeTest, AFullBlessOfZeroAndAMaterialWithoutTemplate)
     panel->OnStopBreakBtnClicked(nullptr);
     EXPECT_EQ(panel->GetState(), 0);
     EXPECT_EQ(PostedIdsOf({98}), (std::vector<unsigned int>{98}));
+}
+
+// The attribute rows need the next cloak: on the last step of a stage (cloak 21) they,
+// the next name and the plus image keep the layout, while the bless is drawn either way;
+// the ninth row is never written.
+TEST_F(CloakBreakEdgeTest, RowsWithoutANextCloakKeepTheLayout)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    struct Case {
+        int cloak;
+        bool filled;
+    };
+    for (const Case& c : std::vector<Case>{{20, true}, {21, false}}) {
+        SCOPED_TRACE(c.cloak);
+        Dax::CCloakStartBreakUI* panel = OpenPanel(c.cloak, 5);
+        ASSERT_NE(panel, nullptr);
+        Dax::CWidgetForm* form = panel->GetForm();
+        EXPECT_EQ(TextOf(form, "static_txt3"), c.filled ? "生命100" : "layout static_txt3");
+        EXPECT_EQ(TextOf(form, "addstatic_txt8"), c.filled ? "0" : "layout addstatic_txt8");
+        EXPECT_EQ(TextOf(form, "static_txt2"), c.filled ? "披21" : "layout static_txt2");
+        EXPECT_EQ(Shown(form, "currency_icon_plus7"), !c.filled);
+        EXPECT_EQ(TextOf(form, "static_txt9"), "layout static_txt9");
+        EXPECT_EQ(TextOf(form, "addstatic_txt9"), "layout addstatic_txt9");
+        EXPECT_EQ(TextOf(form, "static_txt1"), "祝福10.0");
+        EXPECT_FLOAT_EQ(Child<Dax::CProgressUI>(form, "currency_frame_load1")->GetPercentage(), 10.f);
+        Say(98);
+    }
+}
+
+// Without the attribute table the bless display is not drawn at all: the bar and its text
+// keep what the layout holds, on opening and after a reply, while the reply's gains still
+// rise and the automatic mode still times its next attempt.
+TEST_F(CloakBreakEdgeTest, WithoutTheAttributeTableTheBlessKeepsTheLayout)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Give(kMaterial, 10);
+    CloakState(20, 600, 5, 0);
+    ASSERT_NE(Build(), nullptr);
+    engine::RefPtr<Dax::CWidgetForm> layout(Dax::CWidgetForm::Node("ui/star_qianghua.ui"));
+    ASSERT_NE(layout.get(), nullptr);
+    const float layoutPercent = Child<Dax::CProgressUI>(layout.get(), "currency_frame_load1")->GetPercentage();
+    const std::string layoutText = TextOf(layout.get(), "static_txt1");
+    ASSERT_NE(layoutText, "祝福10.0");
+    Dax::CCommonAttributeDataMgr::DestroyInstance();
+    ASSERT_EQ(Dax::CCommonAttributeDataMgr::GetInstance(), nullptr);
+    m_page->OnBreakBtnClicked(nullptr);
+    Dax::CCloakStartBreakUI* panel = m_page->GetBreakUI();
+    ASSERT_NE(panel, nullptr);
+    Dax::CProgressUI* bar = Child<Dax::CProgressUI>(panel->GetForm(), "currency_frame_load1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetPercentage(), layoutPercent);
+    EXPECT_EQ(TextOf(panel->GetForm(), "static_txt1"), layoutText);
+    panel->OnAutoBreakBtnClicked(nullptr);
+    Say(96, LevelUp(0, 9, 1, 4));
+    EXPECT_FLOAT_EQ(bar->GetPercentage(), layoutPercent) << "not 18 %";
+    EXPECT_EQ(TextOf(panel->GetForm(), "static_txt1"), layoutText);
+    EXPECT_EQ(panel->GetRisingCount(), 2u) << "experience and progress";
+    EXPECT_FLOAT_EQ(panel->GetAutoTimer(), 0.3f);
 }
 
 TEST_F(CloakBreakEdgeTest, RisingTextsWithoutExperienceAndCutReplies)

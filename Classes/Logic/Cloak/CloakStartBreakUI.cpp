@@ -82,7 +82,7 @@ void CCloakStartBreakUI::SetData()
 
 void CCloakStartBreakUI::SetBless(int bless)
 {
-    if (!m_pForm || !CCLoakLogic::GetInstance())
+    if (!m_pForm || !CCLoakLogic::GetInstance() || !CCommonAttributeDataMgr::GetInstance())
         return;
     const SLevelUpData* step = StepOf(CloakRowOf(HeroCloakInfo().nCloakID));
     if (!step)

@@ -935,7 +935,9 @@ bool CFourBeastsLogic::SetAddAttribute(const SFourBeasts* record, CWidgetForm* p
     CCommonAttributeDataMgr* attrs = CCommonAttributeDataMgr::GetInstance();
     if (!record || !page || !m_pData || !attrs)
         return false;
-    const SFourBeasts* next = m_pData->GetDataByID(CFourBeastsDataMgr::KeyOf(record->type, record->level + 1));
+    // The table's level may be the largest int: the next stage's key is formed in 64 bits.
+    const SFourBeasts* next = m_pData->GetDataByID(IntToString(record->type) + "_" +
+                                                   std::to_string(static_cast<long long>(record->level) + 1));
     const SCommonAttr* current = attrs->GetCommAttrByID(record->attr_id);
     const bool last = record->level > 0 && record->is_max_level == 1;
     const SCommonAttr* gain = nullptr;

@@ -3,6 +3,9 @@
 
 #include "BeastsKit.h"
 
+#include <climits>
+#include <functional>
+
 #include "Engine/Label.h"
 #include "Engine/SpriteFrameCache.h"
 #include "ShowObject/COtherShow.h"
@@ -87,6 +90,84 @@ TEST_F(BeastsWindow, AMiddleStageShowsWhatTheNextAddsAndALastStageHidesTheBreakT
     for (const char* hidden : {"static_txt20", "currency_frame_loadground1", "currency_frame_load1", "currency_btn_banner4_d1",
                                "currency_btn_banner4_d2", "currency_btn_banner4_u3"})
         EXPECT_FALSE(Find<Dax::CWidget>(Page(), hidden)->isVisible()) << hidden;
+}
+
+// A stage past the seven icons leaves them as the layout has them and the rest still
+// refreshes; a stage at the top of the int range has no next stage to look up.
+TEST_F(BeastsWindow, AStagePastTheSevenIconsLeavesThemAndTheRestStillRefreshes)
+{
+    Stage(1, 8, 11, "[[18001, 1]]");
+    Stage(1, 9, 12);
+    Stage(2, INT_MAX, 11, "[[18001, 1]]");
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 8, 5000, {}}, {2, INT_MAX, 5000, {}}});
+    Hold({{kTigerStone, 1}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    const struct {
+        int type;
+        std::vector<std::string> next;
+    } cases[] = {
+        {1, {"50", "10", "8", "5", "1", "6"}},
+        {2, std::vector<std::string>(6, "layout static_txt8")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(ShowBeast(c.type));
+        ASSERT_EQ(Logic().GetCurBeastType(), c.type);
+        for (int i = 1; i <= 7; ++i)
+            EXPECT_EQ(ImageOf("silingfuti_lock" + std::to_string(i)), "silingfuti_lock.png") << c.type << " " << i;
+        EXPECT_FLOAT_EQ(Find<Dax::CProgressUI>(Page(), "currency_frame_load1")->GetPercentage(), 50.f) << c.type;
+        EXPECT_EQ(PageText("static_txt21"), "虎符石×1\r\n") << c.type;
+        EXPECT_EQ(Button("currency_btn_banner4_u4")->getTag(), 0) << c.type;
+        EXPECT_EQ(Button("currency_btn_banner4_u4")->GetText(), pettipstest::T(109610030)) << c.type;
+        if (c.type == 1)
+            EXPECT_EQ(Column(kNext), c.next);
+        else
+            EXPECT_EQ(PageText("static_txt8"), "layout static_txt8") << "no next stage: the rows stay as they were";
+    }
+}
+
+// A page layout without one widget: what comes before it on the page is done, what
+// comes after is not, and a widget a stage does not use stops nothing.
+TEST_F(BeastsWindow, APageLayoutWithoutOneWidgetKeepsWhatWasDoneBeforeIt)
+{
+    Stage(1, 2, 11);
+    Stage(1, 3, 12);
+    Stage(4, 7, 14, "[]", 1);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 2, 2500, {}}, {4, 7, 0, {}}});
+    auto visible = [&](const char* name) { return Find<Dax::CWidget>(Page(), name)->isVisible(); };
+    const struct {
+        const char* omitted;
+        int type;
+        std::function<void()> check;
+    } cases[] = {
+        {"silingfuti_baihu1", 1,
+         [&] {
+             EXPECT_EQ(ImageOf("silingfuti_baihubeijing11"), "silingfuti_qinglongbeijing1.png")
+                 << "the background is set before the figure is looked up";
+             EXPECT_EQ(ImageOf("silingfuti_icon_baihu1"), "silingfuti_icon_baihu.png");
+         }},
+        {"currency_icon_plus3", 1,
+         [&] { EXPECT_EQ(Column(kNext), (std::vector<std::string>{"50", "10", "8", "5", "1", "6"})); }},
+        {"currency_frame_loadground1", 4,
+         [&] {
+             EXPECT_FALSE(visible("static_txt20")) << "hidden before the frame is looked up";
+             for (const char* shown : {"currency_frame_load1", "currency_btn_banner4_d1", "currency_btn_banner4_d2",
+                                       "currency_btn_banner4_u3"})
+                 EXPECT_TRUE(visible(shown)) << shown;
+         }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(uiw::SaveFourBeastsWindow(m_root));
+        ASSERT_TRUE(uiw::WriteFourBeastsPageLayout(m_root + "/ui/960X640/silingfuti_shengshou.ui", {c.omitted}));
+        ASSERT_TRUE(Feed(MsgId::kFourBeastsOpen, ""));
+        ASSERT_NE(Logic().GetMainForm(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(ShowBeast(c.type));
+        ASSERT_NE(Page(), nullptr) << c.omitted;
+        SCOPED_TRACE(c.omitted);
+        c.check();
+        Feed(MsgId::kFourBeastsClose, "");
+    }
 }
 
 TEST_F(BeastsWindow, TheBreakListIsRedWhenAnyCountedItemIsShort)

@@ -684,12 +684,16 @@ bool CFourBeastsLogic::InitBeastByType(int type)
 
     const BeastImages& images = kImages[type - 1];
     CStaticImage* background = Child<CStaticImage>(m_pBeastForm, "silingfuti_baihubeijing11");
-    CStaticImage* figure = Child<CStaticImage>(m_pBeastForm, "silingfuti_baihu1");
-    CStaticImage* emblem = Child<CStaticImage>(m_pBeastForm, "silingfuti_icon_baihu1");
-    if (!background || !figure || !emblem)
+    if (!background)
         return false;
     background->SetImage(images.background);
+    CStaticImage* figure = Child<CStaticImage>(m_pBeastForm, "silingfuti_baihu1");
+    if (!figure)
+        return false;
     figure->SetImage(images.figure);
+    CStaticImage* emblem = Child<CStaticImage>(m_pBeastForm, "silingfuti_icon_baihu1");
+    if (!emblem)
+        return false;
     emblem->SetImage(images.emblem);
     for (const AttrRow& row : kAttrRows) {
         CStaticText* label = Child<CStaticText>(m_pBeastForm, row.label);
@@ -824,12 +828,14 @@ bool CFourBeastsLogic::UpdateBeastForm(int type)
     active->SetIsEnable(false);
     active->setTag(1);
     active->setVisible(true);
-    CWidget* caption = Child<CWidget>(m_pBeastForm, "static_txt20");
-    CWidget* frame = Child<CWidget>(m_pBeastForm, "currency_frame_loadground1");
-    if (!caption || !frame)
-        return false;
-    for (engine::Node* hidden : std::initializer_list<engine::Node*>{caption, frame, bar, m_pStartBreakBtn,
-                                                                      m_pAutoBreakBtn, m_pStopBreakBtn})
+    for (const char* name : {"static_txt20", "currency_frame_loadground1"}) {
+        CWidget* hidden = Child<CWidget>(m_pBeastForm, name);
+        if (!hidden)
+            return false;
+        hidden->setVisible(false);
+    }
+    for (engine::Node* hidden :
+         std::initializer_list<engine::Node*>{bar, m_pStartBreakBtn, m_pAutoBreakBtn, m_pStopBreakBtn})
         hidden->setVisible(false);
     return true;
 }
@@ -935,7 +941,9 @@ bool CFourBeastsLogic::SetAddAttribute(const SFourBeasts* record, CWidgetForm* p
     CCommonAttributeDataMgr* attrs = CCommonAttributeDataMgr::GetInstance();
     if (!record || !page || !m_pData || !attrs)
         return false;
-    const SFourBeasts* next = m_pData->GetDataByID(CFourBeastsDataMgr::KeyOf(record->type, record->level + 1));
+    // The table's level may be the largest int: the next stage's key is formed in 64 bits.
+    const SFourBeasts* next = m_pData->GetDataByID(IntToString(record->type) + "_" +
+                                                   std::to_string(static_cast<long long>(record->level) + 1));
     const SCommonAttr* current = attrs->GetCommAttrByID(record->attr_id);
     const bool last = record->level > 0 && record->is_max_level == 1;
     const SCommonAttr* gain = nullptr;
@@ -957,12 +965,15 @@ bool CFourBeastsLogic::SetAddAttribute(const SFourBeasts* record, CWidgetForm* p
         const int now = record->level == 0 ? 0 : AttrValue(*current, r.value);
         if (!SetWrapped(page, r.current, IntToString(now)))
             return false;
-        CWidget* nextText = Child<CWidget>(page, r.next);
-        CWidget* plus = Child<CWidget>(page, ("currency_icon_plus" + IntToString(row)).c_str());
-        if (!nextText || !plus)
-            return false;
         if (last) {
+            // The plus signs matter only here, where they are hidden with their column.
+            CWidget* nextText = Child<CWidget>(page, r.next);
+            if (!nextText)
+                return false;
             nextText->setVisible(false);
+            CWidget* plus = Child<CWidget>(page, ("currency_icon_plus" + IntToString(row)).c_str());
+            if (!plus)
+                return false;
             plus->setVisible(false);
             continue;
         }

@@ -1,12 +1,16 @@
 // The pet window's pages: the appointment page's rows, which close up, and its request
 // sent whether the client's check holds or not; the owned pet's fit view (first fit,
 // later fits, the daily and total limits), the training view, the skill grid and its
-// double tap, and the fit effect whose fade counts frames.
+// double tap, the level of a pet whose template has no highest level, and the fit
+// effect whose fade counts frames and whose steps reach the debug log.
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "Engine/Sprite.h"
 #include "PetWindowKit.h"
+#include "Engine/Log.h"
 #include "SDK/Animation/NewAnimation.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CIcon.h"
@@ -244,6 +248,69 @@ TEST_F(PetPages, TheFitEffectFadesOutInTwentySixFramesThenBackAndEnds)
     EXPECT_TRUE(Window()->GetFlipArea()->GetIsEnable());
 }
 
+// The lines of one text in the engine's debug log.
+long DebugLines(const char* text)
+{
+    const std::vector<engine::Log::Entry> lines = engine::Log::entries();
+    return std::count_if(lines.begin(), lines.end(), [text](const engine::Log::Entry& e) { return e.text == text; });
+}
+
+const char* const kFitNoFigure = "_UpdateFit the m_pPetShow is NULL!!!!!";
+const char* const kFitChange = "_UpdateFit Change state!!!!!";
+const char* const kFitDelete = "_UpdateFit Delete m_pShadeShow!!!!!";
+
+// The fit effect's state change and the removal of its effect go to the engine's debug
+// log; spirit training writes neither.
+TEST_F(PetPages, TheFitEffectWritesItsStepsToTheDebugLog)
+{
+    const struct {
+        const char* what;
+        int fits;
+        bool training;
+        long lines;
+    } cases[] = {
+        {"a fit", 0, false, 1},
+        {"a spirit training", 3, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::PetInstRecord five = Pet(5);
+        five.fitTotal = c.fits;
+        ASSERT_NO_FATAL_FAILURE(Own({five}));
+        OpenOn(5);
+        engine::Log::clearEntries();
+        if (c.training)
+            Window()->OnMLBtnClicked(nullptr);
+        else
+            Window()->_OnFitBtnClicked(nullptr);
+        ASSERT_EQ(Window()->GetPageState(), c.training ? 3 : 2);
+        for (int i = 0; i < 240 && Window()->GetPageState() != 0; ++i)
+            Pass(1.0f / 60.0f);
+        EXPECT_EQ(Window()->GetPageState(), 0);
+        EXPECT_EQ(DebugLines(kFitChange), c.lines);
+        EXPECT_EQ(DebugLines(kFitDelete), c.lines);
+        EXPECT_EQ(DebugLines(kFitNoFigure), 0);
+        Post(MsgId::kPetWindowClose);
+        Frames(1);
+    }
+}
+
+// Without a figure the fit waits, and says so in the debug log every frame.
+TEST_F(PetPages, AFitWithoutAFigureWaitsAndSaysSoEveryFrame)
+{
+    std::filesystem::remove_all(Asset("animation/effect/ui/roleshow/pet/610"));
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(5)}));
+    OpenOn(5);
+    ASSERT_EQ(Window()->GetPetShow(), nullptr);
+    engine::Log::clearEntries();
+    Window()->_OnFitBtnClicked(nullptr);
+    for (int i = 0; i < 10; ++i)
+        Pass(1.0f / 60.0f);
+    EXPECT_EQ(Window()->GetPageState(), 2);
+    EXPECT_EQ(DebugLines(kFitNoFigure), 10);
+    EXPECT_EQ(DebugLines(kFitChange), 0);
+}
+
 TEST_F(PetPages, TheSkillGridShowsTheTemplatesSkillsAndFramesThePetsOwn)
 {
     fixtures::PetInstRecord five = Pet(5);
@@ -361,6 +428,30 @@ TEST_F(PetPages, TheHerosLevelRedrawsTheLevelUpToThePetsMaximum)
     EXPECT_EQ(InPage<Dax::CStaticText>("static_txt6")->GetColor().g, 201);
     levelUp(34);
     EXPECT_EQ(InPage<Dax::CStaticText>("static_txt6")->GetColor().r, 227);
+}
+
+// A template whose highest level is 0 leaves the level bar as laid out and still
+// writes the level.
+class PetPagesWithoutLevelCap : public PetPages {
+protected:
+    // The reading stops at that row: its later columns, the portrait among them, stay 0.
+    void Templates(std::vector<fixtures::PetInfoRow>& rows) override { rows[4].maxLevel = 0; }
+    void WriteAssets() override
+    {
+        ASSERT_NO_FATAL_FAILURE(PetPages::WriteAssets());
+        ASSERT_TRUE(uiw::SaveBytes(Asset("head/pet/pethead_0.png.bt"), uiw::TinyImage(16, 16)));
+    }
+};
+
+TEST_F(PetPagesWithoutLevelCap, TheLevelIsWrittenAndTheBarKeepsItsLayoutValue)
+{
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(5)}));
+    OpenOn(5);
+    EXPECT_EQ(PageText("static_txt11"), "1/0");
+    Dax::CProgressUI* bar = InPage<Dax::CProgressUI>("currency_frame_load1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetPercentage(), 0.f) << "as laid out";
+    EXPECT_EQ(PageText("static_txt19"), "1005") << "the fight values are drawn on their own";
 }
 
 TEST_F(PetPages, WithoutAPageWidgetNoPageIsBuilt)

@@ -10,6 +10,7 @@
 #include "Eneity/Pet.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/TempletMgr.h"
+#include "Engine/Log.h"
 #include "Engine/RefPtr.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteBatch.h"
@@ -46,6 +47,7 @@ namespace {
 
 const char* const kBadLayout = "美人界面有误，请把PetUILogic.log文件发给Torvik.";
 const char* const kEffectLog = "PetUILoging.zip";
+const char* const kDebugTag = "CPetUILogic";
 const unsigned int kCompanionChoiceOpen = 10058;  // the companion choice panel
 const int kCompanionItem = 8885;
 const float kFrameTime = 0.15f;
@@ -762,9 +764,12 @@ bool CPetUILogic::_SetFitPetLv(int petTemplateId)
     CRole* hero = CRole::GetInstance();
     const CRolePetInstAttrib* pet = hero ? hero->GetPetInstData(static_cast<unsigned long>(petTemplateId)) : nullptr;
     const CPetTemplateAttribute* record = _Record(petTemplateId);
-    if (!pet || !record || record->GetMaxLv() == 0)
+    if (!pet || !record)
         return false;
-    const float percent = static_cast<float>(pet->GetCurLv()) / static_cast<float>(record->GetMaxLv()) * 100.f;
+    // A highest level of 0 leaves the bar as it is; the level is still written.
+    const float percent = record->GetMaxLv() == 0
+                              ? 0.f
+                              : static_cast<float>(pet->GetCurLv()) / static_cast<float>(record->GetMaxLv()) * 100.f;
     if (m_pLevelBar && percent > 0)
         m_pLevelBar->SetPercentage(percent);
     if (m_pLevelText)
@@ -855,6 +860,8 @@ void CPetUILogic::UpdateML(float dt) { _UpdateCultivate(dt, true); }
 void CPetUILogic::_UpdateCultivate(float dt, bool training)
 {
     if (!m_pPetShow) {
+        if (!training)
+            engine::Log::print(kDebugTag, "%s", "_UpdateFit the m_pPetShow is NULL!!!!!");
         // Once per effect: the state waits for a later page's figure.
         if (!m_bEffectLogged) {
             m_bEffectLogged = true;
@@ -865,6 +872,8 @@ void CPetUILogic::_UpdateCultivate(float dt, bool training)
         return;
     }
     if (m_pPetShow->GetCurAniId() == kFigureAction && m_pPetShow->IsFinish()) {
+        if (!training)
+            engine::Log::print(kDebugTag, "%s", "_UpdateFit Change state!!!!!");
         m_pPetShow->OnPlay(kFigureAction, 0, -1, 0, kFrameTime);
         const int selected = _GetSelectPetId();
         if (training)
@@ -875,8 +884,11 @@ void CPetUILogic::_UpdateCultivate(float dt, bool training)
         if (m_pFlipArea)
             m_pFlipArea->SetIsEnable(true);
     }
-    if (m_pShadeShow && m_pShadeShow->GetCurAniId() == kEffectEnd && m_pShadeShow->IsFinish())
+    if (m_pShadeShow && m_pShadeShow->GetCurAniId() == kEffectEnd && m_pShadeShow->IsFinish()) {
+        if (!training)
+            engine::Log::print(kDebugTag, "%s", "_UpdateFit Delete m_pShadeShow!!!!!");
         _RemoveShade();
+    }
     float& timer = training ? s_trainTimer : s_fitTimer;
     if (m_bFadeStarted && !m_bFadeDone) {
         if (m_bFadingOut) {

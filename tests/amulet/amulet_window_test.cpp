@@ -97,6 +97,9 @@ TEST_F(AmuletWindowTest, TheAmuletPageShowsTheStageItsAttributesAndCosts) {
     EXPECT_EQ(PageText("static_txt6"), "2个护符石");
     EXPECT_EQ(PageText("static_txt7"), "2000铜");
     EXPECT_EQ(PageText("static_txt3"), "t109610010");
+    // An attribute whose format the text table lacks shows the fixed "i".
+    EXPECT_EQ(PageText("static_txt18"), "i");
+    EXPECT_EQ(PageText("static_txt12"), "i");
     auto image = [&](const char* name) {
         Dax::CStaticImage* i = dynamic_cast<Dax::CStaticImage*>(PageWidget(name));
         return i ? i->GetStrImage() : std::string("<none>");
@@ -124,6 +127,48 @@ TEST_F(AmuletWindowTest, TheAmuletPageShowsTheStageItsAttributesAndCosts) {
     size_t glyphs = 0;
     for (const engine::DrawOp& op : DrawnIn(PageWidget("static_txt15"))) glyphs += op.kind == "sprite" ? 1 : 0;
     EXPECT_EQ(glyphs, 5u) << "血2100";
+}
+
+// The table's last stage opens seven slots where the page has six locks: the locks run
+// out, the learnt skills still get their icons.
+TEST_F(AmuletWindowTest, MoreSlotsThanLocksStillDrawTheSkills) {
+    record.amuletId = 70;
+    record.skills = {{1, 10001, 1}, {2, 10010, 2}};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(Win()->GetAmuletForm(), nullptr);
+    ASSERT_EQ(PageWidget("hufu_lock7"), nullptr);
+    for (const char* lock : {"hufu_lock1", "hufu_lock6"}) {
+        ASSERT_NE(PageWidget(lock), nullptr) << lock;
+        EXPECT_FALSE(PageWidget(lock)->isVisible()) << lock;
+    }
+    ASSERT_NE(PageWidget("icon1"), nullptr);
+    ASSERT_NE(PageWidget("icon2"), nullptr);
+    EXPECT_EQ(PageWidget("icon1")->getTag(), 10001 * 10000 + 1);
+    EXPECT_EQ(PageWidget("icon2")->getTag(), 10010 * 10000 + 2);
+}
+
+// A stage the table lacks (25: the tables stop at three stars) draws no fight power:
+// the six digits stay as the layout has them.
+TEST_F(AmuletWindowTest, AStageTheTableLacksLeavesTheFightPowerDigits) {
+    record.amuletId = 25;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(Win()->GetAmuletForm(), nullptr);
+    engine::RefPtr<Dax::CWidgetForm> fresh(Dax::CWidgetForm::Node("ui/hufu_main.ui"));
+    ASSERT_NE(fresh.get(), nullptr);
+    for (int i = 1; i <= 6; ++i) {
+        const std::string name = "currency_no_1_0" + std::to_string(i);
+        SCOPED_TRACE(name);
+        Dax::CStaticImage* shown = dynamic_cast<Dax::CStaticImage*>(PageWidget(name.c_str()));
+        Dax::CStaticImage* laid = dynamic_cast<Dax::CStaticImage*>(fresh->GetChild(name));
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(laid, nullptr);
+        EXPECT_EQ(shown->isVisible(), laid->isVisible());
+        EXPECT_EQ(shown->GetStrImage(), laid->GetStrImage());
+    }
 }
 
 TEST_F(AmuletWindowTest, BrowsingStopsAtTheFirstLayerAndAtTheHerosOwn) {

@@ -575,7 +575,7 @@ void CProtectLectionUI::ShowAddedAtt(E_SHOW_TYPE area, int layer, int star)
             return;
         // A gain over the shown stage; in 64 bits, table values come from outside.
         const long long value = static_cast<long long>(values[i]) - base[i];
-        text->SetText(FormatUIText(WordOr(firstFormat + i, "%d"), {value}));
+        text->SetText(FormatUIText(WordOr(firstFormat + i, "i"), {value}));
     }
 }
 
@@ -590,8 +590,9 @@ void CProtectLectionUI::ShowLocalFightPower()
         if (!digits[i])
             return;
     }
-    const CAmulet* amulet = Template(HeroAmulet());
-    ShowPicNum(digits, 6, amulet ? amulet->get_fight_power() : 0, 1);
+    // A stage the table lacks leaves the digits as they stand.
+    if (const CAmulet* amulet = Template(HeroAmulet()))
+        ShowPicNum(digits, 6, amulet->get_fight_power(), 1);
 }
 
 void CProtectLectionUI::ShowSkillInfo()
@@ -614,11 +615,12 @@ void CProtectLectionUI::ShowSkills()
     const AmuletInfo* info = Record();
     if (!amulet || !info || !m_pAmuletForm)
         return;
+    // A layout with fewer locks than the stage's slots ends the unlocking, not the icons.
     for (int slot = 1; slot <= amulet->get_skill_num(); ++slot) {
         const std::string name = "hufu_lock" + std::to_string(slot);
         CStaticImage* lock = _Page<CStaticImage>(name.c_str());
         if (!lock)
-            return;
+            break;
         lock->setVisible(false);
     }
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();

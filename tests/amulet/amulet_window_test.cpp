@@ -18,6 +18,7 @@ struct PageCase {
     bool amuletBox;         // the amulet tab visible
     bool asksWeddings;      // 163211 at the server
     bool mate;              // 330 posted
+    bool amuletPage;        // the amulet page built
 };
 
 class AmuletWindowPages : public AmuletWindowTest, public ::testing::WithParamInterface<PageCase> {};
@@ -43,17 +44,21 @@ TEST_P(AmuletWindowPages, OpensThePageTheHeroMayHave) {
     EXPECT_EQ(mate, c.mate);
     // The window always asks for a fresh record first.
     EXPECT_FALSE(AtServer(MsgId::kAmuletQuery, 1).empty());
-    EXPECT_EQ(Win()->GetAmuletForm() != nullptr, std::string(c.tab) == "amulet");
+    EXPECT_EQ(Win()->GetAmuletForm() != nullptr, c.amuletPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, AmuletWindowPages,
-    ::testing::Values(PageCase{"BelowLevel55", 54, 10011, 0, "feastlist", false, true, false},
-                      PageCase{"BeforeTask10011", 60, 10010, 0, "feastlist", false, true, false},
-                      PageCase{"WithoutMainTask", 60, 0, 0, "feastlist", false, true, false},
-                      PageCase{"AmuletOpen", 55, 10011, 0, "amulet", true, false, false},
-                      PageCase{"Spouse", 60, 10011, 1, "mymate", true, false, true},
-                      PageCase{"Feast", 60, 10011, 2, "feastlist", true, true, false}),
+    ::testing::Values(PageCase{"BelowLevel55", 54, 10011, 0, "feastlist", false, true, false, false},
+                      PageCase{"BeforeTask10011", 60, 10010, 0, "feastlist", false, true, false, false},
+                      PageCase{"WithoutMainTask", 60, 0, 0, "feastlist", false, true, false, false},
+                      PageCase{"AmuletOpen", 55, 10011, 0, "amulet", true, false, false, true},
+                      PageCase{"Spouse", 60, 10011, 1, "mymate", true, false, true, false},
+                      PageCase{"Feast", 60, 10011, 2, "feastlist", true, true, false, false},
+                      // A page the window has no name for shows the frame with no page chosen:
+                      // the tab stays on the layout's own box, and no amulet page is built.
+                      PageCase{"PageFour", 60, 10011, 4, "amulet", true, false, false, false},
+                      PageCase{"NegativePage", 60, 10011, -1, "amulet", true, false, false, false}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 // A skill id that no book run teaches maps to book 0; with a picture of that name in the

@@ -1,6 +1,8 @@
 // The amulet window through the hub in the whole client: the page it opens on, the
 // amulet page's displays and browsing, the no-amulet page, closing with and without a
 // bless value, the feast list, and what the draw recorder shows.
+#include <climits>
+
 #include "AmuletWindowKit.h"
 #include "fixtures/MarriageRecords.h"
 #include "Engine/SpriteFrameCache.h"
@@ -175,6 +177,43 @@ TEST_F(AmuletWindowTest, AStageTheTableLacksLeavesTheFightPowerDigits) {
         EXPECT_EQ(shown->GetStrImage(), laid->GetStrImage());
     }
 }
+
+// The level image names the shown stage's table layer less one, at least 0, whatever
+// number the layer cell holds.
+struct LayerCase {
+    const char* name;
+    int layer;          // the layer cell of stage 22
+    const char* image;  // "StaticImage86" afterwards
+};
+
+class AmuletWindowLayers : public AmuletWindowTest, public ::testing::WithParamInterface<LayerCase> {
+protected:
+    fixtures::AmuletStageRow Row(int id) override {
+        fixtures::AmuletStageRow r = AmuletWindowTest::Row(id);
+        if (id == 22)
+            r.layer = GetParam().layer;
+        return r;
+    }
+};
+
+TEST_P(AmuletWindowLayers, TheLevelImageTakesTheLayerLessOne) {
+    record.amuletId = 22;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(Win()->GetAmuletForm(), nullptr);
+    Dax::CStaticImage* level = dynamic_cast<Dax::CStaticImage*>(PageWidget("StaticImage86"));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetStrImage(), GetParam().image);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, AmuletWindowLayers,
+    ::testing::Values(LayerCase{"Second", 2, "currency_level_1.png"}, LayerCase{"Fifth", 5, "currency_level_4.png"},
+                      LayerCase{"First", 1, "currency_level_0.png"}, LayerCase{"Zero", 0, "currency_level_0.png"},
+                      LayerCase{"Lowest", INT_MIN, "currency_level_0.png"},
+                      LayerCase{"Highest", INT_MAX, "currency_level_2147483646.png"}),
+    [](const ::testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AmuletWindowTest, BrowsingStopsAtTheFirstLayerAndAtTheHerosOwn) {
     record.amuletId = 21;

@@ -496,7 +496,8 @@ void CProtectLectionUI::SetAmuletData()
         CStaticImage* level = _Page<CStaticImage>("StaticImage86");
         if (!level)
             return;
-        const int n = shown->get_layer() - 1 > 0 ? shown->get_layer() - 1 : 0;
+        // Compared before the subtraction: the layer is a table cell, the lowest int too.
+        const int n = shown->get_layer() > 1 ? shown->get_layer() - 1 : 0;
         level->SetImage("currency_level_" + std::to_string(n) + ".png");
     }
     ShowName(E_SHOW_NEXT_NAME, next / 10);

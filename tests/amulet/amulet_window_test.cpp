@@ -63,6 +63,30 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"NegativePage", 60, 10011, -1, "amulet", true, false, false, false}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
+// A frame without the amulet page's container still shows the help button when the
+// amulet tab is chosen, as it hides it on the spouse tab.
+TEST_F(AmuletWindowTest, TheAmuletTabShowsTheHelpEvenWithoutItsContainer) {
+    record.amuletId = 21;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    uiw::LayoutCuts cuts;
+    cuts.without = {"amulet_form"};
+    ASSERT_TRUE(uiw::SaveAmuletLayout(m_assets, "wedding.ui", cuts));
+    Open(1);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(Win()->GetFrame(), nullptr);
+    ASSERT_EQ(Win()->GetFrame()->GetChild("amulet_form"), nullptr);
+    Dax::CWidget* help = Win()->GetFrame()->GetChild("currency_btn_bangzhu_d1");
+    ASSERT_NE(help, nullptr);
+    ASSERT_FALSE(help->isVisible()) << "hidden on the spouse tab";
+    Dax::CWidget* amulet = Win()->GetFrame()->GetChild("amulet");
+    ASSERT_NE(amulet, nullptr);
+    Tap(amulet);
+    Frames(1);
+    EXPECT_EQ(SelectedTab(), "amulet");
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(Win()->GetAmuletForm(), nullptr);
+}
+
 // A skill id that no book run teaches maps to book 0; with a picture of that name in the
 // sheet its icon is tagged too, from whatever 32-bit id the server sent.
 TEST_F(AmuletWindowTest, SkillIconTagsTakeAnyServerSkillId) {

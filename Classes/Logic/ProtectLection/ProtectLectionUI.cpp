@@ -328,41 +328,55 @@ void CProtectLectionUI::SelectPage(EAMULETUI_Type page)
 
 void CProtectLectionUI::OnHuFuLable(CWidget*)
 {
-    CWidgetForm* host = _Frame<CWidgetForm>("amulet_form");
-    if (!host)
-        return;
-    if (HeroAmulet() != 0) {
+    const bool hasAmulet = HeroAmulet() != 0;
+    if (hasAmulet)
         m_ePage = EAMULETUI_AMULET;
-        for (int tag : kPageTags)
-            RemoveTagged(host, tag);
-        m_pAmuletForm = nullptr;
-        m_pStageUpForm = nullptr;
-        m_nStageUpState = 0;
-        m_bAutoStageUp = false;
-        CWidgetForm* page = CWidgetForm::Node(kPageLayout);
-        if (page) {
-            page->setTag(1);
-            m_pAmuletForm = page;
-            host->addChild(page);
-            UpdateHuFu(m_pAmuletForm);
-        } else {
-            ReportNoFileInfo("amulet window: %s cannot be read", kPageLayout);
-        }
-    } else if (CWidgetForm* shop = CWidgetForm::Node(kShopPageLayout)) {
-        if (CStaticText* text = dynamic_cast<CStaticText*>(shop->GetChild("static_txt1")))
-            SetWrapped(text, UIText(109610101));
-        if (CStaticText* text = dynamic_cast<CStaticText*>(shop->GetChild("static_txt2")))
-            SetWrapped(text, UIText(109610102));
-        if (CButton* go = dynamic_cast<CButton*>(shop->GetChild("currency_btn411"))) {
-            go->SetText(UIText(109610103));
-            go->SetEventListener(this, static_cast<WidgetCallBack>(&CProtectLectionUI::OnGoToShop));
-        }
-        shop->setVisible(true);
-        host->setVisible(true);
-        host->addChild(shop, 1);
+    // Without its container the tab has no page to build; the help button still follows it.
+    if (CWidgetForm* host = _Frame<CWidgetForm>("amulet_form")) {
+        if (hasAmulet)
+            _BuildAmuletPage(host);
+        else
+            _BuildShopPage(host);
     }
     if (m_pHelpBtn)
         m_pHelpBtn->setVisible(true);
+}
+
+void CProtectLectionUI::_BuildAmuletPage(CWidgetForm* host)
+{
+    for (int tag : kPageTags)
+        RemoveTagged(host, tag);
+    m_pAmuletForm = nullptr;
+    m_pStageUpForm = nullptr;
+    m_nStageUpState = 0;
+    m_bAutoStageUp = false;
+    CWidgetForm* page = CWidgetForm::Node(kPageLayout);
+    if (!page) {
+        ReportNoFileInfo("amulet window: %s cannot be read", kPageLayout);
+        return;
+    }
+    page->setTag(1);
+    m_pAmuletForm = page;
+    host->addChild(page);
+    UpdateHuFu(m_pAmuletForm);
+}
+
+void CProtectLectionUI::_BuildShopPage(CWidgetForm* host)
+{
+    CWidgetForm* shop = CWidgetForm::Node(kShopPageLayout);
+    if (!shop)
+        return;
+    if (CStaticText* text = dynamic_cast<CStaticText*>(shop->GetChild("static_txt1")))
+        SetWrapped(text, UIText(109610101));
+    if (CStaticText* text = dynamic_cast<CStaticText*>(shop->GetChild("static_txt2")))
+        SetWrapped(text, UIText(109610102));
+    if (CButton* go = dynamic_cast<CButton*>(shop->GetChild("currency_btn411"))) {
+        go->SetText(UIText(109610103));
+        go->SetEventListener(this, static_cast<WidgetCallBack>(&CProtectLectionUI::OnGoToShop));
+    }
+    shop->setVisible(true);
+    host->setVisible(true);
+    host->addChild(shop, 1);
 }
 
 void CProtectLectionUI::OnGoToShop(CWidget*)

@@ -170,6 +170,8 @@ private:
     {
         return m_pFrameForm && name && *name ? dynamic_cast<T*>(m_pFrameForm->GetChild(name)) : nullptr;
     }
+    void _BuildAmuletPage(CWidgetForm* host);
+    void _BuildShopPage(CWidgetForm* host);
     void _ShortfallNotice() const;
     void _LeaveAmuletPage();
     void _Track(COtherShow* show);

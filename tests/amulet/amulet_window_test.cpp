@@ -6,6 +6,7 @@
 #include "AmuletWindowKit.h"
 #include "fixtures/MarriageRecords.h"
 #include "Engine/SpriteFrameCache.h"
+#include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticImage.h"
 
 namespace amulettest {
@@ -158,6 +159,30 @@ TEST_F(AmuletWindowTest, TheAmuletPageShowsTheStageItsAttributesAndCosts) {
     size_t glyphs = 0;
     for (const engine::DrawOp& op : DrawnIn(PageWidget("static_txt15"))) glyphs += op.kind == "sprite" ? 1 : 0;
     EXPECT_EQ(glyphs, 5u) << "血2100";
+}
+
+// A learnt skill whose book has no picture in the sheet ends the walk: it and every
+// skill after it keep the icon as laid out.
+TEST_F(AmuletWindowTest, ASkillWithoutItsBookPictureEndsTheIcons) {
+    record.amuletId = 31;
+    record.skills = {{1, 10001, 1}, {2, 1, 1}, {3, 10010, 1}};  // skill 1: book 0, no picture
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(engine::SpriteFrameCache::getInstance()->spriteFrameByName("skill_50_0.png"), nullptr);
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(Win()->GetAmuletForm(), nullptr);
+    const struct {
+        const char* icon;
+        int skillTag;  // skill × 10000 + slot
+        bool drawn;
+    } cases[] = {{"icon1", 10001 * 10000 + 1, true}, {"icon2", 1 * 10000 + 2, false}, {"icon3", 10010 * 10000 + 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        Dax::CIcon* icon = dynamic_cast<Dax::CIcon*>(PageWidget(c.icon));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GetForeImage() != nullptr, c.drawn);
+        EXPECT_EQ(icon->getTag() == c.skillTag, c.drawn);
+    }
 }
 
 // The table's last stage opens seven slots where the page has six locks: the locks run

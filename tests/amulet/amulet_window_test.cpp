@@ -1,9 +1,12 @@
 // The amulet window through the hub in the whole client: the page it opens on, the
 // amulet page's displays and browsing, the no-amulet page, closing with and without a
 // bless value, the feast list, and what the draw recorder shows.
+#include <climits>
+
 #include "AmuletWindowKit.h"
 #include "fixtures/MarriageRecords.h"
 #include "Engine/SpriteFrameCache.h"
+#include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticImage.h"
 
 namespace amulettest {
@@ -18,6 +21,7 @@ struct PageCase {
     bool amuletBox;         // the amulet tab visible
     bool asksWeddings;      // 163211 at the server
     bool mate;              // 330 posted
+    bool amuletPage;        // the amulet page built
 };
 
 class AmuletWindowPages : public AmuletWindowTest, public ::testing::WithParamInterface<PageCase> {};
@@ -43,18 +47,46 @@ TEST_P(AmuletWindowPages, OpensThePageTheHeroMayHave) {
     EXPECT_EQ(mate, c.mate);
     // The window always asks for a fresh record first.
     EXPECT_FALSE(AtServer(MsgId::kAmuletQuery, 1).empty());
-    EXPECT_EQ(Win()->GetAmuletForm() != nullptr, std::string(c.tab) == "amulet");
+    EXPECT_EQ(Win()->GetAmuletForm() != nullptr, c.amuletPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, AmuletWindowPages,
-    ::testing::Values(PageCase{"BelowLevel55", 54, 10011, 0, "feastlist", false, true, false},
-                      PageCase{"BeforeTask10011", 60, 10010, 0, "feastlist", false, true, false},
-                      PageCase{"WithoutMainTask", 60, 0, 0, "feastlist", false, true, false},
-                      PageCase{"AmuletOpen", 55, 10011, 0, "amulet", true, false, false},
-                      PageCase{"Spouse", 60, 10011, 1, "mymate", true, false, true},
-                      PageCase{"Feast", 60, 10011, 2, "feastlist", true, true, false}),
+    ::testing::Values(PageCase{"BelowLevel55", 54, 10011, 0, "feastlist", false, true, false, false},
+                      PageCase{"BeforeTask10011", 60, 10010, 0, "feastlist", false, true, false, false},
+                      PageCase{"WithoutMainTask", 60, 0, 0, "feastlist", false, true, false, false},
+                      PageCase{"AmuletOpen", 55, 10011, 0, "amulet", true, false, false, true},
+                      PageCase{"Spouse", 60, 10011, 1, "mymate", true, false, true, false},
+                      PageCase{"Feast", 60, 10011, 2, "feastlist", true, true, false, false},
+                      // A page the window has no name for shows the frame with no page chosen:
+                      // the tab stays on the layout's own box, and no amulet page is built.
+                      PageCase{"PageFour", 60, 10011, 4, "amulet", true, false, false, false},
+                      PageCase{"NegativePage", 60, 10011, -1, "amulet", true, false, false, false}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+// A frame without the amulet page's container still shows the help button when the
+// amulet tab is chosen, as it hides it on the spouse tab.
+TEST_F(AmuletWindowTest, TheAmuletTabShowsTheHelpEvenWithoutItsContainer) {
+    record.amuletId = 21;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    uiw::LayoutCuts cuts;
+    cuts.without = {"amulet_form"};
+    ASSERT_TRUE(uiw::SaveAmuletLayout(m_assets, "wedding.ui", cuts));
+    Open(1);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(Win()->GetFrame(), nullptr);
+    ASSERT_EQ(Win()->GetFrame()->GetChild("amulet_form"), nullptr);
+    Dax::CWidget* help = Win()->GetFrame()->GetChild("currency_btn_bangzhu_d1");
+    ASSERT_NE(help, nullptr);
+    ASSERT_FALSE(help->isVisible()) << "hidden on the spouse tab";
+    Dax::CWidget* amulet = Win()->GetFrame()->GetChild("amulet");
+    ASSERT_NE(amulet, nullptr);
+    Tap(amulet);
+    Frames(1);
+    EXPECT_EQ(SelectedTab(), "amulet");
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(Win()->GetAmuletForm(), nullptr);
+}
 
 // A skill id that no book run teaches maps to book 0; with a picture of that name in the
 // sheet its icon is tagged too, from whatever 32-bit id the server sent.
@@ -97,6 +129,9 @@ TEST_F(AmuletWindowTest, TheAmuletPageShowsTheStageItsAttributesAndCosts) {
     EXPECT_EQ(PageText("static_txt6"), "2个护符石");
     EXPECT_EQ(PageText("static_txt7"), "2000铜");
     EXPECT_EQ(PageText("static_txt3"), "t109610010");
+    // An attribute whose format the text table lacks shows the fixed "i".
+    EXPECT_EQ(PageText("static_txt18"), "i");
+    EXPECT_EQ(PageText("static_txt12"), "i");
     auto image = [&](const char* name) {
         Dax::CStaticImage* i = dynamic_cast<Dax::CStaticImage*>(PageWidget(name));
         return i ? i->GetStrImage() : std::string("<none>");
@@ -125,6 +160,109 @@ TEST_F(AmuletWindowTest, TheAmuletPageShowsTheStageItsAttributesAndCosts) {
     for (const engine::DrawOp& op : DrawnIn(PageWidget("static_txt15"))) glyphs += op.kind == "sprite" ? 1 : 0;
     EXPECT_EQ(glyphs, 5u) << "血2100";
 }
+
+// A learnt skill whose book has no picture in the sheet ends the walk: it and every
+// skill after it keep the icon as laid out.
+TEST_F(AmuletWindowTest, ASkillWithoutItsBookPictureEndsTheIcons) {
+    record.amuletId = 31;
+    record.skills = {{1, 10001, 1}, {2, 1, 1}, {3, 10010, 1}};  // skill 1: book 0, no picture
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(engine::SpriteFrameCache::getInstance()->spriteFrameByName("skill_50_0.png"), nullptr);
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(Win()->GetAmuletForm(), nullptr);
+    const struct {
+        const char* icon;
+        int skillTag;  // skill × 10000 + slot
+        bool drawn;
+    } cases[] = {{"icon1", 10001 * 10000 + 1, true}, {"icon2", 1 * 10000 + 2, false}, {"icon3", 10010 * 10000 + 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        Dax::CIcon* icon = dynamic_cast<Dax::CIcon*>(PageWidget(c.icon));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GetForeImage() != nullptr, c.drawn);
+        EXPECT_EQ(icon->getTag() == c.skillTag, c.drawn);
+    }
+}
+
+// The table's last stage opens seven slots where the page has six locks: the locks run
+// out, the learnt skills still get their icons.
+TEST_F(AmuletWindowTest, MoreSlotsThanLocksStillDrawTheSkills) {
+    record.amuletId = 70;
+    record.skills = {{1, 10001, 1}, {2, 10010, 2}};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(Win()->GetAmuletForm(), nullptr);
+    ASSERT_EQ(PageWidget("hufu_lock7"), nullptr);
+    for (const char* lock : {"hufu_lock1", "hufu_lock6"}) {
+        ASSERT_NE(PageWidget(lock), nullptr) << lock;
+        EXPECT_FALSE(PageWidget(lock)->isVisible()) << lock;
+    }
+    ASSERT_NE(PageWidget("icon1"), nullptr);
+    ASSERT_NE(PageWidget("icon2"), nullptr);
+    EXPECT_EQ(PageWidget("icon1")->getTag(), 10001 * 10000 + 1);
+    EXPECT_EQ(PageWidget("icon2")->getTag(), 10010 * 10000 + 2);
+}
+
+// A stage the table lacks (25: the tables stop at three stars) draws no fight power:
+// the six digits stay as the layout has them.
+TEST_F(AmuletWindowTest, AStageTheTableLacksLeavesTheFightPowerDigits) {
+    record.amuletId = 25;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(Win()->GetAmuletForm(), nullptr);
+    engine::RefPtr<Dax::CWidgetForm> fresh(Dax::CWidgetForm::Node("ui/hufu_main.ui"));
+    ASSERT_NE(fresh.get(), nullptr);
+    for (int i = 1; i <= 6; ++i) {
+        const std::string name = "currency_no_1_0" + std::to_string(i);
+        SCOPED_TRACE(name);
+        Dax::CStaticImage* shown = dynamic_cast<Dax::CStaticImage*>(PageWidget(name.c_str()));
+        Dax::CStaticImage* laid = dynamic_cast<Dax::CStaticImage*>(fresh->GetChild(name));
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(laid, nullptr);
+        EXPECT_EQ(shown->isVisible(), laid->isVisible());
+        EXPECT_EQ(shown->GetStrImage(), laid->GetStrImage());
+    }
+}
+
+// The level image names the shown stage's table layer less one, at least 0, whatever
+// number the layer cell holds.
+struct LayerCase {
+    const char* name;
+    int layer;          // the layer cell of stage 22
+    const char* image;  // "StaticImage86" afterwards
+};
+
+class AmuletWindowLayers : public AmuletWindowTest, public ::testing::WithParamInterface<LayerCase> {
+protected:
+    fixtures::AmuletStageRow Row(int id) override {
+        fixtures::AmuletStageRow r = AmuletWindowTest::Row(id);
+        if (id == 22)
+            r.layer = GetParam().layer;
+        return r;
+    }
+};
+
+TEST_P(AmuletWindowLayers, TheLevelImageTakesTheLayerLessOne) {
+    record.amuletId = 22;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(Win()->GetAmuletForm(), nullptr);
+    Dax::CStaticImage* level = dynamic_cast<Dax::CStaticImage*>(PageWidget("StaticImage86"));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetStrImage(), GetParam().image);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, AmuletWindowLayers,
+    ::testing::Values(LayerCase{"Second", 2, "currency_level_1.png"}, LayerCase{"Fifth", 5, "currency_level_4.png"},
+                      LayerCase{"First", 1, "currency_level_0.png"}, LayerCase{"Zero", 0, "currency_level_0.png"},
+                      LayerCase{"Lowest", INT_MIN, "currency_level_0.png"},
+                      LayerCase{"Highest", INT_MAX, "currency_level_2147483646.png"}),
+    [](const ::testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AmuletWindowTest, BrowsingStopsAtTheFirstLayerAndAtTheHerosOwn) {
     record.amuletId = 21;

@@ -684,21 +684,15 @@ TEST_F(HubRouteCases, MultiRechargeButtonShowsOnlyWhenTheRewardsAllowIt)
     }
 }
 
-TEST_F(HubRouteCases, AmuletWindowOpensOnlyOnAPageItHas)
+// A page number the window has no page for still opens it: the frame alone.
+TEST_F(HubRouteCases, AmuletWindowOpensOnAnyPage)
 {
-    for (int page : {0, 3}) {
+    for (int page : {0, 3, -1, 4, 1 << 30}) {
         SCOPED_TRACE(page);
         NewHub();
         Send(399, Int(page));
         EXPECT_TRUE(Has("CProtectLectionUI"));
     }
-    for (int page : {-1, 4, 1 << 30}) {
-        SCOPED_TRACE(page);
-        NewHub();
-        Send(399, Int(page));
-        EXPECT_FALSE(Has("CProtectLectionUI"));
-    }
-    EXPECT_EQ(Lines("amulet window page"), 3);
 }
 
 // The quick-buy dialog (171) and the amulet study (10135) are made only while none

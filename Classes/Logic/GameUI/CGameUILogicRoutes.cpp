@@ -776,15 +776,7 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
         {396, &H::DestroyProphetNotify},
         {397, &H::CreateArrowUI},
         {398, &H::DestroyArrowUI},
-        {399, [](H& h, CDataParse& in) {
-             // A page the window does not have opens nothing.
-             const int page = in.ReadINT();
-             if (page < EAMULETUI_AMULET || page > EAMULETUI_NONE) {
-                 ReportNoFileInfo("amulet window page %d unknown, dropped", page);
-                 return;
-             }
-             h.CreateProtectLectionUI(static_cast<EAMULETUI_Type>(page));
-         }},
+        {399, [](H& h, CDataParse& in) { h.CreateProtectLectionUI(static_cast<EAMULETUI_Type>(in.ReadINT())); }},
         {400, &H::DestroyProtectLectionUI},
         {401, &H::CreateProtectCheckupUI},
         {402, &H::DestroyProtectCheckupUI},

@@ -328,41 +328,55 @@ void CProtectLectionUI::SelectPage(EAMULETUI_Type page)
 
 void CProtectLectionUI::OnHuFuLable(CWidget*)
 {
-    CWidgetForm* host = _Frame<CWidgetForm>("amulet_form");
-    if (!host)
-        return;
-    if (HeroAmulet() != 0) {
+    const bool hasAmulet = HeroAmulet() != 0;
+    if (hasAmulet)
         m_ePage = EAMULETUI_AMULET;
-        for (int tag : kPageTags)
-            RemoveTagged(host, tag);
-        m_pAmuletForm = nullptr;
-        m_pStageUpForm = nullptr;
-        m_nStageUpState = 0;
-        m_bAutoStageUp = false;
-        CWidgetForm* page = CWidgetForm::Node(kPageLayout);
-        if (page) {
-            page->setTag(1);
-            m_pAmuletForm = page;
-            host->addChild(page);
-            UpdateHuFu(m_pAmuletForm);
-        } else {
-            ReportNoFileInfo("amulet window: %s cannot be read", kPageLayout);
-        }
-    } else if (CWidgetForm* shop = CWidgetForm::Node(kShopPageLayout)) {
-        if (CStaticText* text = dynamic_cast<CStaticText*>(shop->GetChild("static_txt1")))
-            SetWrapped(text, UIText(109610101));
-        if (CStaticText* text = dynamic_cast<CStaticText*>(shop->GetChild("static_txt2")))
-            SetWrapped(text, UIText(109610102));
-        if (CButton* go = dynamic_cast<CButton*>(shop->GetChild("currency_btn411"))) {
-            go->SetText(UIText(109610103));
-            go->SetEventListener(this, static_cast<WidgetCallBack>(&CProtectLectionUI::OnGoToShop));
-        }
-        shop->setVisible(true);
-        host->setVisible(true);
-        host->addChild(shop, 1);
+    // Without its container the tab has no page to build; the help button still follows it.
+    if (CWidgetForm* host = _Frame<CWidgetForm>("amulet_form")) {
+        if (hasAmulet)
+            _BuildAmuletPage(host);
+        else
+            _BuildShopPage(host);
     }
     if (m_pHelpBtn)
         m_pHelpBtn->setVisible(true);
+}
+
+void CProtectLectionUI::_BuildAmuletPage(CWidgetForm* host)
+{
+    for (int tag : kPageTags)
+        RemoveTagged(host, tag);
+    m_pAmuletForm = nullptr;
+    m_pStageUpForm = nullptr;
+    m_nStageUpState = 0;
+    m_bAutoStageUp = false;
+    CWidgetForm* page = CWidgetForm::Node(kPageLayout);
+    if (!page) {
+        ReportNoFileInfo("amulet window: %s cannot be read", kPageLayout);
+        return;
+    }
+    page->setTag(1);
+    m_pAmuletForm = page;
+    host->addChild(page);
+    UpdateHuFu(m_pAmuletForm);
+}
+
+void CProtectLectionUI::_BuildShopPage(CWidgetForm* host)
+{
+    CWidgetForm* shop = CWidgetForm::Node(kShopPageLayout);
+    if (!shop)
+        return;
+    if (CStaticText* text = dynamic_cast<CStaticText*>(shop->GetChild("static_txt1")))
+        SetWrapped(text, UIText(109610101));
+    if (CStaticText* text = dynamic_cast<CStaticText*>(shop->GetChild("static_txt2")))
+        SetWrapped(text, UIText(109610102));
+    if (CButton* go = dynamic_cast<CButton*>(shop->GetChild("currency_btn411"))) {
+        go->SetText(UIText(109610103));
+        go->SetEventListener(this, static_cast<WidgetCallBack>(&CProtectLectionUI::OnGoToShop));
+    }
+    shop->setVisible(true);
+    host->setVisible(true);
+    host->addChild(shop, 1);
 }
 
 void CProtectLectionUI::OnGoToShop(CWidget*)
@@ -496,7 +510,8 @@ void CProtectLectionUI::SetAmuletData()
         CStaticImage* level = _Page<CStaticImage>("StaticImage86");
         if (!level)
             return;
-        const int n = shown->get_layer() - 1 > 0 ? shown->get_layer() - 1 : 0;
+        // Compared before the subtraction: the layer is a table cell, the lowest int too.
+        const int n = shown->get_layer() > 1 ? shown->get_layer() - 1 : 0;
         level->SetImage("currency_level_" + std::to_string(n) + ".png");
     }
     ShowName(E_SHOW_NEXT_NAME, next / 10);
@@ -575,7 +590,7 @@ void CProtectLectionUI::ShowAddedAtt(E_SHOW_TYPE area, int layer, int star)
             return;
         // A gain over the shown stage; in 64 bits, table values come from outside.
         const long long value = static_cast<long long>(values[i]) - base[i];
-        text->SetText(FormatUIText(WordOr(firstFormat + i, "%d"), {value}));
+        text->SetText(FormatUIText(WordOr(firstFormat + i, "i"), {value}));
     }
 }
 
@@ -590,8 +605,9 @@ void CProtectLectionUI::ShowLocalFightPower()
         if (!digits[i])
             return;
     }
-    const CAmulet* amulet = Template(HeroAmulet());
-    ShowPicNum(digits, 6, amulet ? amulet->get_fight_power() : 0, 1);
+    // A stage the table lacks leaves the digits as they stand.
+    if (const CAmulet* amulet = Template(HeroAmulet()))
+        ShowPicNum(digits, 6, amulet->get_fight_power(), 1);
 }
 
 void CProtectLectionUI::ShowSkillInfo()
@@ -614,11 +630,12 @@ void CProtectLectionUI::ShowSkills()
     const AmuletInfo* info = Record();
     if (!amulet || !info || !m_pAmuletForm)
         return;
+    // A layout with fewer locks than the stage's slots ends the unlocking, not the icons.
     for (int slot = 1; slot <= amulet->get_skill_num(); ++slot) {
         const std::string name = "hufu_lock" + std::to_string(slot);
         CStaticImage* lock = _Page<CStaticImage>(name.c_str());
         if (!lock)
-            return;
+            break;
         lock->setVisible(false);
     }
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();

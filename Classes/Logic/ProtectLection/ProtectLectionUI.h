@@ -30,8 +30,9 @@ class CButton;
 class CWidget;
 class CWidgetForm;
 
-// The page the amulet window opens on (client message 399).
-enum EAMULETUI_Type {
+// The page the amulet window opens on (client message 399). Any other number is a
+// valid value too: the frame opens with no page chosen.
+enum EAMULETUI_Type : int {
     EAMULETUI_AMULET = 0,
     EAMULETUI_SPOUSE = 1,
     EAMULETUI_FEAST = 2,
@@ -169,6 +170,8 @@ private:
     {
         return m_pFrameForm && name && *name ? dynamic_cast<T*>(m_pFrameForm->GetChild(name)) : nullptr;
     }
+    void _BuildAmuletPage(CWidgetForm* host);
+    void _BuildShopPage(CWidgetForm* host);
     void _ShortfallNotice() const;
     void _LeaveAmuletPage();
     void _Track(COtherShow* show);

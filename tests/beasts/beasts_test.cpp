@@ -6,6 +6,7 @@
 
 #include "BeastsKit.h"
 #include "DeepJson.h"
+#include "fixtures/PresageTable.h"
 
 #include "Config/UITextFormat.h"
 #include "SDK/core/Events.h"
@@ -206,6 +207,11 @@ TEST_F(BeastsState, ARunGoesOnAThirdOfASecondAfterEachResult)
 
 TEST_F(BeastsState, RemindersFollowTheBlessValues)
 {
+    std::vector<fixtures::PresageRow> rows = fixtures::GamePresageRows();
+    for (fixtures::PresageRow& r : rows)
+        if (r.subType == 46) r.showInfo = "白虎%d";
+    ASSERT_TRUE(fixtures::WritePresageTable(m_root, rows));
+    m_presage->Init();
     ASSERT_NO_FATAL_FAILURE(StartBeasts());
     States({{1, 1, 0, {}}, {2, 1, 120, {}}, {3, 1, 0, {}}, {4, 1, 0, {}}});
     PostedWith();
@@ -213,7 +219,8 @@ TEST_F(BeastsState, RemindersFollowTheBlessValues)
     Logic().OnBeastNotifyCheck(check);
     std::vector<unsigned int> ids;
     std::vector<int> subs;
-    for (const SPosted& p : PostedWith()) {
+    const std::vector<SPosted> first = PostedWith();
+    for (const SPosted& p : first) {
         ids.push_back(p.id);
         Dax::CDataParse in(p.payload.data(), static_cast<unsigned int>(p.payload.size()));
         subs.push_back(in.ReadINT());
@@ -221,6 +228,18 @@ TEST_F(BeastsState, RemindersFollowTheBlessValues)
     EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kPresageDel, MsgId::kPresageAdd, MsgId::kPresageDel,
                                               MsgId::kPresageDel}));
     EXPECT_EQ(subs, (std::vector<int>{45, 46, 47, 48}));
+    // The list's own text goes unformatted; once the list holds the entry, the next check
+    // changes its text instead of adding it again.
+    fixtures::ByteWriter text;
+    text.I32(46).String32("白虎%d");
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[1].payload, Bytes(text));
+    ASSERT_TRUE(m_presage->AddItem(46, "old"));
+    PostedWith();
+    Logic().OnBeastNotifyCheck(check);
+    const std::vector<SPosted> again = PostedWith();
+    ASSERT_EQ(again.size(), 4u);
+    EXPECT_EQ(again[1], (SPosted{MsgId::kPresageText, Bytes(text)}));
 }
 
 TEST_F(BeastsState, ATappedReminderOpensItsBeastAndOthersDoNothing)

@@ -8,7 +8,15 @@
 
 #include "Engine/Label.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Config/EffectInfoMgr.h"
 #include "ShowObject/COtherShow.h"
+#include "ShowObject/OneAnimationShow.h"
+#include "SDK/Animation/AnimationCreator.h"
+#include "SDK/Animation/AniAutoReleaseMgr.h"
+#include "World/CLoadResData.h"
+#include "World/CLoadResource.h"
+#include "anim/FigureWriter.h"
+#include "fixtures/EffectTable.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CProgressUI.h"
 
@@ -453,6 +461,72 @@ TEST_F(BeastsPage, EachResultFloatsTheBlessGainedAboveThePage)
         director()->frame(0.3f);
     Logic().Update(0.01f);
     EXPECT_TRUE(Logic().GetFloatNotices().empty()) << "done notices go";
+}
+
+TEST_F(BeastsPage, ABeastsArtCarriesOneEffectPerTagAtTheMiddleOfItsPicture)
+{
+    ASSERT_TRUE(animw::WriteFigureSet(m_root, "7", {"animation/effect/ui/sl/1/"}));
+    fixtures::EffectRecord effect;
+    effect.key = "ui/sl/1";
+    effect.action = 0;
+    effect.scale = 1.5;
+    ASSERT_TRUE(fixtures::WriteEffectTable(m_root, {effect}));
+    Dax::CEffectInfoMgr effects;
+    CAniFormatMananger formats;
+    Dax::CLoadResource loader;
+    loader.InitWithVersion("7");
+    Dax::CAniAutoReleaseMgr keep;
+    Stage(1, 1, 11);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    // The effects go with the window, before the animation services do; the loader's
+    // thread is stopped so that the program can end.
+    struct Close {
+        Dax::CFourBeastsLogic& logic;
+        ~Close() {
+            logic.CloseMainForm();
+            engine::PoolManager::getInstance()->drain();
+            delete Dax::CSingleton<Dax::CLoadResData>::GetInstance();
+        }
+    } close{Logic()};
+    States({{1, 1, 0, {}}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Dax::CWidget* art = Find<Dax::CWidget>(Page(), "silingfuti_baihubeijing11");
+    ASSERT_NE(art, nullptr);
+    auto tagged = [&] {
+        std::vector<engine::Node*> out;
+        for (engine::Node* n : art->getChildren())
+            if (n->getTag() == 1) out.push_back(n);
+        return out;
+    };
+    ASSERT_EQ(tagged().size(), 1u);
+    COneAnimationShow* show = dynamic_cast<COneAnimationShow*>(tagged().front());
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->getZOrder(), 4);
+    EXPECT_FLOAT_EQ(show->getScale(), 1.5f);
+    EXPECT_FLOAT_EQ(show->getPositionX(), art->getContentSize().width / 2);
+    EXPECT_FLOAT_EQ(show->getPositionY(), art->getContentSize().height / 2);
+    Logic().AddAinmation("ui/sl/1", art, 1);
+    EXPECT_EQ(tagged().size(), 1u) << "a second effect under the same tag is not added";
+    Logic().AddAinmation("ui/sl/1", art, 2);
+    EXPECT_NE(art->getChildByTag(2), nullptr) << "another tag takes its own";
+}
+
+TEST_F(BeastsPage, AResultForAnUnlistedBeastStillFloatsItsNoticeAndTellsTheAvatar)
+{
+    Stage(1, 1, 11);
+    Stage(1, 2, 12);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 1000, {}}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Dax::CWidgetForm* page = Page();
+    PostedWith();
+    Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({3, 2, 4000, {}}, 1, 1));
+    EXPECT_EQ(Logic().GetBeastInfoByType(3), nullptr) << "missing until the next full list";
+    EXPECT_EQ(Logic().GetBeastInfoByType(1)->bless_value, 1000);
+    ASSERT_EQ(Logic().GetFloatNotices().size(), 1u);
+    EXPECT_EQ(static_cast<engine::Label*>(Logic().GetFloatNotices().front()->GetNode())->getString(), "进度:+0.00%");
+    EXPECT_EQ(PostedWith(), (std::vector<SPosted>{{MsgId::kBeastChange, Ints({3, 2})}}));
+    EXPECT_EQ(Page(), page);
 }
 
 }  // namespace beaststest

@@ -184,7 +184,8 @@ int CProtectLectionLogic::GetStageUpCopper() const {
 
 engine::Sprite* CProtectLectionLogic::CreateSkillBookSpr(int itemTemplateId) const {
     CTempletMgr* templets = CTempletMgr::GetInstance();
-    if (!templets || itemTemplateId <= 0) return nullptr;
+    if (!templets) return nullptr;
+    // Copper (-1) and gold (-2) are item templates like any other.
     ITemplet* templet = templets->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(itemTemplateId));
     CItem* item = templet && templet->ClassType() == ECT_ITEM ? dynamic_cast<CItem*>(templet) : nullptr;
     if (!item) return nullptr;

@@ -126,11 +126,13 @@ int CProtectLectionLogic::GetNextAmulet() const {
     const int id = m_info.amulet_id;
     const CAmulet* amulet = GetTempletAmulet(id);
     if (!amulet) return 10;
+    // A next layer or star past 32 bits stays at the current id.
     const long long next = NextLayer(id);
-    if (next > INT_MAX) return id;
+    const int layer = next > INT_MAX ? id : static_cast<int>(next);
     const int star = id % 10;
-    if (star < amulet->get_maxstar()) return (static_cast<long long>(id) + 1) % 10 == 3 ? static_cast<int>(next) : id + 1;
-    return id < 70 ? static_cast<int>(next) : id;
+    if (star < amulet->get_maxstar())
+        return (static_cast<long long>(id) + 1) % 10 == 3 ? layer : id == INT_MAX ? id : id + 1;
+    return id < 70 ? layer : id;
 }
 
 const CAmulet* CProtectLectionLogic::GetNextStarAmulet() const {

@@ -191,7 +191,9 @@ TEST_F(AmuletLogicTest, TheAppraisalAnswerPostsTheResultMode) {
 
 TEST_F(AmuletLogicTest, StageArithmetic) {
     tables.stages.clear();
-    for (int id : {10, 11, 12, 20, 30, 31, 32, 33, 40, 61, 62, 63, 70, 73}) tables.stages.push_back(Stage(id, 3));
+    for (int id : {10, 11, 12, 20, 30, 31, 32, 33, 40, 61, 62, 63, 70, 73, 2147483641})
+        tables.stages.push_back(Stage(id, 3));
+    tables.stages.push_back(Stage(2147483647, 9));
     ASSERT_NO_FATAL_FAILURE(Start());
     struct Case {
         int hero;
@@ -199,6 +201,9 @@ TEST_F(AmuletLogicTest, StageArithmetic) {
         int nextStar;  // 0: none
     } cases[] = {
         {12, 20, 20}, {11, 12, 12}, {73, 73, 63}, {33, 40, 40}, {61, 62, 62}, {62, 70, 63}, {0, 10, 0}, {99, 10, 0},
+        // The next star of the last layer that 32 bits hold, and the highest id, which has
+        // no next star in 32 bits and stays.
+        {2147483641, 2147483642, 63}, {2147483647, 2147483647, 63},
     };
     for (const Case& c : cases) {
         At(c.hero);

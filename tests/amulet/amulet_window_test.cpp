@@ -5,6 +5,7 @@
 
 #include "AmuletWindowKit.h"
 #include "fixtures/MarriageRecords.h"
+#include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticImage.h"
@@ -113,6 +114,43 @@ TEST_F(AmuletWindowTest, SkillIconTagsTakeAnyServerSkillId) {
         EXPECT_EQ(icon2->getTag(), 10010 * 10000 + 2);
     }
     frames->removeSpriteFrameByName("skill_50_0.png");
+}
+
+// A skill book's sprite is its item's picture, for every item template the table holds,
+// copper (-1) among them; an id without an item template gives none.
+class AmuletBookSprites : public AmuletWindowTest {
+protected:
+    void WriteAssets() override {
+        AmuletWindowTest::WriteAssets();
+        const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
+        fixtures::TableWriter items(columns);
+        items.AddRow(fixtures::LayoutRow(columns, {{1, kMaterial}, {2, "护符石"}, {3, 2}, {6, 99}, {15, 1}, {46, kMaterial}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, -1}, {2, "铜钱"}, {3, 2}, {6, 0}, {15, 0}, {46, 7001}}));
+        ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
+    }
+};
+
+TEST_F(AmuletBookSprites, EachItemTemplateGivesItsPicture) {
+    record.amuletId = 21;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_NE(frames->spriteFrameByName("skill_50_9272.png"), nullptr);
+    const char* const pictures[] = {"item_18001.png", "item_7001.png", "item_4242.png"};
+    for (const char* picture : pictures) frames->addSpriteFrame(frames->spriteFrameByName("skill_50_9272.png"), picture);
+    const Dax::CProtectLectionLogic* logic = Dax::CProtectLectionLogic::GetInstance();
+    ASSERT_NE(logic, nullptr);
+    const struct {
+        int item;
+        const char* picture;  // null: no sprite
+    } cases[] = {{kMaterial, "item_18001.png"}, {-1, "item_7001.png"}, {4242, nullptr}, {0, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        engine::Sprite* sprite = logic->CreateSkillBookSpr(c.item);
+        EXPECT_EQ(sprite ? sprite->getFrameName() : std::string("<none>"), c.picture ? c.picture : "<none>");
+    }
+    Frames(1);
+    for (const char* picture : pictures) frames->removeSpriteFrameByName(picture);
 }
 
 TEST_F(AmuletWindowTest, TheAmuletPageShowsTheStageItsAttributesAndCosts) {

@@ -69,6 +69,31 @@ TEST_F(PetPages, TheAppointmentRowsThatAreShownCloseUpFromTheTop)
     EXPECT_NE(InPage<Dax::CButton>("pet_btn_qindian_u1"), nullptr);
 }
 
+// Row 1 names the rank needed by its text, 103520012 + rank; a table's rank past the
+// last text id names no text, and the hero below it sees the row in red.
+class PetPagesRanked : public PetPages, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        PetWindowTest::SetUp();
+        Word(103520014, "校尉");
+        ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    }
+    void Templates(std::vector<fixtures::PetInfoRow>& rows) override { rows[2].rank = GetParam(); }
+};
+
+TEST_P(PetPagesRanked, TheRankRowNamesTheRanksText)
+{
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(2)}));
+    OpenOn(3);
+    ASSERT_NE(Row("form1"), nullptr);
+    EXPECT_EQ(PageText("static_txt2"), GetParam() == 2 ? "校尉" : "");
+    EXPECT_EQ(InPage<Dax::CStaticText>("static_txt2")->GetColor().r, 227) << "the hero holds no rank";
+    EXPECT_FLOAT_EQ(Row("form3")->getPositionY(), ::PixelToPhysical(200.f - 36.f)) << "level follows one step lower";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, PetPagesRanked, ::testing::Values(2, 2147483647 - 103520012 + 1, 2147483647));
+
 TEST_F(PetPages, AppointIsSentWhenTheCheckFailsButPlaysNoEffect)
 {
     ASSERT_NO_FATAL_FAILURE(Own({Pet(2)}));

@@ -3,6 +3,8 @@
 // share and the effects their buttons play.
 #include "Logic/Pet/PetUILogic.h"
 
+#include <climits>
+
 #include "Activity/Task/RoleTask.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
@@ -102,6 +104,14 @@ int BagItems(unsigned int itemId)
 {
     CBackPackage* bag = CBackPackage::GetInstance();
     return bag ? bag->GetItemNum(static_cast<int>(itemId)) : 0;
+}
+
+// The name of a military rank is text 103520012 + rank; a table's rank past the last
+// text id names none.
+std::string RankName(int rank)
+{
+    const long long id = 103520012LL + rank;
+    return id <= INT_MAX ? UIText(static_cast<int>(id)) : std::string();
 }
 
 int BagMoney()
@@ -277,7 +287,7 @@ bool CPetUILogic::_SetAppointFormView(const CPetTemplateAttribute* record, int p
     if (record->GetMilitaryLv() > 0) {
         CRoleTask* tasks = CRoleTask::GetInstance();
         const int rank = tasks ? tasks->GetRankLevel() : 0;
-        show(0, UIText(103520012 + record->GetMilitaryLv()), rank >= record->GetMilitaryLv(), kMet, kNotMet);
+        show(0, RankName(record->GetMilitaryLv()), rank >= record->GetMilitaryLv(), kMet, kNotMet);
     } else {
         drop(0);
     }

@@ -126,11 +126,13 @@ int CProtectLectionLogic::GetNextAmulet() const {
     const int id = m_info.amulet_id;
     const CAmulet* amulet = GetTempletAmulet(id);
     if (!amulet) return 10;
+    // A next layer or star past 32 bits stays at the current id.
     const long long next = NextLayer(id);
-    if (next > INT_MAX) return id;
+    const int layer = next > INT_MAX ? id : static_cast<int>(next);
     const int star = id % 10;
-    if (star < amulet->get_maxstar()) return (static_cast<long long>(id) + 1) % 10 == 3 ? static_cast<int>(next) : id + 1;
-    return id < 70 ? static_cast<int>(next) : id;
+    if (star < amulet->get_maxstar())
+        return (static_cast<long long>(id) + 1) % 10 == 3 ? layer : id == INT_MAX ? id : id + 1;
+    return id < 70 ? layer : id;
 }
 
 const CAmulet* CProtectLectionLogic::GetNextStarAmulet() const {
@@ -184,7 +186,8 @@ int CProtectLectionLogic::GetStageUpCopper() const {
 
 engine::Sprite* CProtectLectionLogic::CreateSkillBookSpr(int itemTemplateId) const {
     CTempletMgr* templets = CTempletMgr::GetInstance();
-    if (!templets || itemTemplateId <= 0) return nullptr;
+    if (!templets) return nullptr;
+    // Copper (-1) and gold (-2) are item templates like any other.
     ITemplet* templet = templets->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(itemTemplateId));
     CItem* item = templet && templet->ClassType() == ECT_ITEM ? dynamic_cast<CItem*>(templet) : nullptr;
     if (!item) return nullptr;

@@ -116,11 +116,56 @@ TEST_F(PetTablesTest, EdgeCasesOfBothTables) {
         m_pets->Destory();
         PetTables tables;
         c.tables(tables);
+        Report();
         EXPECT_EQ(Load(tables, c.withInfo), c.loaded);
         EXPECT_EQ(m_pets->IsLoaded(), c.loaded);
+        // This case's lines, in the order given.
         const std::string report = Report();
-        for (const char* line : c.lines) EXPECT_NE(report.find(line), std::string::npos) << line;
+        size_t at = 0;
+        for (const char* line : c.lines) {
+            at = report.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << report;
+        }
         c.check(*m_pets);
+    }
+}
+
+// The level table's data end before the rows its count promises, or inside a row: the
+// rows read whole stay, the cut one is dropped, and the report says the read failed.
+TEST_F(PetTablesTest, ALevelTableEndingEarlyReportsTheFailedRead) {
+    const struct {
+        const char* what;
+        int statedRows;  // -1: the rows written
+        size_t cutBytes;
+        bool reported;
+        bool secondKept;
+    } cases[] = {
+        {"the count as written", -1, 0, false, true},
+        {"a count of one row more", 3, 0, true, true},
+        {"a count far past the data", 100000, 0, true, true},
+        {"the last row cut inside its columns", -1, 3, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pets->Destory();
+        PetTables tables;
+        tables.pets = {Info(1, "a")};
+        tables.levels = {Level("1_1", 4), Level("1_2", 5)};
+        ASSERT_TRUE(tables.Write(m_root));
+        fixtures::TableWriter levels(fixtures::PetAttributeTableColumns());
+        for (const PetLevelRow& row : tables.levels) levels.AddRow(row.ToRow());
+        if (c.statedRows >= 0) levels.SetStatedRowCount(c.statedRows);
+        fixtures::Bytes plain = levels.Plain();
+        plain.resize(plain.size() - c.cutBytes);
+        ASSERT_TRUE(fixtures::WriteBytes(m_root + "/res/d_petattribute.res", fixtures::ZlibCompress(plain)));
+        Report();
+        EXPECT_TRUE(m_pets->Init());
+        const std::string report = Report();
+        EXPECT_EQ(report.find("读取数据失败") != std::string::npos, c.reported) << report;
+        ASSERT_NE(m_pets->GetFightDataByLv(1, 1), nullptr);
+        EXPECT_EQ(m_pets->GetFightDataByLv(1, 1)->nAttack, 4);
+        EXPECT_EQ(m_pets->GetFightDataByLv(1, 2) != nullptr, c.secondKept);
+        EXPECT_NE(m_pets->GetPetTPData(1), nullptr);
     }
 }
 

@@ -107,6 +107,18 @@ TEST_F(PetTablesTest, EdgeCasesOfBothTables) {
              EXPECT_EQ(m.GetPetTPData(4)->GetName(), "first");
              EXPECT_EQ(m.GetPetTPData(5)->GetName(), "after");
          }},
+        {"a repeated template row of level 0 is reported as repeated before its level, and ends the table",
+         [](PetTables& t) {
+             PetInfoRow again = Info(4, "again");
+             again.maxLevel = 0;
+             t.pets = {Info(4, "first"), again, Info(5, "after")};
+         },
+         true, true, {"表中有重复的数据 [4]", "读取侍宠[again]最大可升级等级失败"},
+         [](Dax::CPetDataMgr& m) {
+             ASSERT_NE(m.GetPetTPData(4), nullptr);
+             EXPECT_EQ(m.GetPetTPData(4)->GetName(), "first");
+             EXPECT_EQ(m.GetPetTPData(5), nullptr);
+         }},
         {"without the template table the level table stays, not loaded",
          [](PetTables& t) { t.levels = {Level("1_1", 4)}; }, false, false, {},
          [](Dax::CPetDataMgr& m) { EXPECT_NE(m.GetFightDataByLv(1, 1), nullptr); }},

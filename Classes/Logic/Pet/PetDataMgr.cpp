@@ -303,16 +303,14 @@ bool CPetDataMgr::_LoadTemplates() {
     while (table.NextRow()) {
         const unsigned int templateId = in.ReadUINT();
         if (in.Failed()) break;
-        CPetTemplateAttribute row;
-        const bool read = row.Init(in);
         if (m_templates.count(templateId)) {
             ReportNoFileInfo("表中有重复的数据 [%d]", static_cast<int>(templateId));
-            if (!read) break;
+            CPetTemplateAttribute scratch;
+            if (!scratch.Init(in)) break;
             continue;
         }
         // A row that stops the reading keeps the columns read before it.
-        m_templates[templateId] = row;
-        if (!read) break;
+        if (!m_templates[templateId].Init(in)) break;
     }
     return true;
 }

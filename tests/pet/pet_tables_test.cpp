@@ -107,6 +107,18 @@ TEST_F(PetTablesTest, EdgeCasesOfBothTables) {
              EXPECT_EQ(m.GetPetTPData(4)->GetName(), "first");
              EXPECT_EQ(m.GetPetTPData(5)->GetName(), "after");
          }},
+        {"a repeated template row of level 0 is reported as repeated before its level, and ends the table",
+         [](PetTables& t) {
+             PetInfoRow again = Info(4, "again");
+             again.maxLevel = 0;
+             t.pets = {Info(4, "first"), again, Info(5, "after")};
+         },
+         true, true, {"表中有重复的数据 [4]", "读取侍宠[again]最大可升级等级失败"},
+         [](Dax::CPetDataMgr& m) {
+             ASSERT_NE(m.GetPetTPData(4), nullptr);
+             EXPECT_EQ(m.GetPetTPData(4)->GetName(), "first");
+             EXPECT_EQ(m.GetPetTPData(5), nullptr);
+         }},
         {"without the template table the level table stays, not loaded",
          [](PetTables& t) { t.levels = {Level("1_1", 4)}; }, false, false, {},
          [](Dax::CPetDataMgr& m) { EXPECT_NE(m.GetFightDataByLv(1, 1), nullptr); }},
@@ -116,11 +128,56 @@ TEST_F(PetTablesTest, EdgeCasesOfBothTables) {
         m_pets->Destory();
         PetTables tables;
         c.tables(tables);
+        Report();
         EXPECT_EQ(Load(tables, c.withInfo), c.loaded);
         EXPECT_EQ(m_pets->IsLoaded(), c.loaded);
+        // This case's lines, in the order given.
         const std::string report = Report();
-        for (const char* line : c.lines) EXPECT_NE(report.find(line), std::string::npos) << line;
+        size_t at = 0;
+        for (const char* line : c.lines) {
+            at = report.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << report;
+        }
         c.check(*m_pets);
+    }
+}
+
+// The level table's data end before the rows its count promises, or inside a row: the
+// rows read whole stay, the cut one is dropped, and the report says the read failed.
+TEST_F(PetTablesTest, ALevelTableEndingEarlyReportsTheFailedRead) {
+    const struct {
+        const char* what;
+        int statedRows;  // -1: the rows written
+        size_t cutBytes;
+        bool reported;
+        bool secondKept;
+    } cases[] = {
+        {"the count as written", -1, 0, false, true},
+        {"a count of one row more", 3, 0, true, true},
+        {"a count far past the data", 100000, 0, true, true},
+        {"the last row cut inside its columns", -1, 3, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pets->Destory();
+        PetTables tables;
+        tables.pets = {Info(1, "a")};
+        tables.levels = {Level("1_1", 4), Level("1_2", 5)};
+        ASSERT_TRUE(tables.Write(m_root));
+        fixtures::TableWriter levels(fixtures::PetAttributeTableColumns());
+        for (const PetLevelRow& row : tables.levels) levels.AddRow(row.ToRow());
+        if (c.statedRows >= 0) levels.SetStatedRowCount(c.statedRows);
+        fixtures::Bytes plain = levels.Plain();
+        plain.resize(plain.size() - c.cutBytes);
+        ASSERT_TRUE(fixtures::WriteBytes(m_root + "/res/d_petattribute.res", fixtures::ZlibCompress(plain)));
+        Report();
+        EXPECT_TRUE(m_pets->Init());
+        const std::string report = Report();
+        EXPECT_EQ(report.find("读取数据失败") != std::string::npos, c.reported) << report;
+        ASSERT_NE(m_pets->GetFightDataByLv(1, 1), nullptr);
+        EXPECT_EQ(m_pets->GetFightDataByLv(1, 1)->nAttack, 4);
+        EXPECT_EQ(m_pets->GetFightDataByLv(1, 2) != nullptr, c.secondKept);
+        EXPECT_NE(m_pets->GetPetTPData(1), nullptr);
     }
 }
 

@@ -261,27 +261,38 @@ bool CPetDataMgr::_LoadLevels() {
     CTableReader table;
     if (!OpenPetTable("d_petattribute.res", table)) return false;
     CDataParse& in = table.In();
+    int rows = 0;
     while (table.NextRow()) {
+        ++rows;
         const std::string key = in.ReadString();
         if (key.empty() || in.Failed()) {
             ReportNoFileInfo("读取数据失败");
-            break;
+            return true;
         }
         const size_t bar = key.find('_');
         if (bar == std::string::npos) {
             ReportNoFileInfo("解析ID_Lv对中，没有'_'号");
-            break;
+            return true;
         }
         const unsigned int templateId =
             static_cast<unsigned int>(std::strtoul(key.substr(0, bar).c_str(), nullptr, 10));
         const unsigned short level =
             static_cast<unsigned short>(std::strtoul(key.substr(bar + 1).c_str(), nullptr, 10));
+        const auto pair = std::make_pair(templateId, static_cast<int>(level));
+        const bool repeated = m_fight.count(pair) != 0;
+        if (repeated)
+            ReportNoFileInfo("表中有重复的数据[%d_%d]", static_cast<int>(templateId), static_cast<int>(level));
         SFightDataByLv row;
         row.Init(&in);
-        if (in.Failed()) break;
-        if (!m_fight.emplace(std::make_pair(templateId, static_cast<int>(level)), row).second)
-            ReportNoFileInfo("表中有重复的数据[%d_%d]", static_cast<int>(templateId), static_cast<int>(level));
+        // A row cut by the end of the data is not kept.
+        if (in.Failed()) {
+            ReportNoFileInfo("读取数据失败");
+            return true;
+        }
+        if (!repeated) m_fight.emplace(pair, row);
     }
+    // The data ended before the rows the count promised: the next key lies past the end.
+    if (rows < table.RowCount()) ReportNoFileInfo("读取数据失败");
     return true;
 }
 
@@ -292,16 +303,14 @@ bool CPetDataMgr::_LoadTemplates() {
     while (table.NextRow()) {
         const unsigned int templateId = in.ReadUINT();
         if (in.Failed()) break;
-        CPetTemplateAttribute row;
-        const bool read = row.Init(in);
         if (m_templates.count(templateId)) {
             ReportNoFileInfo("表中有重复的数据 [%d]", static_cast<int>(templateId));
-            if (!read) break;
+            CPetTemplateAttribute scratch;
+            if (!scratch.Init(in)) break;
             continue;
         }
         // A row that stops the reading keeps the columns read before it.
-        m_templates[templateId] = row;
-        if (!read) break;
+        if (!m_templates[templateId].Init(in)) break;
     }
     return true;
 }

@@ -174,7 +174,8 @@ TEST_F(CharacterHorseWeapon, TheRealmUnlockShowsTheRealmIconWithItsEffectOrThePl
         EXPECT_TRUE(icon->isVisible());
         EXPECT_EQ(Panel()->GetRealmEffect() != nullptr, c.effect);
         if (!c.effect) {
-            EXPECT_NE(icon->GetForeImage(), nullptr) << "the plain realm picture";
+            ASSERT_NE(icon->GetForeImage(), nullptr) << "the plain realm picture";
+            EXPECT_EQ(icon->GetForeImage()->getFrameName(), "player_btn_chu_u.png");
         }
     }
 }

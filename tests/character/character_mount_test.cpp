@@ -180,6 +180,25 @@ TEST_F(CharacterMount, TheBoneForgingScalesAllButTheMoveSpeedAndPicksTheLook)
     EXPECT_TRUE(Shown("icon2_liehuo"));
 }
 
+// Without the fallback look 0 a stage whose look cannot be made shows no look, not the
+// look of the mount before.
+TEST_F(CharacterMount, ALookThatCannotBeMadeLeavesTheLookIconEmpty)
+{
+    m_looks = {"mounts/4.pvr.ccz"};
+    m_additions.push_back({"3_20", 1, 1, 1, 1, 1, 1, 1, 1});
+    ASSERT_NO_FATAL_FAILURE(OpenWithHorse(Horse(5, 5)));
+    const struct Case {
+        int stage;
+        const char* look;
+    } cases[] = {{5, "mounts/4.pvr.ccz"}, {3, ""}, {5, "mounts/4.pvr.ccz"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        ASSERT_NO_FATAL_FAILURE(GiveHorse(Horse(c.stage, 5)));
+        EXPECT_EQ(LookFile(), c.look);
+        EXPECT_EQ(Text("static_txt_gjsz"), c.stage == 5 ? "+7" : "+1") << "the refresh went on";
+    }
+}
+
 TEST_F(CharacterMount, ANegativeSumShowsThePlusBeforeItsSign)
 {
     m_pieceAttack[0] = -12;

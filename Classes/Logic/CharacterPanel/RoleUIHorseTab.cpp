@@ -383,9 +383,9 @@ void CRoleUILogic::_SetHorseShow(unsigned char stage)
     std::string file = FormatUIValues("mounts/%d.pvr.ccz", {look});
     if (!IsFileExsit(file))
         file = FormatUIValues("mounts/%d.pvr.ccz", {0});
+    // A look that cannot be made leaves the icon empty, not showing the mount before.
     if (m_pHorseLookIcon)
-        if (engine::Sprite* picture = engine::Sprite::create(file))
-            m_pHorseLookIcon->SetForeImage(picture);
+        m_pHorseLookIcon->SetForeImage(engine::Sprite::create(file));
     if (m_pHorseNameIcon) {
         const std::string name = FormatUIValues("mounts_horsename_%d.png", {stage - 1});
         engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();

@@ -6,6 +6,7 @@
 
 #include "Logic/Setting/CSystemSetting.h"
 #include "ShowObject/Guide/GameGuide.h"
+#include "ShowObject/OneAnimationShow.h"
 #include "Utility/CGlobalInstanceMsg.h"
 
 namespace charactertest {
@@ -113,6 +114,97 @@ TEST_F(CharacterFrame, TabRequestsSelectTheirPagesAndTheKeepByteSilencesTheMount
             << ::testing::PrintToString(m_operators.seen);
         Open();
         ASSERT_EQ(Panel(), nullptr);
+    }
+}
+
+TEST_F(CharacterFrame, EachTabTellsItsNeighboursReportsItselfAndSetsTheHelpButton)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Open();
+    ASSERT_NE(Panel(), nullptr);
+    Dax::CButton* help = W<Dax::CButton>("currency_btn_bangzhu_d1");
+    Dax::CStaticText* title = W<Dax::CStaticText>("static_txt");
+    Dax::CTab* tab = W<Dax::CTab>("lable");
+    COneAnimationShow* glow = Panel()->GetSlotEffect();
+    ASSERT_TRUE(help && title && tab && glow);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(help->getTag(), 103220052);
+    EXPECT_EQ(title->GetColor(), engine::Color3B(255, 153, 18));
+    EXPECT_FALSE(glow->isVisible());
+    EXPECT_EQ(glow->getParent(), Panel()->GetWindow());
+    EXPECT_EQ(glow->getZOrder(), 100);
+
+    const std::initializer_list<unsigned int> told = {
+        MsgId::kFirstGemOpen,         MsgId::kFirstGemClose,          MsgId::kGemUpClose,
+        MsgId::kStrengthRecommendClose, MsgId::kStrengthPreviewClose, MsgId::kRoleAttrItemOpen,
+        MsgId::kRoleAttrItemClose,    MsgId::kBagWinClose,            MsgId::kHorseSkillPanelClose,
+        MsgId::kNextHorseOpen,        MsgId::kNextHorseClose,         MsgId::kHorseLayerUpClose,
+        MsgId::kStageUpShowClose,     MsgId::kStageUpClose};
+    const std::vector<unsigned int> leaving = {MsgId::kNextHorseClose, MsgId::kHorseLayerUpClose,
+                                               MsgId::kStageUpShowClose, MsgId::kStageUpClose,
+                                               MsgId::kRoleAttrItemClose};
+    auto with = [&leaving](std::initializer_list<unsigned int> more) {
+        std::vector<unsigned int> all = leaving;
+        all.insert(all.end(), more);
+        return all;
+    };
+    const unsigned int gemClose[] = {MsgId::kFirstGemClose, MsgId::kGemUpClose};
+    const unsigned int strengClose[] = {MsgId::kStrengthPreviewClose, MsgId::kStrengthRecommendClose};
+    struct Case {
+        const char* box;
+        std::vector<unsigned int> posted;
+        std::vector<std::pair<int, int>> reported;
+        int title;
+        int helpTag;
+        bool helpShown;
+    } cases[] = {
+        {"ability_btn_shuxing_u1",
+         with({MsgId::kHorseSkillPanelClose, MsgId::kRoleAttrItemOpen, gemClose[0], gemClose[1], strengClose[0],
+               strengClose[1]}),
+         {{502, 0}}, 100220018, 103220052, false},
+        {"player_btn_juese_u1",
+         with({MsgId::kHorseSkillPanelClose, gemClose[0], gemClose[1], strengClose[0], strengClose[1]}),
+         {{501, 0}}, 100220017, 103220052, false},
+        {"mounts_btn_bqzq_u1",
+         with({MsgId::kNextHorseOpen, MsgId::kBagWinClose, gemClose[0], gemClose[1], strengClose[0],
+               strengClose[1]}),
+         {{510, 0}}, 100220019, 103220052, true},
+        // No position chosen yet: the first-gem window opens.
+        {"gem", with({MsgId::kFirstGemOpen, MsgId::kNextHorseClose, MsgId::kBagWinClose, strengClose[0], strengClose[1]}),
+         {}, 100220020, 103220052, false},
+        {"qh", with({MsgId::kNextHorseClose, MsgId::kBagWinClose, gemClose[0], gemClose[1]}), {}, 100220021,
+         103220079, true},
+        // Leaving the strengthen tab closes its windows too.
+        {"ability_btn_shuxing_u1",
+         with({MsgId::kHorseSkillPanelClose, MsgId::kRoleAttrItemOpen, gemClose[0], gemClose[1], strengClose[0],
+               strengClose[1]}),
+         {{502, 0}}, 100220018, 103220079, false},
+    };
+    const int material = 6100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        Frames(1);
+        TakeHandled();
+        m_operators.seen.clear();
+        Dax::CSystemSetting::GetInstance()->setAutoBuyItem(material, true);
+        glow->setVisible(true);
+        tab->SetSelCheckBox(W<Dax::CCheckbox>(c.box));
+        Frames(2);
+        ASSERT_EQ(Panel()->GetCurTabName(), c.box);
+        EXPECT_EQ(PostedOf(told), c.posted);
+        std::vector<std::pair<int, int>> reported;
+        for (const std::pair<int, int>& op : m_operators.seen)
+            if (op.first == 501 || op.first == 502 || op.first == 510 || op.first == 1000)
+                reported.push_back(op);
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_EQ(Text("static_txt"), "t" + std::to_string(c.title));
+        EXPECT_EQ(help->getTag(), c.helpTag);
+        EXPECT_EQ(help->isVisible(), c.helpShown);
+        EXPECT_FALSE(Dax::CSystemSetting::GetInstance()->getAutoBuyItem(material)) << "the purchase choices are forgotten";
+        // The gem page puts the highlight on the position it opens on; the other pages leave it hidden.
+        if (std::string(c.box) != "gem") {
+            EXPECT_FALSE(glow->isVisible());
+        }
     }
 }
 
@@ -240,8 +332,12 @@ TEST_F(CharacterFrameBroken, AMissingLabelLeavesTheWindowWithoutTitleListenersOr
     Post(MsgId::kCharacterPanelPage, TabPayload(2));
     Frames(1);
     EXPECT_EQ(Panel()->GetCurTabName(), "");
+    // Closing does its whole work all the same.
+    Dax::CSystemSetting::GetInstance()->setAutoBuyItem(6100, true);
     Open();
     EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(m_operators.seen, (std::vector<std::pair<int, int>>{{501, 2}, {1000, 2}}));
+    EXPECT_FALSE(Dax::CSystemSetting::GetInstance()->getAutoBuyItem(6100));
 }
 
 TEST_F(CharacterFrameBroken, AHeroWithoutAMainStoryTemplateGetsNoPages)

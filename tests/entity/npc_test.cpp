@@ -171,9 +171,19 @@ protected:
         LoadTemplates();
     }
 
+    // The world takes an NPC off the map before deleting it; a test stopped by a failed
+    // assertion must too, or its figure stays retained by the scene.
+    struct LeaveAndDelete {
+        void operator()(Dax::CNpc* npc) const {
+            if (npc->IsInMap()) npc->LeaveMap();
+            delete npc;
+        }
+    };
+    using NpcPtr = std::unique_ptr<Dax::CNpc, LeaveAndDelete>;
+
     // An instance as the template manager builds it: copy, then the appear record.
-    std::unique_ptr<Dax::CNpc> Instance(int templateId, fixtures::NpcAppearRecord record = {}) {
-        std::unique_ptr<Dax::CNpc> npc(new Dax::CNpc());
+    NpcPtr Instance(int templateId, fixtures::NpcAppearRecord record = {}) {
+        NpcPtr npc(new Dax::CNpc());
         auto it = m_npcs.find(static_cast<unsigned int>(templateId));
         if (it != m_npcs.end()) npc->Copy(it->second.get());
         record.templateId = templateId;

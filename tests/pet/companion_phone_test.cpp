@@ -240,8 +240,15 @@ TEST_F(CompanionPhone, EachCodeRequestReplyHasItsButtonsAndNotice)
         {"RES:8,", true, false, false, {1, hubtest::T(105620013)}},
         {"RES:42,", true, false, false, {1, hubtest::T(105620017)}},
         {"RES:123456789,", true, false, false, {1, hubtest::T(105620017)}},
-        // Unreadable replies.
-        {"RES:1234567890,", true, false, false, {1, hubtest::T(105610040)}},
+        // Within the int range a code reads as atoi reads it, whatever its digit count.
+        {"RES:1234567890,", true, false, false, {1, hubtest::T(105620017)}},
+        {"RES:2147483647,", true, false, false, {1, hubtest::T(105620017)}},
+        {"RES:-2147483648,", true, false, false, {1, hubtest::T(105620017)}},
+        {"RES:00000000004,", false, false, false, {1, hubtest::T(105620014)}},
+        {"RES:0000000002,", false, false, true, {3, hubtest::T(105610039)}},
+        // Unreadable replies, a code past the int range among them.
+        {"RES:2147483648,", true, false, false, {1, hubtest::T(105610040)}},
+        {"RES:-2147483649,", true, false, false, {1, hubtest::T(105610040)}},
         {"RES 1", true, false, false, {1, hubtest::T(105610040)}},
         {"a,RES:1,", true, false, false, {1, hubtest::T(105610040)}},
         {"OK:1,", true, false, false, {1, hubtest::T(105610040)}},
@@ -279,6 +286,8 @@ TEST_F(CompanionPhone, EachCheckReplyHasItsButtonsAndNotice)
         {"RES:7,", true, false, {1, hubtest::T(105620017)}},
         {"RES:8,", true, false, {1, hubtest::T(105620013)}},
         {"RES:-9,", true, false, {1, hubtest::T(105620017)}},
+        {"RES:000000000005,", true, false, {1, hubtest::T(105620019)}},
+        {"RES:-00000000001,", true, false, {1, hubtest::T(105620009)}},
         {"RES:9999999999,", true, false, {1, hubtest::T(105610042)}},
         {"no result", true, false, {1, hubtest::T(105610042)}},
     };

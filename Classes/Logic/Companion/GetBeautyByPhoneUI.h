@@ -46,8 +46,8 @@ public:
     static void SetHostSource(std::string (*source)());
 
     // The result code of a reply body: the integer between the body's first ':' and
-    // its first ',' (which must follow it), in a body holding "RES"; false when the
-    // body has none or the code has more than 9 digits.
+    // its first ',' (which must follow it), in a body holding "RES", read as atoi reads
+    // it; false when the body has none or the code lies outside the int range.
     static bool ReadReplyCode(const std::string& body, int& code);
 
     CGetBeautyByPhoneUI();

@@ -348,6 +348,32 @@ TEST_F(CompanionPhone, AnAddressOverTheLimitSendsNothing)
     EXPECT_EQ(m_web.requestCount(), 0u);
 }
 
+TEST_F(CompanionPhone, TheLimitCountsTheAddressWithoutItsScheme)
+{
+    // The address as formed on the game server's host: no "http://" in front.
+    const std::string base = m_web.url("");
+    const std::string host = base.substr(base.find("://") + 3);
+    const std::string fixed = host + "/src58rok/mivesh_58rok_bind_phone.php?agent=" +
+                              Dax::CLoginData::GetInstance()->GetRealAgentName() + "&server=12&phone=" + kPhone +
+                              "&account=&dxgate=morvane77";
+    ASSERT_LT(fixed.size(), 250u);
+    // 255 characters go out and are answered.
+    m_login->m_strAccountName = std::string(255 - fixed.size(), 'a');
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(AskCode(RawHttpResponse::Ok("RES:5,")), (std::vector<SNotice>{{1, hubtest::T(105620012)}}));
+    EXPECT_EQ(m_web.requestCount(), 1u);
+    // One more is refused at once.
+    m_login->m_strAccountName += "a";
+    m_panel.reset();
+    ASSERT_TRUE(Open());
+    Notices();
+    PhoneBox()->SetText(kPhone);
+    ASSERT_TRUE(Tap(GetCode()));
+    EXPECT_EQ(Notices(), (std::vector<SNotice>{{1, hubtest::T(105610040)}}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(m_web.requestCount(), 1u);
+}
+
 TEST_F(CompanionPhone, TheVerificationStateSetsTheThreeButtons)
 {
     const struct {

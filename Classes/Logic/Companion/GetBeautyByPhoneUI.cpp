@@ -487,7 +487,11 @@ void CGetBeautyByPhoneUI::OnBtnGetBeauty()
 
 bool CGetBeautyByPhoneUI::_Send(const std::string& url, bool codeRequest)
 {
-    if (url.size() > kMaxUrl || !engine::HttpClient::isAcceptableUrl(url))
+    // The limit holds for the address as formed on the host; the scheme in front is
+    // only what the HTTP client asks for.
+    const std::string::size_type scheme = url.find("://");
+    const std::size_t length = scheme == std::string::npos ? url.size() : url.size() - (scheme + 3);
+    if (length > kMaxUrl || !engine::HttpClient::isAcceptableUrl(url))
         return false;
     engine::HttpRequest* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::GET);

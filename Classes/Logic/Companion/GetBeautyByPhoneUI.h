@@ -33,6 +33,7 @@ class CGetBeautyByPhoneUI : public CObjectBase
 {
 public:
     static const char* const kLayout;  // "ui/vavoz_signin_zzsj.ui"
+    // The longest address sent, counted after its scheme.
     static const std::size_t kMaxUrl = 255;
     static const float kResendSeconds;  // 180
     static const int kPhonePlaceholder = 105610032;

@@ -459,6 +459,45 @@ TEST_F(AmuletStageUp, TheWarningButtonCountsTheFirstLayersTimeDown) {
     EXPECT_EQ(text("static_txt3"), "0:0:0");
 }
 
+TEST_F(AmuletStageUp, TheHintDialogsHoldEachPrintedTextToTheirBuffer) {
+    // Each printed text goes through 128 bytes: 127 and the terminator.
+    const std::string pad(125, 'x');
+    Word(109610090, pad + "%.2f");
+    Word(109610091, pad + "%d时%d分");
+    Word(109610098, pad + "%d天");
+    Word(109610100, pad + "%d:%d:%d");
+    record.amuletId = 11;
+    record.blessValue = 2550;
+    record.blessSeconds = 86400 + 3600 + 60 + 1;
+    record.lostSeconds = 86402;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    Tap(Win()->GetFrame()->GetChild("currency_btn_close_u1"));
+    Frames(2);
+    Tap(PageWidget("currency_btn_warning_u1"));
+    Frames(1);
+    ASSERT_NO_FATAL_FAILURE(SendRecord());
+    const struct {
+        const char* dialog;
+        const char* widget;
+        std::string shown;
+    } cases[] = {
+        {"hufu_tishi", "static_txt5", pad + "25"},
+        {"hufu_tishi", "static_txt_wzxx", pad + "25"},
+        {"hufu_tips", "static_txt1", pad + "1"},
+        {"hufu_tips", "static_txt3", pad + "24"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widget);
+        Dax::CWidgetForm* dialog = Window(c.dialog);
+        ASSERT_NE(dialog, nullptr);
+        Dax::CStaticText* text = dynamic_cast<Dax::CStaticText*>(dialog->GetChild(c.widget));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), c.shown);
+    }
+}
+
 TEST_F(AmuletStageUp, TheWarningButtonOnlyOnTheFirstLayer) {
     ASSERT_NO_FATAL_FAILURE(Start());
     for (int id : {9, 10, 19, 20}) {

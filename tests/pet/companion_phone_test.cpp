@@ -240,8 +240,15 @@ TEST_F(CompanionPhone, EachCodeRequestReplyHasItsButtonsAndNotice)
         {"RES:8,", true, false, false, {1, hubtest::T(105620013)}},
         {"RES:42,", true, false, false, {1, hubtest::T(105620017)}},
         {"RES:123456789,", true, false, false, {1, hubtest::T(105620017)}},
-        // Unreadable replies.
-        {"RES:1234567890,", true, false, false, {1, hubtest::T(105610040)}},
+        // Within the int range a code reads as atoi reads it, whatever its digit count.
+        {"RES:1234567890,", true, false, false, {1, hubtest::T(105620017)}},
+        {"RES:2147483647,", true, false, false, {1, hubtest::T(105620017)}},
+        {"RES:-2147483648,", true, false, false, {1, hubtest::T(105620017)}},
+        {"RES:00000000004,", false, false, false, {1, hubtest::T(105620014)}},
+        {"RES:0000000002,", false, false, true, {3, hubtest::T(105610039)}},
+        // Unreadable replies, a code past the int range among them.
+        {"RES:2147483648,", true, false, false, {1, hubtest::T(105610040)}},
+        {"RES:-2147483649,", true, false, false, {1, hubtest::T(105610040)}},
         {"RES 1", true, false, false, {1, hubtest::T(105610040)}},
         {"a,RES:1,", true, false, false, {1, hubtest::T(105610040)}},
         {"OK:1,", true, false, false, {1, hubtest::T(105610040)}},
@@ -279,6 +286,8 @@ TEST_F(CompanionPhone, EachCheckReplyHasItsButtonsAndNotice)
         {"RES:7,", true, false, {1, hubtest::T(105620017)}},
         {"RES:8,", true, false, {1, hubtest::T(105620013)}},
         {"RES:-9,", true, false, {1, hubtest::T(105620017)}},
+        {"RES:000000000005,", true, false, {1, hubtest::T(105620019)}},
+        {"RES:-00000000001,", true, false, {1, hubtest::T(105620009)}},
         {"RES:9999999999,", true, false, {1, hubtest::T(105610042)}},
         {"no result", true, false, {1, hubtest::T(105610042)}},
     };
@@ -337,6 +346,32 @@ TEST_F(CompanionPhone, AnAddressOverTheLimitSendsNothing)
     EXPECT_TRUE(Verify()->GetIsEnable());
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_EQ(m_web.requestCount(), 0u);
+}
+
+TEST_F(CompanionPhone, TheLimitCountsTheAddressWithoutItsScheme)
+{
+    // The address as formed on the game server's host: no "http://" in front.
+    const std::string base = m_web.url("");
+    const std::string host = base.substr(base.find("://") + 3);
+    const std::string fixed = host + "/src58rok/mivesh_58rok_bind_phone.php?agent=" +
+                              Dax::CLoginData::GetInstance()->GetRealAgentName() + "&server=12&phone=" + kPhone +
+                              "&account=&dxgate=morvane77";
+    ASSERT_LT(fixed.size(), 250u);
+    // 255 characters go out and are answered.
+    m_login->m_strAccountName = std::string(255 - fixed.size(), 'a');
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(AskCode(RawHttpResponse::Ok("RES:5,")), (std::vector<SNotice>{{1, hubtest::T(105620012)}}));
+    EXPECT_EQ(m_web.requestCount(), 1u);
+    // One more is refused at once.
+    m_login->m_strAccountName += "a";
+    m_panel.reset();
+    ASSERT_TRUE(Open());
+    Notices();
+    PhoneBox()->SetText(kPhone);
+    ASSERT_TRUE(Tap(GetCode()));
+    EXPECT_EQ(Notices(), (std::vector<SNotice>{{1, hubtest::T(105610040)}}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(m_web.requestCount(), 1u);
 }
 
 TEST_F(CompanionPhone, TheVerificationStateSetsTheThreeButtons)

@@ -1,6 +1,7 @@
 #include "Logic/Companion/GetBeautyByPhoneUI.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <mutex>
 
@@ -49,7 +50,6 @@ const unsigned kMaxBox = 64;
 const int kFigureAction = 47;
 const float kFigureFrame = 0.15f;
 const float kRaiseSeconds = 0.15f;
-const int kMostCodeDigits = 9;
 
 const int kDescText = 105610030, kHint120Text = 105610031, kHint110Text = 105610034;
 const int kGetCodeText = 105610035, kVerifyText = 105610036, kClaimText = 105610037;
@@ -170,12 +170,14 @@ bool CGetBeautyByPhoneUI::ReadReplyCode(const std::string& body, int& code)
         negative = body[at] == '-';
         ++at;
     }
-    long value = 0;
-    int digits = 0;
+    // Leading zeros count for nothing; a code past the int range, where atoi has no
+    // answer, is unreadable.
+    const long long most = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long value = 0;
     while (at < comma && std::isdigit(static_cast<unsigned char>(body[at]))) {
-        if (++digits > kMostCodeDigits)
-            return false;
         value = value * 10 + (body[at] - '0');
+        if (value > most)
+            return false;
         ++at;
     }
     code = static_cast<int>(negative ? -value : value);
@@ -485,7 +487,11 @@ void CGetBeautyByPhoneUI::OnBtnGetBeauty()
 
 bool CGetBeautyByPhoneUI::_Send(const std::string& url, bool codeRequest)
 {
-    if (url.size() > kMaxUrl || !engine::HttpClient::isAcceptableUrl(url))
+    // The limit holds for the address as formed on the host; the scheme in front is
+    // only what the HTTP client asks for.
+    const std::string::size_type scheme = url.find("://");
+    const std::size_t length = scheme == std::string::npos ? url.size() : url.size() - (scheme + 3);
+    if (length > kMaxUrl || !engine::HttpClient::isAcceptableUrl(url))
         return false;
     engine::HttpRequest* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::GET);

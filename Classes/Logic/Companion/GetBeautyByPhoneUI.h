@@ -33,6 +33,7 @@ class CGetBeautyByPhoneUI : public CObjectBase
 {
 public:
     static const char* const kLayout;  // "ui/vavoz_signin_zzsj.ui"
+    // The longest address sent, counted after its scheme.
     static const std::size_t kMaxUrl = 255;
     static const float kResendSeconds;  // 180
     static const int kPhonePlaceholder = 105610032;
@@ -46,8 +47,8 @@ public:
     static void SetHostSource(std::string (*source)());
 
     // The result code of a reply body: the integer between the body's first ':' and
-    // its first ',' (which must follow it), in a body holding "RES"; false when the
-    // body has none or the code has more than 9 digits.
+    // its first ',' (which must follow it), in a body holding "RES", read as atoi reads
+    // it; false when the body has none or the code lies outside the int range.
     static bool ReadReplyCode(const std::string& body, int& code);
 
     CGetBeautyByPhoneUI();

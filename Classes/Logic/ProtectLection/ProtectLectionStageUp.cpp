@@ -55,6 +55,8 @@ const float kStageUpPace = 0.3f;
 // The pacing clock's mark for an answer seen in this frame.
 const float kAnsweredThisFrame = -1.f;
 const float kNoticeSeconds = 3.0f;
+// The hint dialogs print their texts into 128 bytes: 127 and the terminator.
+const std::size_t kHintTextBytes = 127;
 
 float s_fAutoStageUpTime = 0.f;
 float s_fLostHintTime = 0.f;
@@ -679,7 +681,7 @@ void CProtectLectionUI::OpenCloseHintUi()
     CStaticText* blessText = dynamic_cast<CStaticText*>(form->GetChild("static_txt5"));
     if (!blessText)
         return;
-    blessText->SetText(FormatUIValues(UIText(109610090), {static_cast<double>(percentage)}, 128));
+    blessText->SetText(FormatUIValues(UIText(109610090), {static_cast<double>(percentage)}, kHintTextBytes));
     CProgressUI* bar = dynamic_cast<CProgressUI*>(form->GetChild("currency_frame_load1"));
     if (!bar)
         return;
@@ -688,7 +690,8 @@ void CProtectLectionUI::OpenCloseHintUi()
     if (!left)
         return;
     const Data time = ConvertToData(Milliseconds(info ? info->bless_seconds : 0));
-    left->SetText(FormatUIText(WordOr(109610091, "%d, %d"), {time.day * 24LL + time.hour, time.minute}));
+    left->SetText(
+        CutUTF8(FormatUIText(WordOr(109610091, "%d, %d"), {time.day * 24LL + time.hour, time.minute}), kHintTextBytes));
     const struct {
         const char* name;
         int text;
@@ -781,10 +784,12 @@ void CProtectLectionUI::SetLostHintData()
     CStaticText* days = dynamic_cast<CStaticText*>(m_pLostHintForm->GetChild("static_txt1"));
     if (!days)
         return;
-    days->SetText(m_nLostSeconds > 0 ? FormatUIText(WordOr(109610098, "%d"), {time.day}) : UIText(108210043));
+    days->SetText(m_nLostSeconds > 0 ? CutUTF8(FormatUIText(WordOr(109610098, "%d"), {time.day}), kHintTextBytes)
+                                     : UIText(108210043));
     if (CStaticText* rest = dynamic_cast<CStaticText*>(m_pLostHintForm->GetChild("static_txt3")))
-        rest->SetText(FormatUIText(WordOr(109610100, "%d, %d, %d"),
-                                   {time.day * 24LL + time.hour, time.minute, time.second}));
+        rest->SetText(CutUTF8(FormatUIText(WordOr(109610100, "%d, %d, %d"),
+                                           {time.day * 24LL + time.hour, time.minute, time.second}),
+                              kHintTextBytes));
 }
 
 void CProtectLectionUI::OnLostHintCloseBtnClick(CWidget*) { Post(MsgId::kAmuletLostHintClose); }

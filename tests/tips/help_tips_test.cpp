@@ -35,6 +35,12 @@ protected:
         Dax::CScrollWidget* flip = Part<Dax::CScrollWidget>("flip_area1");
         return flip ? flip->GetContainer() : nullptr;
     }
+    // A text widget's words, or a mark naming the widget a withheld layout lacks.
+    static std::string TextOf(Dax::CWidgetForm* form, const char* name)
+    {
+        auto* text = form ? dynamic_cast<Dax::CStaticText*>(form->GetChild(name)) : nullptr;
+        return text ? text->GetText() : std::string("<no ") + name + ">";
+    }
     std::string m_longText;
 };
 
@@ -55,7 +61,7 @@ TEST_F(HelpTip, AHelpTextShowsItsTitleAndOpensScrolledToItsTop)
     ASSERT_TRUE(Help().ShowTips(103220055, engine::Vec2(100, 50)));
     ASSERT_TRUE(Help().IsOpen());
     EXPECT_EQ(Window("form_help_sys"), Form());
-    EXPECT_EQ(Part<Dax::CStaticText>("static_txt1")->GetText(), "t103220071");
+    EXPECT_EQ(TextOf(Form(), "static_txt1"), "t103220071");
     Dax::CWidgetForm* content = Content();
     ASSERT_NE(content, nullptr);
     Dax::CStaticText* text = dynamic_cast<Dax::CStaticText*>(content->GetChild("static_txt1"));
@@ -69,20 +75,21 @@ TEST_F(HelpTip, AHelpTextShowsItsTitleAndOpensScrolledToItsTop)
     EXPECT_FLOAT_EQ(text->getContentSize().height, size.height);
     EXPECT_FLOAT_EQ(content->getPositionY(), uiw::kHelpFlipHeight - size.height) << "its top at the area's top";
     EXPECT_FLOAT_EQ(content->getPositionX(), 0.f);
+    ASSERT_NE(Part<Dax::CScrollWidget>("flip_area1"), nullptr);
     EXPECT_EQ(Part<Dax::CScrollWidget>("flip_area1")->GetDirection(), 1);
 
     // Open: another help text changes nothing.
     Dax::CWidgetForm* shown = Form();
     EXPECT_TRUE(Help().ShowTips(103220061, engine::Vec2(300, 50)));
     EXPECT_EQ(Form(), shown);
-    EXPECT_EQ(Part<Dax::CStaticText>("static_txt1")->GetText(), "t103220071");
+    EXPECT_EQ(TextOf(Form(), "static_txt1"), "t103220071");
 
     // A text outside the table keeps the layout's title.
     Help().CloseTips();
     EXPECT_EQ(Window("form_help_sys"), nullptr);
     ASSERT_TRUE(Help().ShowTips(103220061, engine::Vec2(100, 50)));
-    EXPECT_EQ(Part<Dax::CStaticText>("static_txt1")->GetText(), "layout:static_txt1");
-    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(Content()->GetChild("static_txt1"))->GetText(), "t103220061");
+    EXPECT_EQ(TextOf(Form(), "static_txt1"), "layout:static_txt1");
+    EXPECT_EQ(TextOf(Content(), "static_txt1"), "t103220061");
 
     // A negative id is refused, also while open; closed, it opens nothing.
     EXPECT_FALSE(Help().ShowTips(-1, engine::Vec2(100, 50)));
@@ -97,13 +104,13 @@ TEST_F(HelpTip, ATitleTheTableLacksKeepsTheLayoutsTitleAndIsReported)
     Word(103220071, "");
     ASSERT_NO_FATAL_FAILURE(EnterTips());
     ASSERT_TRUE(Help().ShowTips(103220055, engine::Vec2(100, 50)));
-    EXPECT_EQ(Part<Dax::CStaticText>("static_txt1")->GetText(), "layout:static_txt1");
+    EXPECT_EQ(TextOf(Form(), "static_txt1"), "layout:static_txt1");
     EXPECT_EQ(testsupport::CountLogLines(m_storage + "/", "Report.zip",
                                          "CLanguageWords::GetInstance()->GetLanguageData(103220071)返回空字符串"),
               1);
     // The help text itself still fills its area.
     ASSERT_NE(Content(), nullptr);
-    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(Content()->GetChild("static_txt1"))->GetText(), m_longText);
+    EXPECT_EQ(TextOf(Content(), "static_txt1"), m_longText);
 }
 
 TEST_F(HelpTip, TheTipStandsAtTheFingerInsideTheScreen)

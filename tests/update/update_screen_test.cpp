@@ -645,7 +645,9 @@ TEST_F(ScreenTest, InstallStepAsksForThePlatformCopyOncePerProcess)
         m_updater->setInsatllPercentage(f.percent);
         m_screen->Update(0.016f);
         EXPECT_TRUE(Dax::beginInstall);
-        EXPECT_EQ(ScreenButton("currency_btn211")->isVisible(), f.quitVisible) << f.percent;
+        CButton* quit = ScreenButton("currency_btn211");
+        ASSERT_NE(quit, nullptr);
+        EXPECT_EQ(quit->isVisible(), f.quitVisible) << f.percent;
         EXPECT_EQ(StepText(), f.text);
     }
     // A later screen of the same process does not ask again, so the button stays as it was.
@@ -653,7 +655,9 @@ TEST_F(ScreenTest, InstallStepAsksForThePlatformCopyOncePerProcess)
     Open();
     m_updater->setInsatllPercentage(10);
     m_screen->Update(0.016f);
-    EXPECT_FALSE(ScreenButton("currency_btn211")->isVisible());
+    CButton* quit = ScreenButton("currency_btn211");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FALSE(quit->isVisible());
     EXPECT_EQ(StepText(), "安装 10%");
 }
 

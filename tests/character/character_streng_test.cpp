@@ -452,6 +452,59 @@ TEST_F(CharacterStreng, TheStarsFollowTheChosenLevel)
     EXPECT_FALSE(QShown("currency_btn_carmine_d1"));
 }
 
+TEST_F(CharacterStreng, AChangeOfTheChosenPieceIsRedrawnOnThePageAndNeverOverAnotherTab)
+{
+    m_worn = {Piece(1, 0), Piece(2, 4)};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    auto previews = [this] {
+        std::vector<std::string> posted;
+        for (const hudtest::Handled& h : TakeHandled())
+            if ((h.id == MsgId::kStrengthPreview || h.id == MsgId::kStrengthRecommend) && h.payload.size() == 2)
+                posted.push_back(std::to_string(h.id) + ":" + std::to_string(h.payload[0]) + "," +
+                                 std::to_string(h.payload[1]));
+        return posted;
+    };
+    struct Case {
+        const char* what;
+        bool away;   // the role tab is shown when the piece changes
+        int change;  // 0 put on, 1 taken off
+        std::vector<std::string> posted;
+        bool highlight;
+    } cases[] = {
+        {"put on while the page is shown", false, 0, {"65:1,1"}, true},
+        {"taken off while the page is shown", false, 1, {"65:1,1"}, true},
+        {"put on while the role tab is shown", true, 0, {}, false},
+        {"taken off while the role tab is shown", true, 1, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(OpenPage());
+        ASSERT_EQ(Panel()->GetChosenEquip(), 0);
+        if (c.away) {
+            W<Dax::CTab>("lable")->SetSelCheckBox(W<Dax::CCheckbox>("player_btn_juese_u1"));
+            Frames(1);
+            ASSERT_NE(Panel()->GetCurTabName(), "qh");
+        }
+        TakeHandled();
+        CRoleEquipChanged changed;
+        changed.nSlot = 1;
+        changed.cChange = static_cast<uint8_t>(c.change);
+        Hero()->DispatchEvent(changed);
+        Frames(2);
+        EXPECT_EQ(previews(), c.posted) << "the strengthen preview and recommendation belong to the page";
+        EXPECT_EQ(Panel()->GetSlotEffect()->isVisible(), c.highlight);
+        if (c.away) {
+            // Back on the page the chosen piece is drawn once, fresh.
+            Post(MsgId::kCharacterPanelPage, TabPayload(4));
+            Frames(2);
+            EXPECT_EQ(previews(), std::vector<std::string>{"65:1,1"});
+            EXPECT_TRUE(Panel()->GetSlotEffect()->isVisible());
+        }
+        Open();
+        ASSERT_EQ(Panel(), nullptr);
+    }
+}
+
 // ---- the step ----
 
 TEST_F(CharacterStreng, AStepChecksTheMaterialAndBuysWhatIsMissingBeforeItAsks)

@@ -461,6 +461,7 @@ void CRoleUILogic::_OnTabButtonClicked(CWidget* widget)
         if (m_cLowestPos >= 1 && m_cLowestPos <= 10) {
             m_cChosenEquip = static_cast<uint8_t>(m_cLowestPos - 1);
             OnEquipIconClicked(nullptr);
+            m_bStrengRedraw = false;
         } else {
             int ready = 100;
             for (const auto& position : m_stageUpReady)
@@ -472,6 +473,7 @@ void CRoleUILogic::_OnTabButtonClicked(CWidget* widget)
             } else {
                 m_cChosenEquip = static_cast<uint8_t>(ready - 1);
                 OnEquipIconClicked(nullptr);
+                m_bStrengRedraw = false;
             }
         }
         _Post(MsgId::kNextHorseClose);
@@ -509,7 +511,9 @@ void CRoleUILogic::Update(float dt)
         }
         _AddAutoStepTime(dt);
     }
-    if (m_bStrengRedraw) {
+    // The chosen piece's redraw opens the strengthen preview or recommendation and shows
+    // the highlight, which belong to the strengthen page: it waits until that page shows.
+    if (m_bStrengRedraw && m_strCurTab == kStrengBox) {
         OnEquipIconClicked(nullptr);
         m_bStrengRedraw = false;
     }

@@ -193,6 +193,42 @@ INSTANTIATE_TEST_SUITE_P(Levels, CharacterRealm,
                          ::testing::Values(RealmCase{49, 8, false, false}, RealmCase{50, 0, true, false},
                                            RealmCase{50, 9, true, false}, RealmCase{50, 8, true, true}));
 
+// A level change with the panel open shows the icon from level 50, and every new look
+// replaces the effect: the icon never carries two.
+TEST_F(CharacterRoleTab, ALevelChangeReplacesTheRealmEffectAndKeepsOne)
+{
+    m_level = 49;
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Realm(8));
+    Open();
+    ASSERT_NE(Panel(), nullptr);
+    Dax::CIcon* icon = Icon("icon1_wuxuejingjie");
+    ASSERT_NE(icon, nullptr);
+    auto effectsOnIcon = [icon] {
+        size_t n = 0;
+        for (engine::Node* child : icon->getChildren())
+            if (dynamic_cast<COneAnimationShow*>(child))
+                ++n;
+        return n;
+    };
+    EXPECT_FALSE(Shown("icon1_wuxuejingjie"));
+    EXPECT_EQ(Panel()->GetRealmEffect(), nullptr);
+
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        Hero()->_AddLevel(1);
+        CRoleAttrChanged changed;
+        changed.nAttr = 1;
+        Hero()->DispatchEvent(changed);
+        EXPECT_TRUE(Shown("icon1_wuxuejingjie"));
+        ASSERT_NE(Panel()->GetRealmEffect(), nullptr);
+        EXPECT_EQ(Panel()->GetRealmEffect()->getParent(), icon);
+        EXPECT_EQ(effectsOnIcon(), 1u);
+    }
+    Frames(2);
+    EXPECT_EQ(effectsOnIcon(), 1u);
+}
+
 TEST_F(CharacterRoleTab, TheRealmIconTapOpensTheSkillWindowOnItsRealmPage)
 {
     m_level = 50;

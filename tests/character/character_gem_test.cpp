@@ -4,7 +4,9 @@
 
 #include "CharacterKit.h"
 
+#include <climits>
 #include <cmath>
+#include <map>
 
 #include "Engine/NinePatch.h"
 #include "Engine/Sprite.h"
@@ -36,13 +38,23 @@ protected:
     {
         const std::vector<fixtures::Column> activationColumns = fixtures::GemActivationTableColumns();
         fixtures::TableWriter activation(activationColumns);
-        for (int p = 0; p < 10; ++p)
+        std::vector<long long> upKinds;
+        for (int kind = 1; kind <= 15; ++kind)
+            upKinds.push_back(kind);
+        for (int p = 0; p < 10; ++p) {
+            const auto wide = m_tableKinds.find(p);
+            const int kind = wide != m_tableKinds.end() ? wide->second : Kind(p);
+            if (wide != m_tableKinds.end()) {
+                upKinds.push_back(kind);
+                upKinds.push_back(static_cast<long long>(kind) + 5);
+            }
             activation.AddRow(fixtures::LayoutRow(
-                activationColumns, {{1, std::to_string(p + 1) + "_1"}, {4, Kind(p)}, {6, "1007_1"}}));
+                activationColumns, {{1, std::to_string(p + 1) + "_1"}, {4, kind}, {6, "1007_1"}}));
+        }
         ASSERT_TRUE(activation.WriteFile(Asset("res/d_gem_activation.res")));
         const std::vector<fixtures::Column> upColumns = fixtures::GemUpTableColumns();
         fixtures::TableWriter up(upColumns);
-        for (int kind = 1; kind <= 15; ++kind)
+        for (long long kind : upKinds)
             for (int level = 1; level <= 9; ++level) {
                 std::vector<std::pair<int, fixtures::Cell>> cells = {
                     {1, std::to_string(kind) + "_" + std::to_string(level)}, {2, "宝石"}, {6, "#00ff00"}};
@@ -118,6 +130,10 @@ protected:
     {
         return std::vector<std::vector<int>>(10, std::vector<int>(5, level));
     }
+
+    // Gem kinds the activation table gives a position in place of Kind(p); the upgrade
+    // table then holds rows for the kind and the kind five above.
+    std::map<int, int> m_tableKinds;
 };
 
 TEST_F(CharacterGem, ATapAsksTheServerAndTheChosenIconWearsThePositionsPicture)
@@ -236,6 +252,38 @@ TEST_F(CharacterGem, HolesThreeAndFourShowFromHoleTwosLevelSixAndEachGemNamesIts
         EXPECT_EQ(GText("gem6_txt1"), "t100620130");
         Open();
         ASSERT_EQ(Panel(), nullptr);
+    }
+}
+
+TEST_F(CharacterGem, KindsAtTheEndsOfTheTablesIntegerNameNoTextAndStillDrawTheirLines)
+{
+    // The kind, five above it, its name's text id and its unit's remainder all come from
+    // one table cell: at the ends of int none of them may wrap.
+    m_tableKinds = {{0, INT_MAX}, {1, INT_MIN}};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    std::vector<std::vector<int>> gems = Even(1);
+    gems[0] = {1, 1, 6, 7, 0};
+    gems[1] = {2, 0, 0};
+    ASSERT_NO_FATAL_FAILURE(SendGems(gems));
+    ASSERT_NO_FATAL_FAILURE(OpenGemPage());
+    const struct {
+        int position;
+        std::vector<std::string> lines;
+        std::string levelTotal, attrTotal;
+    } cases[] = {
+        // (INT_MAX - 1) % 5 and (INT_MAX + 4) % 5 are 1; no text has the name's id.
+        {0, {"(1)t100820039 +10点1", "(1)t100820039 +10点1", "(6)t100820039 +60点1", "t100820040 +70点1", "t100620127"},
+         "15", "+150点1"},
+        // (INT_MIN - 1) % 5 is -4: the unit is text 100820026, here the name of kind 7.
+        {1, {"(2)t100820039 +20宝石7", "t100620127", "t100620127", "", ""}, "2", "+20宝石7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        Tap(c.position);
+        for (int h = 0; h < 5; ++h)
+            EXPECT_EQ(GText("gem" + std::to_string(h + 1) + "_txt1"), c.lines[static_cast<size_t>(h)]) << h;
+        EXPECT_EQ(GText("gem7_txt2"), c.levelTotal);
+        EXPECT_EQ(GText("gem6_txt2"), c.attrTotal);
     }
 }
 

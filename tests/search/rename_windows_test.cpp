@@ -7,6 +7,7 @@
 
 #include "../hud/HudFixture.h"
 
+#include "Engine/Log.h"
 #include "Logic/ChangeName/ChangeNameCardLogic.h"
 #include "Logic/ChangeName/GaiMingKaMainUI.h"
 #include "Logic/ChangeName/GaiMingUI.h"
@@ -284,11 +285,20 @@ TEST_F(RenameWindowsCut, ALayoutMissingAWidgetMakesNoWindow)
     m_dialogCuts.without = {"currency_btn_banner4_d1"};
     m_panelCuts.asText = {"flip_area1"};
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    engine::Log::clearEntries();
     for (unsigned int id : {MsgId::kRenameOpen, MsgId::kRenameCardPanelOpen}) {
         SCOPED_TRACE(id);
         ASSERT_NO_FATAL_FAILURE(Open(id));
         ASSERT_NO_FATAL_FAILURE(Open(id));
     }
+    // Each failed panel says so in the engine log, in the GBK bytes of
+    // "改名卡窗口的成员为空".
+    const std::string gbk = "\xB8\xC4\xC3\xFB\xBF\xA8\xB4\xB0\xBF\xDA\xB5\xC4\xB3\xC9\xD4\xB1\xCE\xAA\xBF\xD5";
+    std::vector<std::string> lines;
+    for (const engine::Log::Entry& e : engine::Log::entries())
+        if (e.tag == "GaiMingKaMainUI")
+            lines.push_back(e.text);
+    EXPECT_EQ(lines, std::vector<std::string>(2, gbk));
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(Window(uiw::kRenameDialogForm), nullptr);

@@ -77,7 +77,9 @@ bool CGaiMingKaMainUI::_InitGaiMingKaMainUI()
     m_window.Bind("static_txt3", m_pNoteText);
     m_window.Bind("currency_btn_close_u21", m_pCloseBtn);
     if (!m_window.AllBound()) {
-        engine::Log::print("GaiMingKaMainUI", "%s", "改名卡窗口的成员为空");
+        // "改名卡窗口的成员为空", in the GBK bytes the engine log has always carried.
+        engine::Log::print("GaiMingKaMainUI", "%s",
+                           "\xB8\xC4\xC3\xFB\xBF\xA8\xB4\xB0\xBF\xDA\xB5\xC4\xB3\xC9\xD4\xB1\xCE\xAA\xBF\xD5");
         m_window.Close();
         return false;
     }

@@ -42,9 +42,26 @@ std::string GridPicture(int position)
     return position < 9 ? "gem_grid_0" + std::to_string(position + 1) + ".png" : std::string("gem_grid_10.png");
 }
 
-std::string Key(int a, int b)
+std::string Key(long long a, int b)
 {
     return std::to_string(a) + "_" + std::to_string(b);
+}
+
+// A gem kind's name and unit. The kind is a table cell, so its text ids are taken wide:
+// an id past the ends of int names no text.
+std::string KindText(long long id)
+{
+    return id >= INT_MIN && id <= INT_MAX ? UIText(static_cast<int>(id)) : std::string();
+}
+
+std::string KindName(long long kind)
+{
+    return KindText(100820019 + kind);
+}
+
+std::string KindUnit(long long kind)
+{
+    return KindText(100820030 + (kind - 1) % 5);
 }
 
 // A record of the map, or an empty one (a hole not yet open) for a key it lacks.
@@ -221,7 +238,7 @@ void CRoleUILogic::OnGemIconClicked(CWidget* widget)
     const GemActiviteData* activation = tables->GetGemActiviteData(Key(position + 1, 1));
     if (!activation)
         return;
-    int kind = activation->nKept4;
+    long long kind = activation->nKept4;
     long long attrTotal = 0, levelTotal = 0;
     engine::Color3B summary(204, 204, 204);
     m_pGemChosenIcon->setVisible(true);
@@ -235,7 +252,7 @@ void CRoleUILogic::OnGemIconClicked(CWidget* widget)
             continue;
         }
         if (h == 3)
-            kind = activation->nKept4 + 5;
+            kind = static_cast<long long>(activation->nKept4) + 5;
         m_pHoleMarks[h]->setVisible(true);
         const GemInfo gem = Record(*gems, position * 16 + h);
         if (gem.cActivated == 0) {
@@ -252,8 +269,8 @@ void CRoleUILogic::OnGemIconClicked(CWidget* widget)
             bonus += a;
         attrTotal += bonus;
         levelTotal += gem.cLevel;
-        const std::string name = UIText(100820019 + kind);
-        const std::string unit = UIText(100820030 + (kind - 1) % 5);
+        const std::string name = KindName(kind);
+        const std::string unit = KindUnit(kind);
         const std::string shown = HeldText(bonus);
         m_pHoleLines[h]->SetText(gem.cLevel <= 6 ? name + "(" + std::to_string(gem.cLevel) + ")" + UIText(100820039) +
                                                        " +" + shown + unit
@@ -263,7 +280,7 @@ void CRoleUILogic::OnGemIconClicked(CWidget* widget)
     m_pNoGemTxt->SetText(UIText(levelTotal % 100 > kFullLevel ? 100620129 : 100620128));
     m_pGemAttrCaption->SetText(UIText(100620130));
     m_pGemLevelCaption->SetText(UIText(100620131));
-    m_pGemAttrTotal->SetText("+" + HeldText(attrTotal) + UIText(100820030 + (kind - 1) % 5));
+    m_pGemAttrTotal->SetText("+" + HeldText(attrTotal) + KindUnit(kind));
     m_pGemLevelTotal->SetText(std::to_string(levelTotal % 100));
     m_pGemAttrTotal->SetColor(summary);
     m_pGemLevelTotal->SetColor(summary);

@@ -213,7 +213,9 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response, long conn
     response->setResponseCode(code);
     if (state.overLimit) {
         const std::string text = "body over " + std::to_string(request->getMaxBodyBytes()) + " bytes";
-        Log::print("HttpClient", "%s: %s", url.c_str(), text.c_str());
+        // A query may carry a phone number or a verification code: the log names the path only.
+        const std::string where = url.substr(0, url.find_first_of("?#"));
+        Log::print("HttpClient", "%s: %s", where.c_str(), text.c_str());
         response->mutableData().clear();
         response->setErrorBuffer(text);
     } else if (rc != CURLE_OK) {

@@ -160,7 +160,8 @@ TEST_F(HttpClientTest, ABodyOverItsRequestsLimitIsAFailedReplyWithoutTheBody) {
         response.sendContentLength = c.lengthSent;
         m_server.enqueue(response);
         engine::Log::clearEntries();
-        Get(m_server.url("/big"), "tag", c.limit);
+        // The query may carry a phone number and a code: the log names the path only.
+        Get(m_server.url("/big?phone=13800138000&code=4321"), "tag", c.limit);
         ASSERT_TRUE(PumpUntilReply());
         EXPECT_EQ(m_receiver->succeed, c.succeed);
         const std::string limit = std::to_string(c.limit ? c.limit : HttpRequest::kDefaultMaxBodyBytes);
@@ -171,8 +172,13 @@ TEST_F(HttpClientTest, ABodyOverItsRequestsLimitIsAFailedReplyWithoutTheBody) {
         EXPECT_EQ(m_receiver->error, "body over " + limit + " bytes");
         EXPECT_TRUE(m_receiver->body.empty());
         bool logged = false;
-        for (const auto& e : engine::Log::entries())
-            logged = logged || e.text.find("body over " + limit + " bytes") != std::string::npos;
+        for (const auto& e : engine::Log::entries()) {
+            if (e.text.find("body over " + limit + " bytes") == std::string::npos) continue;
+            logged = true;
+            EXPECT_NE(e.text.find("/big: "), std::string::npos) << e.text;
+            EXPECT_EQ(e.text.find("13800138000"), std::string::npos) << e.text;
+            EXPECT_EQ(e.text.find("4321"), std::string::npos) << e.text;
+        }
         EXPECT_TRUE(logged);
     }
 }

@@ -154,7 +154,16 @@ TEST_F(OtherPlayerMenu, LockedTeamAndStallShowTheirNoticesAndSendNothing)
     TakeHandled();
     ASSERT_NO_FATAL_FAILURE(Tap(Button(2)));
     Frames(2);
-    EXPECT_EQ(TakeHandledOf({109101, MsgId::kStallView}), std::vector<unsigned int>{109101}) << "the notice";
+    // The notice is of type 1 with its text.
+    Dax::CDataBuff notice;
+    notice.PushChar(1);
+    notice.PushString("t107620013");
+    notice.PushShort(0);
+    std::vector<std::pair<unsigned int, std::string>> posted;
+    for (const hudtest::Handled& h : TakeHandled())
+        if (h.id == 109101 || h.id == MsgId::kStallView)
+            posted.push_back({h.id, h.payload});
+    EXPECT_EQ(posted, (std::vector<std::pair<unsigned int, std::string>>{{109101, hudtest::Bytes(notice)}}));
     EXPECT_TRUE(reports.seen.empty());
     ASSERT_NO_FATAL_FAILURE(Tap(Button(5)));
     Frames(2);

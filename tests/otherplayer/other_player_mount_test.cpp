@@ -50,6 +50,13 @@ protected:
         fixtures::TableWriter basic(basicCols);
         basic.AddRow(fixtures::LayoutRow(basicCols, {{1, 1}, {2, "青骢"}, {9, 40}, {10, 5}, {11, 77}}));
         ASSERT_TRUE(basic.WriteFile(Asset("res/d_horse_basic.res")));
+        if (!m_skillPictures.empty()) {
+            std::vector<std::string> frames;
+            for (int id : m_skillPictures)
+                frames.push_back("skill_60_" + std::to_string(id) + ".png");
+            ASSERT_TRUE(uiw::ExtendSheet(Asset("icon/skillicon.plist"), "skillicon.pvr",
+                                         uiw::FrameStrip(frames, 8, 8, 8 * 16), 8 * 16, 8 * 16));
+        }
         if (m_skillRecords == 0)
             return;
         const std::vector<fixtures::Column> cols = fixtures::HorseSkillsTableColumns();
@@ -136,7 +143,17 @@ protected:
         Hero()->SetHorseInfo(mount);
     }
 
+    static int Effects(Dax::CIcon* icon)
+    {
+        int effects = 0;
+        if (icon)
+            for (engine::Node* child : icon->getChildren())
+                effects += dynamic_cast<COneAnimationShow*>(child) != nullptr;
+        return effects;
+    }
+
     int m_skillRecords = 0;
+    std::vector<int> m_skillPictures;  // skill ids with a picture in the skill sheet
 };
 
 TEST_F(OtherMount, TheLookFollowsTheBoneForgingAndSpecialSkillsComeAbove99)
@@ -162,6 +179,61 @@ TEST_F(OtherMount, TheLookFollowsTheBoneForgingAndSpecialSkillsComeAbove99)
         EXPECT_EQ(CellIds(), c.cells);
         EXPECT_FALSE(OShown("nohorse_txt"));
         EXPECT_FALSE(OShown("mounts_frame_qlwz1"));
+    }
+}
+
+// Without the fallback look 0 a mount whose look cannot be made shows no look, not the
+// look of the mount shown before.
+TEST_F(OtherMount, ALookThatCannotBeMadeLeavesTheLookIconEmpty)
+{
+    m_figures = {"mounts/23.pvr.ccz"};
+    ASSERT_NO_FATAL_FAILURE(EnterMount());
+    const struct {
+        int16_t duangu;
+        const char* look;
+    } cases[] = {{50, "mounts/23.pvr.ccz"}, {0, "<none>"}, {50, "mounts/23.pvr.ccz"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.duangu);
+        ASSERT_NO_FATAL_FAILURE(ShowMountTab(Mount(c.duangu)));
+        const std::string look = Look(OW<Dax::CIcon>("icon_zqzs"));
+        if (std::string(c.look) == "<none>")
+            EXPECT_EQ(look, c.look);
+        else
+            EXPECT_NE(look.find(c.look), std::string::npos) << look;
+        EXPECT_TRUE(OShown("icon_zqzs"));
+        EXPECT_EQ(OText("static_txt_zqdj"), "30/40") << "the refresh went on";
+    }
+}
+
+// A special skill whose picture cannot be made gets no effect either, on the other
+// player's tab and on the hero's compare page alike.
+TEST_F(OtherMount, ASpecialSkillWithoutItsPictureGetsNoEffect)
+{
+    m_skillPictures = {25207, 40303};
+    m_level = 40;
+    ASSERT_NO_FATAL_FAILURE(EnterMount());
+    ASSERT_NO_FATAL_FAILURE(ShowMountTab(Mount(100)));
+    const std::vector<Dax::SHorseSkillShow>& cells = View()->GetHorseSkillCells();
+    ASSERT_GE(cells.size(), 3u);
+    const bool pictured[3] = {true, false, true};  // 25207, 25208, 40303
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(cells[k].pSkillSprite != nullptr, pictured[k]);
+        EXPECT_EQ(Effects(cells[k].pIcon), pictured[k] ? 1 : 0);
+    }
+
+    HeroMount(1, 1, 100);
+    ASSERT_NO_FATAL_FAILURE(Compare());
+    Dax::CWidgetForm* grid = View()->GetMasterSkillForm();
+    ASSERT_NE(grid, nullptr);
+    std::vector<Dax::CIcon*> icons;
+    for (engine::Node* child : grid->getChildren())
+        if (Dax::CIcon* icon = dynamic_cast<Dax::CIcon*>(child))
+            icons.push_back(icon);
+    ASSERT_GE(icons.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Effects(icons[k]), pictured[k] ? 1 : 0);
     }
 }
 

@@ -135,9 +135,8 @@ void SetHorsePictures(const SHorsePage& page, int lookNumber, int stage)
     if (!Exists(file))
         file = "mounts/0.pvr.ccz";
     if (page.pShow) {
-        if (Exists(file))
-            if (engine::Sprite* picture = engine::Sprite::create(file))
-                page.pShow->SetForeImage(picture);
+        // A look that cannot be made leaves the icon empty, not showing the mount before.
+        page.pShow->SetForeImage(Exists(file) ? engine::Sprite::create(file) : nullptr);
         page.pShow->setVisible(true);
     }
     const std::string name = FormatUIText("mounts_horsename_%d.png", {stage - 1});
@@ -250,7 +249,9 @@ size_t ShowSpecialHorseSkills(std::vector<SHorseSkillShow>& entries, engine::Nod
     for (; cell < 3 && cell < entries.size(); ++cell) {
         SHorseSkillShow& entry = entries[cell];
         entry.nSkillId = kSpecialSkills[cell];
-        CellPicture(entry, pictures);
+        // No effect over a cell whose picture cannot be made.
+        if (!CellPicture(entry, pictures))
+            continue;
         const std::string key = "ui/229";
         SEffectInfo info;
         if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())

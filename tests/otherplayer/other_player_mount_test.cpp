@@ -9,11 +9,14 @@
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/Texture.h"
+#include "Logic/CharacterPanel/RoleUIShared.h"
 #include "Logic/Package/CItemIconBox.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "Message/MsgIds.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticText.h"
 #include "ShowObject/OneAnimationShow.h"
+#include "ui/EquipTipLayouts.h"
 #include "ui/SkillGridLayouts.h"
 
 namespace {
@@ -459,4 +462,97 @@ TEST_F(OtherMount, TheComparePageShowsTheHerosMountByItsGrade)
     }
 }
 
+
+// The compare view's role page with the tips it opens.
+class CompareRole : public OtherMount {
+protected:
+    void ExtraAssets() override
+    {
+        OtherMount::ExtraAssets();
+        ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets));
+    }
+    void Realm(int level)
+    {
+        ServerSends(MsgId::kRealmFirst, IntsPayload({level, 0, 0}));
+        ASSERT_TRUE(UntilHandled(MsgId::kRealmFirst));
+        Frames(1);
+    }
+    void Power(int value)
+    {
+        ServerSends(MsgId::kServerFightPower, IntsPayload({value}));
+        ASSERT_TRUE(UntilHandled(MsgId::kServerFightPower));
+        Frames(1);
+    }
+};
+
+// The hero's realm picture or effect and fight-power digits, page after page; a tap on a
+// box opens the tip of the hero's piece there; without a main-story task the page is empty.
+TEST_F(CompareRole, TheRolePageShowsTheHerosRealmDigitsAndPieces)
+{
+    m_figures = {kMaleBody, kBanner};
+    m_worn = {Piece(1), Piece(10)};
+    ASSERT_NO_FATAL_FAILURE(EnterMount());
+    ASSERT_NO_FATAL_FAILURE(Show(Player("李四")));
+    struct Case {
+        int realm;
+        int power;
+        std::string digits;
+        bool effect;
+        const char* image;
+    } cases[] = {
+        {0, 1234567, "1234567", false, "player_btn_chu_u.png"},
+        {8, 90, "90", true, ""},
+        {9, 2147483647, "2147483647", false, ""},  // no effect key: no effect
+        {1, -5, "", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.realm);
+        ASSERT_NO_FATAL_FAILURE(Realm(c.realm));
+        ASSERT_NO_FATAL_FAILURE(Power(c.power));
+        ASSERT_NO_FATAL_FAILURE(Compare());
+        Dax::CWidgetForm* page = ComparePage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(In<Dax::CStaticImage>(page, "icon1_wuxuejingjie")->GetStrImage(), c.image);
+        EXPECT_EQ(View()->GetMasterRealmEffect() != nullptr, c.effect);
+        if (View()->GetMasterRealmEffect()) {
+            EXPECT_EQ(View()->GetMasterRealmEffect()->getTag(), 101);
+            EXPECT_EQ(View()->GetMasterRealmEffect()->getParent(), page);
+        }
+        for (size_t i = 0; i < 10; ++i) {
+            Dax::CStaticImage* d = In<Dax::CStaticImage>(page, Dax::kFightPowerDigits[i]);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->isVisible(), i < c.digits.size()) << i;
+            if (i < c.digits.size()) {
+                EXPECT_EQ(d->GetStrImage(), std::string("currency_no_2_") + c.digits[i] + ".png");
+            }
+        }
+        Dax::CIcon* body = In<Dax::CIcon>(page, "player_print_player");
+        EXPECT_TRUE(body->isVisible());
+        ASSERT_NE(body->GetForeImage(), nullptr);
+        EXPECT_NE(body->GetForeImage()->getTexture()->getKey().find(kMaleBody), std::string::npos);
+        Dax::CIcon* chapter = In<Dax::CIcon>(page, "icon_shenqi");
+        EXPECT_TRUE(chapter->isVisible());
+        ASSERT_NO_FATAL_FAILURE(Compare());
+    }
+    ASSERT_NO_FATAL_FAILURE(Compare());
+    Dax::CItemIconBox* shoes = nullptr;
+    for (engine::Node* child : ComparePage()->getChildren())
+        if (Dax::CItemIconBox* box = dynamic_cast<Dax::CItemIconBox*>(child))
+            if (box->GetName() == "10")
+                shoes = box;
+    ASSERT_NE(shoes, nullptr);
+    View()->IconClick(shoes);
+    Frames(1);
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    EXPECT_TRUE(tips->GetEquipTips().IsOpen());
+    EXPECT_EQ(tips->GetEquipTips().GetTemplateId(), PieceTemplate(10));
+    EXPECT_EQ(tips->GetEquipTips().GetFrom(), 11);
+    ASSERT_NO_FATAL_FAILURE(Compare());
+
+    ASSERT_NO_FATAL_FAILURE(booktest::SetMainTask(*Dax::CRoleTask::GetInstance(), charactertest::kMainTask + 1));
+    ASSERT_NO_FATAL_FAILURE(Compare());
+    ASSERT_NE(View()->GetCompareHost(), nullptr);
+    EXPECT_EQ(View()->GetCompareHost()->getChildrenCount(), 0u);
+    EXPECT_EQ(View()->GetMasterRealmEffect(), nullptr);
+}
 } // namespace

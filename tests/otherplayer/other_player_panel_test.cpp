@@ -123,6 +123,36 @@ TEST_F(OtherPlayerPanel, SlotsShowTheFirstPieceOfAKindWithItsMarkersAndNeverAnEl
     EXPECT_FALSE(OMarker("currency_item_lock_", 1)->isVisible());
 }
 
+// The full-append marker takes the strengthening marker's place only for a piece
+// without +10; the next player's +10 piece shows both markers side by side.
+TEST_F(OtherPlayerPanel, AMovedFullAppendMarkerGoesBackForTheNextPlayer)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Show(Player("子")));
+    const engine::Vec2 home = OMarker("currency_item_blue_", 2)->getPosition();
+    const engine::Vec2 strengthen = OMarker("currency_item_yellow_", 2)->getPosition();
+    ASSERT_NE(home, strengthen);
+    struct Case {
+        const char* what;
+        int level;
+        bool yellow;
+        engine::Vec2 blue;
+    } cases[] = {
+        {"+9, full append: in the +10 marker's place", 9, false, strengthen},
+        {"+10, full append: both in their own places", 10, true, home},
+        {"+9 again", 9, false, strengthen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::OtherPlayerRecord record = Player("丑");
+        record.equipment.items = {Entry(2, c.level, 6)};
+        ASSERT_NO_FATAL_FAILURE(Show(record));
+        EXPECT_EQ(OMarker("currency_item_yellow_", 2)->isVisible(), c.yellow);
+        EXPECT_TRUE(OMarker("currency_item_blue_", 2)->isVisible());
+        EXPECT_EQ(OMarker("currency_item_blue_", 2)->getPosition(), c.blue);
+    }
+}
+
 TEST_F(OtherPlayerPanel, GuildFigureAndWeaponFollowTheRecord)
 {
     m_figures = {kMaleBody, kFemaleBody, kBanner, "player/player_print_player/player_print_player302.pvr.ccz",

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Types.h"
 #include "Logic/CharacterPanel/HorseSkillShow.h"
 #include "Logic/CharacterPanel/RoleUIShared.h"
 #include "Logic/OtherPlayer/HorsePage.h"
@@ -179,6 +180,7 @@ private:
     CIcon* m_pRealmIcon;
     CStaticImage* m_pFightPowerDigit[10];
     SSlot m_pEquipSlot[10];
+    engine::Vec2 m_fullAppendHome[10];  // where the layout has each full-append marker
     COneAnimationShow* m_pRealmEffect;
 
     // Attributes tab: the value of row k is m_pAttrText[2k - 1], its label m_pAttrText[2k - 2].

@@ -132,6 +132,8 @@ bool CSeeOtherInfo::InitRoleTab()
     m_pWeaponMaleIcon->SetIsPassMsg(true);
     m_pWeaponFemaleIcon->SetIsPassMsg(true);
     m_pFlagIcon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CSeeOtherInfo::OnFlagIconClicked));
+    for (int i = 0; i < 10; ++i)
+        m_fullAppendHome[i] = m_pEquipSlot[i].pFullAppend->getPosition();
     for (SSlot& slot : m_pEquipSlot) {
         slot.pBound->setPosition(slot.pAnchor->getPosition());
         slot.pIcon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CSeeOtherInfo::OnEquipClicked));
@@ -206,11 +208,16 @@ void CSeeOtherInfo::_ShowFightPower()
 
 void CSeeOtherInfo::HideControl()
 {
-    for (SSlot& slot : m_pEquipSlot)
+    for (int i = 0; i < 10; ++i) {
+        SSlot& slot = m_pEquipSlot[i];
         for (CWidget* w : {static_cast<CWidget*>(slot.pIcon), static_cast<CWidget*>(slot.pStrengthen),
                            static_cast<CWidget*>(slot.pFullAppend), static_cast<CWidget*>(slot.pBound)})
             if (w)
                 w->setVisible(false);
+        // A piece without +10 moved it into the +10 marker's place; the next piece may have both.
+        if (slot.pFullAppend)
+            slot.pFullAppend->setPosition(m_fullAppendHome[i]);
+    }
 }
 
 void CSeeOtherInfo::ShowEquipByPos(int position)

@@ -157,6 +157,10 @@ TEST_F(CharacterEquip, AWornPieceDraggedOntoTheBagIsTakenOff)
     Panel()->_OnEquipDragStarted(SlotIcon(5));
     ASSERT_TRUE(drag->IsDraging());
     EXPECT_EQ(drag->GetDragParam()->kind, "equipUI");
+    const Dax::EquipUIDragParam* record = dynamic_cast<const Dax::EquipUIDragParam*>(drag->GetDragParam());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->itemInstanceId, 7005u);
+    EXPECT_EQ(record->image, ItemFrame(PieceTemplate(5)));
     // Released over the panel itself: nothing.
     Panel()->_OnRoleTabTouchUp(SlotIcon(6));
     EXPECT_FALSE(drag->IsDraging());

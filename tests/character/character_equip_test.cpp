@@ -229,6 +229,24 @@ TEST_F(CharacterEquip, AFlyOverWearsThePieceWhenItArrivesOrWhenThePanelCloses)
     EXPECT_FALSE(Panel()->IsFlying());
     EXPECT_EQ(FirstId(Requests(MsgId::kUseItemRequest, 1)), 9201u);
 
+    // A second piece while the first still flies: the first is worn at once, the
+    // second when it lands.
+    Post(MsgId::kRowCharacterTap, FlyPayload(1, 9203, 5, 100, 120, frame));
+    Frames(1);
+    ASSERT_TRUE(Panel()->IsFlying());
+    Post(MsgId::kRowCharacterTap, FlyPayload(1, 9204, 6, 100, 120, frame));
+    Frames(1);
+    ASSERT_TRUE(Panel()->IsFlying());
+    std::vector<loopback::ReceivedFrame> worn = Requests(MsgId::kUseItemRequest, 2);
+    ASSERT_EQ(worn.size(), 2u);
+    EXPECT_EQ(FirstId({worn[1]}), 9203u);
+    for (int i = 0; i < 4 && Panel()->IsFlying(); ++i)
+        Pass(0.2f);
+    EXPECT_FALSE(Panel()->IsFlying());
+    worn = Requests(MsgId::kUseItemRequest, 3);
+    ASSERT_EQ(worn.size(), 3u);
+    EXPECT_EQ(FirstId({worn[2]}), 9204u);
+
     // While open, then closed mid-flight: worn all the same.
     Post(MsgId::kRowCharacterTap, FlyPayload(1, 9202, 4, 100, 120, frame));
     Frames(1);
@@ -237,10 +255,10 @@ TEST_F(CharacterEquip, AFlyOverWearsThePieceWhenItArrivesOrWhenThePanelCloses)
     Post(MsgId::kCharacterPanelClose);
     Frames(1);
     EXPECT_EQ(Panel(), nullptr);
-    const std::vector<loopback::ReceivedFrame> worn = Requests(MsgId::kUseItemRequest, 2);
-    ASSERT_EQ(worn.size(), 2u);
-    EXPECT_EQ(FirstId({worn[1]}), 9202u);
-    EXPECT_EQ(worn[1].payload.substr(8), std::string("\0\0\0\1", 4));
+    worn = Requests(MsgId::kUseItemRequest, 4);
+    ASSERT_EQ(worn.size(), 4u);
+    EXPECT_EQ(FirstId({worn[3]}), 9202u);
+    EXPECT_EQ(worn[3].payload.substr(8), std::string("\0\0\0\1", 4));
 }
 
 TEST_F(CharacterEquip, AFlyOverThatCannotStartWearsNothingAndACutPayloadIsDropped)

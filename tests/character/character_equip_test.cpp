@@ -54,8 +54,8 @@ protected:
         ASSERT_TRUE(UntilHandled(MsgId::kServerFightPower));
         ASSERT_EQ(Hero()->GetFightPower(), value);
         CRoleFightPowerChgEvt change;
-        change.nPrevious = m_announced;
-        change.nCurrent = value;
+        change.oldFightPower = m_announced;
+        change.newFightPower = value;
         Hero()->DispatchEvent(change);
         m_announced = value;
     }
@@ -118,8 +118,8 @@ TEST_F(CharacterEquip, MarkersAndColoursFollowTheWornPieces)
     EXPECT_EQ(SlotIcon(5)->GetForeImage(), nullptr) << "an empty slot shows nothing";
 
     CRoleEquipChanged off;
-    off.nSlot = 1;
-    off.cChange = 1;
+    off.wearPosition = 1;
+    off.changeType = 1;
     Hero()->DispatchEvent(off);
     EXPECT_NE(Dax::GetItemColorEff(SlotIcon(1)), 4);
     for (const char* marker : {"currency_item_yellow_", "currency_item_blue_", "currency_item_lock_"}) {
@@ -374,8 +374,8 @@ TEST_F(CharacterEquip, AnEqualChangeStopsEveryReelOneFrameEach)
     ASSERT_NO_FATAL_FAILURE(ServerFightPower(4321));
     ASSERT_NO_FATAL_FAILURE(RollToRest());
     CRoleFightPowerChgEvt same;
-    same.nPrevious = 4321;
-    same.nCurrent = 4321;
+    same.oldFightPower = 4321;
+    same.newFightPower = 4321;
     Hero()->DispatchEvent(same);
     ASSERT_EQ(Panel()->GetRollingReel(), 9);
     std::vector<int> seen;

@@ -39,10 +39,10 @@ struct SPowerParts {
 void RaiseEquipChanged(CPlayer& player, int slot, uint8_t change, unsigned char callerFlag, const std::string& name) {
     CRoleEquipChanged changed;
     changed.sender = &player;
-    changed.nSlot = slot;
-    changed.cChange = change;
-    changed.cCallerFlag = callerFlag;
-    changed.strItemName = name;
+    changed.wearPosition = slot;
+    changed.changeType = change;
+    changed.byStrengthen = callerFlag;
+    changed.itemName = name;
     player.DispatchEvent(changed);
 }
 

@@ -126,8 +126,8 @@ protected:
     void MountEquipChanged(int position, int change = 0)
     {
         CRoleEquipChanged changed;
-        changed.nSlot = position;
-        changed.cChange = static_cast<uint8_t>(change);
+        changed.wearPosition = position;
+        changed.changeType = static_cast<uint8_t>(change);
         Hero()->DispatchEvent(changed);
     }
     Dax::CEquipment* Worn(int entry)

@@ -54,8 +54,8 @@ protected:
         ASSERT_TRUE(UntilHandled(MsgId::kServerFightPower));
         ASSERT_EQ(Hero()->GetFightPower(), value);
         CRoleFightPowerChgEvt change;
-        change.nPrevious = m_announced;
-        change.nCurrent = value;
+        change.oldFightPower = m_announced;
+        change.newFightPower = value;
         Hero()->DispatchEvent(change);
         m_announced = value;
     }
@@ -118,8 +118,8 @@ TEST_F(CharacterEquip, MarkersAndColoursFollowTheWornPieces)
     EXPECT_EQ(SlotIcon(5)->GetForeImage(), nullptr) << "an empty slot shows nothing";
 
     CRoleEquipChanged off;
-    off.nSlot = 1;
-    off.cChange = 1;
+    off.wearPosition = 1;
+    off.changeType = 1;
     Hero()->DispatchEvent(off);
     EXPECT_NE(Dax::GetItemColorEff(SlotIcon(1)), 4);
     for (const char* marker : {"currency_item_yellow_", "currency_item_blue_", "currency_item_lock_"}) {
@@ -157,6 +157,10 @@ TEST_F(CharacterEquip, AWornPieceDraggedOntoTheBagIsTakenOff)
     Panel()->_OnEquipDragStarted(SlotIcon(5));
     ASSERT_TRUE(drag->IsDraging());
     EXPECT_EQ(drag->GetDragParam()->kind, "equipUI");
+    const Dax::EquipUIDragParam* record = dynamic_cast<const Dax::EquipUIDragParam*>(drag->GetDragParam());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->itemInstanceId, 7005u);
+    EXPECT_EQ(record->image, ItemFrame(PieceTemplate(5)));
     // Released over the panel itself: nothing.
     Panel()->_OnRoleTabTouchUp(SlotIcon(6));
     EXPECT_FALSE(drag->IsDraging());
@@ -225,6 +229,24 @@ TEST_F(CharacterEquip, AFlyOverWearsThePieceWhenItArrivesOrWhenThePanelCloses)
     EXPECT_FALSE(Panel()->IsFlying());
     EXPECT_EQ(FirstId(Requests(MsgId::kUseItemRequest, 1)), 9201u);
 
+    // A second piece while the first still flies: the first is worn at once, the
+    // second when it lands.
+    Post(MsgId::kRowCharacterTap, FlyPayload(1, 9203, 5, 100, 120, frame));
+    Frames(1);
+    ASSERT_TRUE(Panel()->IsFlying());
+    Post(MsgId::kRowCharacterTap, FlyPayload(1, 9204, 6, 100, 120, frame));
+    Frames(1);
+    ASSERT_TRUE(Panel()->IsFlying());
+    std::vector<loopback::ReceivedFrame> worn = Requests(MsgId::kUseItemRequest, 2);
+    ASSERT_EQ(worn.size(), 2u);
+    EXPECT_EQ(FirstId({worn[1]}), 9203u);
+    for (int i = 0; i < 4 && Panel()->IsFlying(); ++i)
+        Pass(0.2f);
+    EXPECT_FALSE(Panel()->IsFlying());
+    worn = Requests(MsgId::kUseItemRequest, 3);
+    ASSERT_EQ(worn.size(), 3u);
+    EXPECT_EQ(FirstId({worn[2]}), 9204u);
+
     // While open, then closed mid-flight: worn all the same.
     Post(MsgId::kRowCharacterTap, FlyPayload(1, 9202, 4, 100, 120, frame));
     Frames(1);
@@ -233,10 +255,10 @@ TEST_F(CharacterEquip, AFlyOverWearsThePieceWhenItArrivesOrWhenThePanelCloses)
     Post(MsgId::kCharacterPanelClose);
     Frames(1);
     EXPECT_EQ(Panel(), nullptr);
-    const std::vector<loopback::ReceivedFrame> worn = Requests(MsgId::kUseItemRequest, 2);
-    ASSERT_EQ(worn.size(), 2u);
-    EXPECT_EQ(FirstId({worn[1]}), 9202u);
-    EXPECT_EQ(worn[1].payload.substr(8), std::string("\0\0\0\1", 4));
+    worn = Requests(MsgId::kUseItemRequest, 4);
+    ASSERT_EQ(worn.size(), 4u);
+    EXPECT_EQ(FirstId({worn[3]}), 9202u);
+    EXPECT_EQ(worn[3].payload.substr(8), std::string("\0\0\0\1", 4));
 }
 
 TEST_F(CharacterEquip, AFlyOverThatCannotStartWearsNothingAndACutPayloadIsDropped)
@@ -352,8 +374,8 @@ TEST_F(CharacterEquip, AnEqualChangeStopsEveryReelOneFrameEach)
     ASSERT_NO_FATAL_FAILURE(ServerFightPower(4321));
     ASSERT_NO_FATAL_FAILURE(RollToRest());
     CRoleFightPowerChgEvt same;
-    same.nPrevious = 4321;
-    same.nCurrent = 4321;
+    same.oldFightPower = 4321;
+    same.newFightPower = 4321;
     Hero()->DispatchEvent(same);
     ASSERT_EQ(Panel()->GetRollingReel(), 9);
     std::vector<int> seen;

@@ -303,11 +303,11 @@ TEST_F(CharacterFrame, ThePanelGoneTheHerosAndTheBussEventsReachNothing)
     attr.nAttr = 1;
     hero->DispatchEvent(attr);
     CRoleEquipChanged equip;
-    equip.nSlot = 1;
+    equip.wearPosition = 1;
     hero->DispatchEvent(equip);
     CRoleFightPowerChgEvt power;
-    power.nPrevious = 10;
-    power.nCurrent = 20;
+    power.oldFightPower = 10;
+    power.newFightPower = 20;
     hero->DispatchEvent(power);
     CPlayerGuildChanged guild;
     guild.llPlayerId = hero->GetEntityID();

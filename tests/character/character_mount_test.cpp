@@ -295,7 +295,7 @@ TEST_F(CharacterMount, ANewMountRecordWithThePageOpenRebindsEveryBox)
     Dax::CDrag* drag = Dax::CDrag::GetInstance();
     Panel()->_OnHorseEquipDrag(Panel()->GetHorseEquipBox(0));
     ASSERT_TRUE(drag->IsDraging());
-    EXPECT_EQ(static_cast<const Dax::EquipUIDragParam*>(drag->GetDragParam())->ullInstanceId, 9101u);
+    EXPECT_EQ(static_cast<const Dax::EquipUIDragParam*>(drag->GetDragParam())->itemInstanceId, 9101u);
     Panel()->_OnRoleTabTouchUp(Panel()->GetHorsePage());
     EXPECT_FALSE(drag->IsDraging());
     Frames(2);

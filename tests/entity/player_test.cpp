@@ -112,7 +112,7 @@ public:
         }
         if (e.name == CRoleEquipChanged::EventName) {
             CRoleEquipChanged& q = static_cast<CRoleEquipChanged&>(e);
-            equips.push_back({q.nSlot, q.cChange, q.cCallerFlag, q.strItemName});
+            equips.push_back({q.wearPosition, q.changeType, q.byStrengthen, q.itemName});
         }
     }
     std::vector<int> attrs;

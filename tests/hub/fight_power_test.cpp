@@ -39,8 +39,8 @@ protected:
     void Change(int previous, int current)
     {
         CRoleFightPowerChgEvt event;
-        event.nPrevious = previous;
-        event.nCurrent = current;
+        event.oldFightPower = previous;
+        event.newFightPower = current;
         m_hero->DispatchEvent(event);
     }
 

@@ -366,8 +366,8 @@ TEST_F(HubLifeTest, TheFightPowerDisplayIsTickedBeforeAndAfterTheStart)
     EXPECT_EQ(Hub().GetFightPower().GetForm(), nullptr);
     ASSERT_TRUE(Hub().Init());
     CRoleFightPowerChgEvt change;
-    change.nPrevious = 1520;
-    change.nCurrent = 1530;
+    change.oldFightPower = 1520;
+    change.newFightPower = 1530;
     m_hero->DispatchEvent(change);
     ASSERT_NE(Hub().GetFightPower().GetForm(), nullptr);
     int frames = 0;
@@ -385,8 +385,8 @@ TEST_F(HubLifeTest, TwoHundredFramesAfterInitThenTheTearDownLeaveNoWindow)
     m_login->m_nPlatformId = 121;
     ASSERT_TRUE(Hub().Init());
     CRoleFightPowerChgEvt change;
-    change.nPrevious = 0;
-    change.nCurrent = 850;
+    change.oldFightPower = 0;
+    change.newFightPower = 850;
     m_hero->DispatchEvent(change);
     EXPECT_GE(Windows(), 2u) << "the user-centre button and the fight power at least";
     for (int frame = 0; frame < 200; ++frame)

@@ -202,7 +202,7 @@ protected:
     static void StartWorn(unsigned long long instanceId)
     {
         Dax::EquipUIDragParam* source = new Dax::EquipUIDragParam();
-        source->ullInstanceId = instanceId;
+        source->itemInstanceId = instanceId;
         Start(source, "equipUI");
     }
     // A target window's drop: dispatch the held record with its own, then end the drag;

@@ -126,14 +126,14 @@ TEST_F(BagCoolDownTest, CompareArrowsFollowTheWornPiece)
     for (const Case& k : cases) {
         s_worn = k.worn;
         CRoleEquipChanged changed;
-        changed.nSlot = 1;
+        changed.wearPosition = 1;
         hero->DispatchEvent(changed);
         EXPECT_EQ(Frame(Logic().GetCell(1)->m_pCompare), k.arrow);
     }
     // A change of another kind leaves the sword's arrow alone.
     s_worn = equal;
     CRoleEquipChanged robe;
-    robe.nSlot = 2;
+    robe.wearPosition = 2;
     hero->DispatchEvent(robe);
     EXPECT_EQ(Frame(Logic().GetCell(1)->m_pCompare), "currency_icon_plus.png");
     s_worn = nullptr;

@@ -45,8 +45,8 @@ void CRole::_UpdateFightPower(float dt) {
     const int power = GetFightPower();
     if (power >= 1 && m_nLastFightPower >= 1) {
         CRoleFightPowerChgEvt event;
-        event.nPrevious = m_nLastFightPower;
-        event.nCurrent = power;
+        event.oldFightPower = m_nLastFightPower;
+        event.newFightPower = power;
         DispatchEvent(event);
         m_nLastFightPower = power;
         return;

@@ -13,7 +13,7 @@ void EquipToOther(const DragParam& source, const DragParam& target)
         return;
     CDataBuff request;
     request.PushInt(static_cast<int>(MsgId::kDragTakeOffRequest));
-    request.PushUInt64(from->ullInstanceId);
+    request.PushUInt64(from->itemInstanceId);
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()), 0);
 }
 

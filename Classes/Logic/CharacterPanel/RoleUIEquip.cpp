@@ -210,15 +210,15 @@ void CRoleUILogic::_OnRoleFightPowerChanged(CRoleFightPowerChgEvt& event)
         return;
     char oldText[kTextSize];
     char newText[kTextSize];
-    std::snprintf(oldText, sizeof oldText, "%i", event.nPrevious);
-    std::snprintf(newText, sizeof newText, "%i", event.nCurrent);
+    std::snprintf(oldText, sizeof oldText, "%i", event.oldFightPower);
+    std::snprintf(newText, sizeof newText, "%i", event.newFightPower);
     const size_t oldLength = std::strlen(oldText);
     const size_t newLength = std::strlen(newText);
     if (oldLength < newLength)
         FillChrAtLeftSide(static_cast<unsigned short>(newLength - oldLength), '0', oldText, kTextSize);
     else if (newLength < oldLength)
         FillChrAtLeftSide(static_cast<unsigned short>(oldLength - newLength), '0', newText, kTextSize);
-    const float speed = event.nCurrent > event.nPrevious ? kRollSpeed : -kRollSpeed;
+    const float speed = event.newFightPower > event.oldFightPower ? kRollSpeed : -kRollSpeed;
     int digit = static_cast<int>(std::strlen(newText)) - 1;
     int reel = kReelCount - 1;
     for (; reel >= 0 && digit >= 0; --reel, --digit) {
@@ -359,7 +359,7 @@ void CRoleUILogic::_OnEquipDragStarted(CWidget* widget)
     EquipUIDragParam* source = new EquipUIDragParam();
     source->kind = "equipUI";
     source->image = piece->GetItemImageName();
-    source->ullInstanceId = piece->GetItemInstanceID();
+    source->itemInstanceId = piece->GetItemInstanceID();
     drag->Start(source);
 }
 
@@ -378,17 +378,17 @@ void CRoleUILogic::_OnRoleTabTouchUp(CWidget*)
 void CRoleUILogic::EquipChangedCallBack(CRoleEquipChanged& event)
 {
     _ShowPlayer();
-    if (event.cChange == 0)
-        _ShowEquip(event.nSlot);
-    else if (event.cChange == 1 && event.nSlot >= 1 && event.nSlot <= 10)
-        _ClearSlot(event.nSlot);
-    _UpdateHorseEquip(event.nSlot);
+    if (event.changeType == 0)
+        _ShowEquip(event.wearPosition);
+    else if (event.changeType == 1 && event.wearPosition >= 1 && event.wearPosition <= 10)
+        _ClearSlot(event.wearPosition);
+    _UpdateHorseEquip(event.wearPosition);
     // The strengthen page follows; a result's take-off is followed by its put-on, which
     // redraws the chosen piece once.
     UpdateTotalState();
-    if (event.nSlot >= 1 && event.nSlot <= 10)
-        m_stageUpReady[event.nSlot] = InitStrengData(static_cast<char>(event.nSlot - 1), false) == 1;
-    if (event.nSlot == m_cChosenEquip + 1 && !(event.cChange == 1 && event.cCallerFlag == 1))
+    if (event.wearPosition >= 1 && event.wearPosition <= 10)
+        m_stageUpReady[event.wearPosition] = InitStrengData(static_cast<char>(event.wearPosition - 1), false) == 1;
+    if (event.wearPosition == m_cChosenEquip + 1 && !(event.changeType == 1 && event.byStrengthen == 1))
         m_bStrengRedraw = true;
 }
 

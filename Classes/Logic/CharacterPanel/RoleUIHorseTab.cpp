@@ -494,7 +494,7 @@ void CRoleUILogic::_OnHorseEquipDrag(CWidget* widget)
     EquipUIDragParam* source = new EquipUIDragParam();
     source->kind = "equipUI";
     source->image = piece->GetItemImageName();
-    source->ullInstanceId = piece->GetItemInstanceID();
+    source->itemInstanceId = piece->GetItemInstanceID();
     drag->Start(source);
 }
 

@@ -703,21 +703,21 @@ void CMelting::SetLanguageWord()
 
 void CMelting::OnEquipChange(CRoleEquipChanged& event)
 {
-    if (!m_bReady || event.nSlot < 1 || event.nSlot > kPositions)
+    if (!m_bReady || event.wearPosition < 1 || event.wearPosition > kPositions)
         return;
-    if (event.cChange == 0) {
-        InitPerIcon(event.nSlot);
+    if (event.changeType == 0) {
+        InitPerIcon(event.wearPosition);
         return;
     }
-    if (event.cChange != 1)
+    if (event.changeType != 1)
         return;
-    const auto it = m_icons.find(event.nSlot);
+    const auto it = m_icons.find(event.wearPosition);
     if (it != m_icons.end()) {
         if (CWidgetForm* form = m_window.GetWindow())
             form->removeChild(it->second, true);
         m_icons.erase(it);
     }
-    if (event.nSlot == m_nChosenPos)
+    if (event.wearPosition == m_nChosenPos)
         UpdateNoEquipUI();
 }
 

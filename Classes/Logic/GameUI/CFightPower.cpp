@@ -68,7 +68,7 @@ int CFightPower::MessageProc(unsigned int, const void*, unsigned int)
 
 void CFightPower::_OnRoleFightPowerChgEvt(CRoleFightPowerChgEvt& event)
 {
-    _OpenUI(event.nPrevious, event.nCurrent);
+    _OpenUI(event.oldFightPower, event.newFightPower);
 }
 
 void CFightPower::_OpenUI(int oldValue, int newValue)

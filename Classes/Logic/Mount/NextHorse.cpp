@@ -599,7 +599,7 @@ void CNextHorse::_HorseLayerUpCallBack(CWidget*)
 
 void CNextHorse::_EquipChangeEvent(CRoleEquipChanged& event)
 {
-    const int kind = event.nSlot;
+    const int kind = event.wearPosition;
     _ShowHorseEquip(static_cast<char>(kind));
     if (kind < 20 || kind > 23)
         return;

@@ -1862,7 +1862,7 @@ void CBackPackageUILogic::RoleEquipChangeListener(CRoleEquipChanged& event)
     const int opened = m_nOpenedSpace < kCells ? m_nOpenedSpace : kCells;
     for (int cell = 1; cell <= opened; ++cell) {
         CEquipment* piece = dynamic_cast<CEquipment*>(bag->GetPackage().GetItem(cell));
-        if (!piece || piece->GetKind() != event.nSlot)
+        if (!piece || piece->GetKind() != event.wearPosition)
             continue;
         _RemoveItemIcon(m_pBatchItemFore, m_arrItemIcon[cell - 1].m_pCompare);
         if (m_arrItemIcon[cell - 1].m_pIcon)

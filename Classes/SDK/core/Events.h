@@ -132,13 +132,13 @@ class CRoleEquipChanged : public Event
 {
 public:
     static std::string EventName;
-    CRoleEquipChanged() : Event(EventName, nullptr), nSlot(0), cChange(0), cCallerFlag(0) {}
+    CRoleEquipChanged() : Event(EventName, nullptr), wearPosition(0), changeType(0), byStrengthen(0) {}
     virtual ~CRoleEquipChanged() {}
 
-    int nSlot;           // 1-10 worn, 20-23 mount
-    uint8_t cChange;     // 0 put on, 1 taken off
-    uint8_t cCallerFlag; // 1 from strengthening and stage-up results
-    std::string strItemName;
+    int wearPosition;      // 1-10 worn, 20-23 mount
+    uint8_t changeType;    // 0 put on, 1 taken off
+    uint8_t byStrengthen;  // 1 from strengthening and stage-up results
+    std::string itemName;
 };
 
 class CCMoneyUpdate : public Event
@@ -692,8 +692,8 @@ public:
     static std::string EventName;
     CRoleFightPowerChgEvt() : Event(EventName, nullptr) {}
     virtual ~CRoleFightPowerChgEvt() {}
-    int nPrevious = 0;  // the fight power before the change
-    int nCurrent = 0;   // and after it
+    int oldFightPower = 0;  // the fight power before the change
+    int newFightPower = 0;  // and after it
 };
 
 class CRoleIdleEvent : public Event

@@ -23,7 +23,7 @@ struct StoreUIDragParam : public DragParam {
 
 // A worn piece on the character panel.
 struct EquipUIDragParam : public DragParam {
-    unsigned long long ullInstanceId = 0;
+    unsigned long long itemInstanceId = 0;  // 0 for a drop target
 };
 
 // A trade slot (the tag of the slot widget).

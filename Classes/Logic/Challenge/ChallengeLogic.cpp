@@ -455,7 +455,8 @@ bool CChallengeLogic::_DrawFigure(int w, char sex, const CEquipment* armour, con
 
     CIcon* mount = _Child<CIcon>("Icon" + Num(w));
     if (!mount) return false;
-    const int picture = bone > 99 ? 24 : bone > 49 ? 23 : mountId - 1;
+    // The layer comes from the server: the number before the lowest one is no int.
+    const long long picture = bone > 99 ? 24 : bone > 49 ? 23 : static_cast<long long>(mountId) - 1;
     std::string mountFile = "mounts/" + std::to_string(picture) + ".pvr.ccz";
     if (!FileThere(mountFile)) mountFile = "mounts/0.pvr.ccz";
     if (!FileThere(mountFile)) {

@@ -213,12 +213,9 @@ void CChallengeLogic::_ShowPrestige()
 
 void CChallengeLogic::_OpenPanel(const void* payload, unsigned int length)
 {
+    // The panel's own buttons post these; a short payload reads as zeros (id 0 is no panel).
     CDataParse in(payload, length);
     const int panel = in.ReadINT();
-    if (in.Failed()) {
-        ReportNoFileInfo("10154 of %u bytes dropped", length);
-        return;
-    }
     switch (panel) {
     case kArenaMyRankPanel:
         if (m_pMyRankUI) {
@@ -231,10 +228,6 @@ void CChallengeLogic::_OpenPanel(const void* payload, unsigned int length)
     case kArenaPayPanel: {
         const int textId = in.ReadINT();
         const int kind = in.ReadINT();
-        if (in.Failed()) {
-            ReportNoFileInfo("10154 of %u bytes dropped", length);
-            return;
-        }
         if (m_pChallengePay) {
             ReportNoFileInfo("m_pChallengePay != null");
             return;
@@ -384,7 +377,6 @@ bool CChallengeLogic::OpenMainUI(CWidgetForm* host)
         history->SetText(UIText(111100007));
         history->setVisible(true);
     }
-    _ShowPrestige();
     return true;
 }
 

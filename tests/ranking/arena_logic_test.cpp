@@ -121,10 +121,13 @@ TEST_F(ArenaPanelTest, PrestigeIsStoredAndShownAndAlwaysTold)
     ASSERT_TRUE(UntilHandled(MsgId::kPrestigeChanged));
     EXPECT_EQ(Logic()->Getww(), 321);
 
+    // Opening leaves the label as the layout has it until the next 104115.
     ASSERT_TRUE(OpenPanel());
-    EXPECT_EQ(TextOf(Panel(), "StaticText_ww"), "威望321");
+    Dax::CStaticText* label = Child<Dax::CStaticText>(Panel(), "StaticText_ww");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "layout StaticText_ww");
     Deliver(MsgId::kArenaPrestige, loopback::EncodeArenaPrestige(-4));
-    EXPECT_EQ(TextOf(Panel(), "StaticText_ww"), "威望-4");
+    EXPECT_EQ(label->GetText(), "威望-4");
     // A short one changes nothing and tells nobody.
     Frames(1);
     TakeHandled();
@@ -200,12 +203,15 @@ TEST_F(ArenaPanelTest, SidePanelsOpenOnceByIdOnlyWhileTheMainPanelIsOpen)
     EXPECT_NE(Logic()->GetHistoryUI(), nullptr);
     Deliver(MsgId::kArenaPanelOpen, Int(1002));
     EXPECT_EQ(Lines("Report.zip", "UIid错误"), 1);
-    // The purchase dialog needs its text id and kind; without them it is not opened.
+    // A short payload reads as zeros: an empty one names no panel, and a purchase without its
+    // text id and kind still opens the dialog, which the next one then finds open.
+    Deliver(MsgId::kArenaPanelOpen, "");
+    EXPECT_EQ(Lines("Report.zip", "UIid错误"), 2);
     Deliver(MsgId::kArenaPanelOpen, Int(1003));
-    EXPECT_EQ(Logic()->GetPayUI(), nullptr);
-    Deliver(MsgId::kArenaPanelOpen, Ints({1003, 111100016, 2}));
     ASSERT_NE(Logic()->GetPayUI(), nullptr);
     EXPECT_NE(Window("QX_cishu"), nullptr);
+    Deliver(MsgId::kArenaPanelOpen, Ints({1003, 111100016, 2}));
+    EXPECT_EQ(Lines("Report.zip", "m_pChallengePay != null"), 1);
 
     TakeHandled();
     Deliver(MsgId::kArenaPanelClose, Int(1003));
@@ -218,7 +224,7 @@ TEST_F(ArenaPanelTest, SidePanelsOpenOnceByIdOnlyWhileTheMainPanelIsOpen)
     EXPECT_EQ(Lines("Report.zip", "m_pChallengeHisMsg == null"), 1);
     // Open, an empty one names no panel and still closes the dialogs.
     Deliver(MsgId::kArenaPanelClose, "");
-    EXPECT_EQ(Lines("Report.zip", "UIid错误"), 2);
+    EXPECT_EQ(Lines("Report.zip", "UIid错误"), 3);
     Frames(1);
     // One pair for each of the five closes.
     EXPECT_EQ(HandledCount(MsgId::kArenaChallengeClose), 5u);

@@ -4,6 +4,8 @@
 
 #include "ArenaKit.h"
 
+#include <limits>
+
 #include "Logic/Challenge/Challenge.h"
 #include "Logic/Challenge/ChallengePay.h"
 #include "Logic/GameUI/CGameUILogic.h"
@@ -226,6 +228,8 @@ TEST_F(ArenaMainPanel, LargeMountsTakeTheirOwnPictureAndAreRaised)
         {3, 100, "mounts/24.pvr.ccz", up, little},
         {9, 0, "mounts/8.pvr.ccz", up, up},
         {3, 0, "mounts/2.pvr.ccz", 0, 0},
+        // The lowest layer has no picture before it: the stand-in, in place.
+        {std::numeric_limits<int>::min(), 0, "mounts/0.pvr.ccz", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);

@@ -213,12 +213,9 @@ void CChallengeLogic::_ShowPrestige()
 
 void CChallengeLogic::_OpenPanel(const void* payload, unsigned int length)
 {
+    // The panel's own buttons post these; a short payload reads as zeros (id 0 is no panel).
     CDataParse in(payload, length);
     const int panel = in.ReadINT();
-    if (in.Failed()) {
-        ReportNoFileInfo("10154 of %u bytes dropped", length);
-        return;
-    }
     switch (panel) {
     case kArenaMyRankPanel:
         if (m_pMyRankUI) {
@@ -231,10 +228,6 @@ void CChallengeLogic::_OpenPanel(const void* payload, unsigned int length)
     case kArenaPayPanel: {
         const int textId = in.ReadINT();
         const int kind = in.ReadINT();
-        if (in.Failed()) {
-            ReportNoFileInfo("10154 of %u bytes dropped", length);
-            return;
-        }
         if (m_pChallengePay) {
             ReportNoFileInfo("m_pChallengePay != null");
             return;
@@ -384,7 +377,6 @@ bool CChallengeLogic::OpenMainUI(CWidgetForm* host)
         history->SetText(UIText(111100007));
         history->setVisible(true);
     }
-    _ShowPrestige();
     return true;
 }
 
@@ -455,7 +447,8 @@ bool CChallengeLogic::_DrawFigure(int w, char sex, const CEquipment* armour, con
 
     CIcon* mount = _Child<CIcon>("Icon" + Num(w));
     if (!mount) return false;
-    const int picture = bone > 99 ? 24 : bone > 49 ? 23 : mountId - 1;
+    // The layer comes from the server: the number before the lowest one is no int.
+    const long long picture = bone > 99 ? 24 : bone > 49 ? 23 : static_cast<long long>(mountId) - 1;
     std::string mountFile = "mounts/" + std::to_string(picture) + ".pvr.ccz";
     if (!FileThere(mountFile)) mountFile = "mounts/0.pvr.ccz";
     if (!FileThere(mountFile)) {

@@ -186,6 +186,26 @@ TEST_F(RankingTest, WornEquipmentKeepsItsInstanceAttributesAndSkipsAnEntryWithou
     EXPECT_EQ(r->nRingmodelid, s.ring);
 }
 
+TEST_F(RankingTest, APieceFromAnItemTemplateWithANegativeIdIsKeptLikeAnyOther)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // Copper (-1) is an item template: the equipment object made from it is kept, worn
+    // or on the mount, and the mount's snapshot stays.
+    loopback::RankingSnapshot s = Player(5);
+    s.worn = {Piece(905, kCopper), Piece(906, kSword)};
+    s.mountEquip = {Piece(0, kCopper), Piece(0, kSaddle)};
+    std::unique_ptr<RankingDataBase> r = One(2, s);
+    auto* horse = dynamic_cast<Dax::RankingDataHorse*>(r.get());
+    ASSERT_NE(horse, nullptr);
+    ASSERT_EQ(horse->vEquipInf.size(), 2u);
+    EXPECT_EQ(horse->vEquipInf[0]->GetItemInstanceID(), 905u);
+    EXPECT_EQ(horse->vEquipInf[0]->GetTempleteId(), static_cast<unsigned int>(kCopper));
+    EXPECT_EQ(horse->vEquipInf[1]->GetItemInstanceID(), 906u);
+    ASSERT_EQ(horse->vHorseequipinfo.size(), 2u);
+    EXPECT_EQ(horse->vHorseequipinfo[1]->GetKind(), 20);
+    EXPECT_EQ(horse->mapHorseAddAtt.at(8), 140);
+}
+
 TEST_F(RankingTest, APetKeepsItsPositiveAddedValuesAndItsSkillsUpToAnEntryWithoutIds)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

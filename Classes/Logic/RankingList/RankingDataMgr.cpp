@@ -64,10 +64,10 @@ CEquipment* ReadEquip(CDataParse& in, bool worn)
     if (in.Failed()) return nullptr;
 
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    ITemplet* object = templates && model > 0
-                           ? templates->CreateObjectBySpcTP(ECT_EQUIPMENT, static_cast<unsigned long>(model), ECT_ITEM,
-                                                            nullptr)
-                           : nullptr;
+    // Negative ids name item templates too (copper is -1).
+    ITemplet* object =
+        templates ? templates->CreateObjectBySpcTP(ECT_EQUIPMENT, static_cast<unsigned long>(model), ECT_ITEM, nullptr)
+                  : nullptr;
     CEquipment* equip = dynamic_cast<CEquipment*>(object);
     if (!equip) {
         delete object;

@@ -1,6 +1,6 @@
 #pragma once
 // What the ranking tests share on top of the HUD fixture: an item table with worn and
-// mount equipment, the mount tables (skills unlocking at grades 1-3, grades 1 and 2 and a
+// mount equipment and copper, the mount tables (skills unlocking at grades 1-3, grades 1 and 2 and a
 // grade 10 without a level cap, a bonus row for grade 1 level 5), the pet template of the
 // snapshots with a level row, the date text, a UTC calendar for local time, and snapshots
 // and replies from the ranking message writers.
@@ -29,6 +29,8 @@ enum : int {
     kSaddle = 8020,   // mount piece, kind 20, HP 40
     kReins = 8022,    // mount piece, kind 22, HP 5 and attack 3
     kNoTemplate = 7999,
+    kCopper = -1,      // an item template, not equipment
+    kHeavySaddle = 8021,  // mount piece, kind 21: HP and move speed 2e9, attack -2e9
 };
 // Mount skills by the grade that unlocks them.
 enum : int { kSkillGrade3 = 301, kSkillGrade1 = 101, kSkillGrade2 = 201, kSkillNoRow = 999 };
@@ -67,6 +69,11 @@ protected:
             equip(kArmour, "甲", 2, 0, 0);
             equip(kSaddle, "鞍", 20, 0, 40);
             equip(kReins, "缰", 22, 3, 5);
+            items.AddRow(fixtures::LayoutRow(cols, {{1, kCopper}, {2, "铜钱"}, {3, 2}, {46, -1}}));
+            items.AddRow(fixtures::LayoutRow(
+                cols, {{1, kHeavySaddle}, {2, "重鞍"}, {3, 13}, {4, 1}, {14, 21}, {15, 1}, {16, 1}, {18, -2000000000},
+                       {19, 0}, {20, 0}, {21, 0}, {22, 2000000000}, {23, 0}, {24, 0}, {25, 0}, {26, 2000000000},
+                       {27, 0}, {46, kHeavySaddle}, {47, "21"}}));
             ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
         }
         {

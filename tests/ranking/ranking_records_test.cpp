@@ -6,6 +6,8 @@
 
 #include "Config/CEquipment.h"
 
+#include <limits>
+
 using namespace rankingtest;
 using Dax::CRankingDataMgr;
 using Dax::RankingDataBase;
@@ -184,6 +186,26 @@ TEST_F(RankingTest, WornEquipmentKeepsItsInstanceAttributesAndSkipsAnEntryWithou
     EXPECT_EQ(r->nRingmodelid, s.ring);
 }
 
+TEST_F(RankingTest, APieceFromAnItemTemplateWithANegativeIdIsKeptLikeAnyOther)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // Copper (-1) is an item template: the equipment object made from it is kept, worn
+    // or on the mount, and the mount's snapshot stays.
+    loopback::RankingSnapshot s = Player(5);
+    s.worn = {Piece(905, kCopper), Piece(906, kSword)};
+    s.mountEquip = {Piece(0, kCopper), Piece(0, kSaddle)};
+    std::unique_ptr<RankingDataBase> r = One(2, s);
+    auto* horse = dynamic_cast<Dax::RankingDataHorse*>(r.get());
+    ASSERT_NE(horse, nullptr);
+    ASSERT_EQ(horse->vEquipInf.size(), 2u);
+    EXPECT_EQ(horse->vEquipInf[0]->GetItemInstanceID(), 905u);
+    EXPECT_EQ(horse->vEquipInf[0]->GetTempleteId(), static_cast<unsigned int>(kCopper));
+    EXPECT_EQ(horse->vEquipInf[1]->GetItemInstanceID(), 906u);
+    ASSERT_EQ(horse->vHorseequipinfo.size(), 2u);
+    EXPECT_EQ(horse->vHorseequipinfo[1]->GetKind(), 20);
+    EXPECT_EQ(horse->mapHorseAddAtt.at(8), 140);
+}
+
 TEST_F(RankingTest, APetKeepsItsPositiveAddedValuesAndItsSkillsUpToAnEntryWithoutIds)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
@@ -347,6 +369,32 @@ TEST_F(RankingTest, AMountsAddedAttributesComeFromItsPiecesItsBonusRowAndItsBone
     std::map<int, int> untouched{{99, 1}};
     Dax::GetHorseAddAttToPlayer(7, 5, horse->vHorseequipinfo, untouched, 25);
     EXPECT_EQ(untouched, (std::map<int, int>{{99, 1}}));
+}
+
+TEST_F(RankingTest, AMountsAddedAttributesHoldAtTheEndsOfTheIntRange)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // Two heavy saddles: HP and move speed 2e9 each, attack -2e9 each; bonus row 1_5 on top.
+    struct Case {
+        int bone;
+        std::map<int, int> added;
+    };
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const Case cases[] = {
+        {0, {{7, 8}, {8, most}, {9, 0}, {11, least}, {12, 0}, {13, 0}, {14, 2}, {17, most}}},
+        {25, {{7, 12}, {8, most}, {9, 0}, {11, least}, {12, 0}, {13, 0}, {14, 3}, {17, most}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bone);
+        loopback::RankingSnapshot s = Player(10);
+        s.boneLevel = static_cast<int16_t>(c.bone);
+        s.mountEquip = {Piece(0, kHeavySaddle), Piece(0, kHeavySaddle)};
+        std::unique_ptr<RankingDataBase> r = One(2, s);
+        auto* horse = dynamic_cast<Dax::RankingDataHorse*>(r.get());
+        ASSERT_NE(horse, nullptr);
+        EXPECT_EQ(horse->mapHorseAddAtt, c.added);
+    }
 }
 
 TEST_F(RankingTest, MountSkillsSortByTheGradeThatUnlocksThemAndAMissingPieceDropsTheSnapshot)

@@ -1,6 +1,7 @@
 #include "Logic/RankingList/RankingDataMgr.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "Config/CEquipment.h"
@@ -63,10 +64,10 @@ CEquipment* ReadEquip(CDataParse& in, bool worn)
     if (in.Failed()) return nullptr;
 
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    ITemplet* object = templates && model > 0
-                           ? templates->CreateObjectBySpcTP(ECT_EQUIPMENT, static_cast<unsigned long>(model), ECT_ITEM,
-                                                            nullptr)
-                           : nullptr;
+    // Negative ids name item templates too (copper is -1).
+    ITemplet* object =
+        templates ? templates->CreateObjectBySpcTP(ECT_EQUIPMENT, static_cast<unsigned long>(model), ECT_ITEM, nullptr)
+                  : nullptr;
     CEquipment* equip = dynamic_cast<CEquipment*>(object);
     if (!equip) {
         delete object;
@@ -467,15 +468,20 @@ void GetHorseAddAttToPlayer(int16_t grade, int level, std::vector<CEquipment*> e
     }
     out.clear();
     const float f = static_cast<float>((2.0 * boneLevel) / 100.0);
+    // Sums of table values can pass the int range: they end at its bounds instead.
     auto with = [f](long long sum, unsigned short add) {
-        return static_cast<int>(static_cast<float>(sum + add) + static_cast<float>(add) * f);
+        const float value = static_cast<float>(sum + add) + static_cast<float>(add) * f;
+        if (!(value < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+        if (!(value > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+        return static_cast<int>(value);
     };
     out[8] = with(hp, bonus.nMaxHP);
     out[9] = with(mp, bonus.nMaxMP);
     out[7] = with(sp, bonus.nMaxSP);
     out[14] = with(crit, bonus.nCrit);
     out[13] = with(dodge, bonus.nDodge);
-    out[17] = static_cast<int>(speed + bonus.nMoveSpeed);
+    out[17] = static_cast<int>(std::clamp<long long>(speed + bonus.nMoveSpeed, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
     out[11] = with(attack, bonus.nAttack);
     out[12] = with(defence, bonus.nDefence);
 }

@@ -114,9 +114,12 @@ TEST_F(MapTabs, AtMostSevenRowsAndTheScrollBringsTheOthers)
         teams.push_back(TeamOf(100 + i, 2, 10, 10, 10));
     Teams(teams);
     EXPECT_EQ(RowIndexes(TeamList()), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    // The scroll widget is told the range of the rows that exist.
+    EXPECT_EQ(std::make_pair(TeamList()->GetCurStart(), TeamList()->GetCurEnd()), std::make_pair(0, 6));
     teams.push_back(TeamOf(107, 2, 10, 10, 10));
     Teams(teams);
     EXPECT_EQ(RowIndexes(TeamList()), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(std::make_pair(TeamList()->GetCurStart(), TeamList()->GetCurEnd()), std::make_pair(1, 7));
     ASSERT_NE(TeamList()->GetContainer(), nullptr);
     EXPECT_FLOAT_EQ(TeamList()->GetContainer()->getContentSize().height, 8 * uiw::kTeamRowHeight);
     EXPECT_FLOAT_EQ(TeamList()->GetContainer()->getPositionY(), uiw::kTeamListHeight - 8 * uiw::kTeamRowHeight);
@@ -218,6 +221,62 @@ TEST_F(MapTabs, TheTeamButtonsActOnThePickedTeamAfterTheListMoves)
     Tap(Button("currency_btn217"));
     Tap(Button("currency_btn217"));
     EXPECT_EQ(Sent(MsgId::kTeamListQuery, 2).size(), 2u);
+}
+
+// Between two lists the stored ones move with no redraw: a team of two ends when a player
+// in view leaves it (118105 with team 0 drops it), and the invite panel's level head sorts
+// the shared player list. The buttons still act on whom was picked, or on nobody.
+TEST_F(MapTabs, TheButtonsActOnThePickWhenTheListMovesBetweenLists)
+{
+    const std::vector<loopback::MapTeamEntry> teams = {TeamOf(11, 2, 30, 35, 32), TeamOf(12, 3, 25, 40, 25),
+                                                       TeamOf(13, 2, 20, 33, 33)};
+    Teams(teams);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    ASSERT_NO_FATAL_FAILURE(SelectTab("currency_btn502"));
+    const struct {
+        const char* button;
+        uint32_t request;
+        std::string payload;
+    } acts[] = {
+        {"currency_btn2110", MsgId::kPlayerRecordRequest, Str(fixtures::ByteWriter().U64(120).U8(0).bytes())},
+        {"currency_btn219", MsgId::kFriendAdd, Str(fixtures::ByteWriter().U8(1).U64(120).bytes())},
+        {"currency_btn218", MsgId::kTeamApply, U64(12)},
+    };
+    for (const auto& a : acts) {
+        SCOPED_TRACE(a.button);
+        Teams(teams);
+        ASSERT_NO_FATAL_FAILURE(TapTeam(1));
+        MapTeams()->DelData(11);
+        ForgetSent();
+        Tap(Button(a.button));
+        const std::vector<std::string> sent = Sent(a.request, 1);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.front(), a.payload) << "team 12, not the 13 that moved to its place";
+    }
+    // The picked team itself ends: nobody is picked any more.
+    Teams(teams);
+    ASSERT_NO_FATAL_FAILURE(TapTeam(0));
+    MapTeams()->DelData(11);
+    TakeHandled();
+    ForgetSent();
+    Main()->_ApplyTeamClicked(Button("currency_btn218"));
+    EXPECT_EQ(ReportedNotices(), std::vector<std::string>{T(101520026)});
+    EXPECT_TRUE(Sent(MsgId::kTeamApply).empty());
+    EXPECT_EQ(Main()->GetSelectedMapTeam(), -1);
+    EXPECT_FALSE(Enabled("currency_btn2110"));
+
+    Players({MapPlayer(501, 30), MapPlayer(502, 45), MapPlayer(503, 12)});
+    ASSERT_NO_FATAL_FAILURE(SelectTab("currency_btn503"));
+    ASSERT_NO_FATAL_FAILURE(TapPlayer(0));
+    MapPlayers()->ReorderPlayerInfoVec(Dax::E_REORDER_LEVEL);  // 503, 501, 502
+    ForgetSent();
+    Tap(Button("currency_btn2114"));
+    EXPECT_EQ(Sent(MsgId::kPlayerRecordRequest, 2),
+              (std::vector<std::string>{Str(fixtures::ByteWriter().U64(501).U8(0).bytes()),
+                                        Str(fixtures::ByteWriter().U64(501).U8(1).bytes())}));
+    Tap(Button("currency_btn2112"));
+    EXPECT_EQ(Sent(MsgId::kTeamInviteAsk, 1),
+              std::vector<std::string>{Str(fixtures::ByteWriter().U64(0).U64(501).I32(0).bytes())});
 }
 
 TEST_F(MapTabs, ThePlayerTabShowsStateGuildAndLine)

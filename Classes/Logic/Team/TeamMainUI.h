@@ -161,6 +161,9 @@ private:
     void _FollowMemberPick();
     void _FollowTeamPick();
     void _FollowPlayerPick();
+    // Before a button acts: the pick's index in the stored list now, or no pick.
+    void _RefindTeamPick();
+    void _RefindPlayerPick();
     void _ClearMemberPick();
     void _ClearTeamPick();
     void _ClearPlayerPick();

@@ -457,25 +457,36 @@ void CTeamMainUI::_ShowRowHighlight(SList& list, int index)
 
 void CTeamMainUI::_FollowTeamPick()
 {
-    if (m_nSelectTeam == -1)
-        return;
-    CCurrentMapTeam* teams = CCurrentMapTeam::GetInstance();
-    if (teams && RefindPick(teams->GetMapTeamInfoVec(), [](const SMapTeamInfo& t) { return t.llTeamId; },
-                            m_llSelectTeam, m_nSelectTeam))
+    _RefindTeamPick();
+    if (m_nSelectTeam != -1)
         _ShowRowHighlight(m_teamList, m_nSelectTeam);
-    else
-        _ClearTeamPick();
 }
 
 void CTeamMainUI::_FollowPlayerPick()
 {
-    if (m_nSelectPlayer == -1)
-        return;
-    CCurrentMapPlayer* players = CCurrentMapPlayer::GetInstance();
-    if (players && RefindPick(players->GetMapPlayerInfoVec(), [](const SMapPlayerInfo& p) { return p.llPlayerId; },
-                              m_llSelectPlayer, m_nSelectPlayer))
+    _RefindPlayerPick();
+    if (m_nSelectPlayer != -1)
         _ShowRowHighlight(m_playerList, m_nSelectPlayer);
-    else
+}
+
+// Between two lists the stored ones move without a redraw (a team of two ends when a
+// player in view leaves it; the invite panel sorts the players), so a button first finds
+// its pick again by id, or drops it when it is gone. The highlight stays on the old rows.
+void CTeamMainUI::_RefindTeamPick()
+{
+    CCurrentMapTeam* teams = CCurrentMapTeam::GetInstance();
+    if (m_nSelectTeam != -1 &&
+        !(teams && RefindPick(teams->GetMapTeamInfoVec(), [](const SMapTeamInfo& t) { return t.llTeamId; },
+                              m_llSelectTeam, m_nSelectTeam)))
+        _ClearTeamPick();
+}
+
+void CTeamMainUI::_RefindPlayerPick()
+{
+    CCurrentMapPlayer* players = CCurrentMapPlayer::GetInstance();
+    if (m_nSelectPlayer != -1 &&
+        !(players && RefindPick(players->GetMapPlayerInfoVec(), [](const SMapPlayerInfo& p) { return p.llPlayerId; },
+                                m_llSelectPlayer, m_nSelectPlayer)))
         _ClearPlayerPick();
 }
 
@@ -619,6 +630,7 @@ void CTeamMainUI::_ApplyTeamClicked(CWidget* widget)
     CCurrentMapTeam* teams = CCurrentMapTeam::GetInstance();
     if (!widget || !hero || !teams || !CLanguageWords::GetInstance())
         return;
+    _RefindTeamPick();
     if (!Valid(m_nSelectTeam, teams->GetMapTeamInfoVec().size())) {
         _ReportNotice(101520026);
         return;
@@ -651,14 +663,20 @@ bool CTeamMainUI::_PickInList(int index, size_t size, int notice)
 unsigned long long CTeamMainUI::_PickedCaptain()
 {
     CCurrentMapTeam* teams = CCurrentMapTeam::GetInstance();
-    const bool picked = teams && _PickInList(m_nSelectTeam, teams->GetMapTeamInfoVec().size(), 101520026);
+    if (!teams)
+        return 0;
+    _RefindTeamPick();
+    const bool picked = _PickInList(m_nSelectTeam, teams->GetMapTeamInfoVec().size(), 101520026);
     return picked ? teams->GetTeamCaptainIDByIndex(m_nSelectTeam) : 0;
 }
 
 unsigned long long CTeamMainUI::_PickedPlayer()
 {
     CCurrentMapPlayer* players = CCurrentMapPlayer::GetInstance();
-    const bool picked = players && _PickInList(m_nSelectPlayer, players->GetMapPlayerInfoVec().size(), 101520035);
+    if (!players)
+        return 0;
+    _RefindPlayerPick();
+    const bool picked = _PickInList(m_nSelectPlayer, players->GetMapPlayerInfoVec().size(), 101520035);
     return picked ? players->GetPlayerIDByIndex(m_nSelectPlayer) : 0;
 }
 
@@ -702,6 +720,7 @@ void CTeamMainUI::_InviteClicked(CWidget* widget)
     CCurrentMapPlayer* players = CCurrentMapPlayer::GetInstance();
     if (!widget || !m_pPlayerButtons[3] || !hero || !team || !players || !CLanguageWords::GetInstance())
         return;
+    _RefindPlayerPick();
     if (!Valid(m_nSelectPlayer, players->GetMapPlayerInfoVec().size())) {
         _ReportNotice(101520035);
         return;

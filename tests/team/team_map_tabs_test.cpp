@@ -4,6 +4,7 @@
 // each tab with their refusals.
 
 #include "TeamWindowKit.h"
+#include "Engine/Log.h"
 
 namespace teamtest {
 namespace {
@@ -368,6 +369,64 @@ TEST_F(MapTabs, InviteGoesToThePickedPlayerOrSaysWhyNot)
     EXPECT_EQ(Main()->GetSelectedMapPlayer(), -1);
     EXPECT_FALSE(Enabled("currency_btn2114"));
 }
+
+// A layout without one widget: a tab's widget or its list form makes the opening fail with
+// the window's line; a container or row without its children leaves that list empty.
+struct MapTabCut {
+    const char* file;
+    const char* widget;
+    bool opens;
+    size_t teamRows, playerRows;
+};
+
+class MapTabsBroken : public MapTabs, public ::testing::WithParamInterface<MapTabCut> {
+protected:
+    void SetUp() override
+    {
+        m_cuts[GetParam().file].without = {GetParam().widget};
+        MapTabs::SetUp();
+    }
+    static int WindowLines()
+    {
+        int n = 0;
+        for (const engine::Log::Entry& e : engine::Log::entries())
+            n += e.text == "组队主UICTeamMainUI 有成员指针为NULL" ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_P(MapTabsBroken, AMissingWidgetFailsTheOpeningOrEmptiesItsList)
+{
+    const MapTabCut& c = GetParam();
+    Teams({TeamOf(11, 2, 30, 35, 32), TeamOf(12, 3, 25, 40, 25), TeamOf(13, 2, 20, 33, 33)});
+    Players({MapPlayer(501, 30), MapPlayer(502, 45), MapPlayer(503, 12)});
+    engine::Log::clearEntries();
+    Post(MsgId::kRowTeamTap);
+    Frames(3);
+    EXPECT_EQ(WindowLines(), c.opens ? 0 : 1);
+    if (!c.opens) {
+        EXPECT_EQ(Main(), nullptr) << "its own 312 takes it away";
+        EXPECT_EQ(W(), nullptr);
+        return;
+    }
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_EQ(RowIndexes(TeamList()).size(), c.teamRows);
+    EXPECT_EQ(RowIndexes(PlayerList()).size(), c.playerRows);
+    EXPECT_EQ(TeamList()->GetContainer() != nullptr, c.teamRows > 0) << "a stopped rebuild hands nothing over";
+    EXPECT_EQ(PlayerList()->GetContainer() != nullptr, c.playerRows > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, MapTabsBroken,
+    ::testing::Values(MapTabCut{uiw::kTeamWindowLayout, "currency_btn2110", false, 0, 0},
+                      MapTabCut{uiw::kTeamWindowLayout, "form_fjwjlb", false, 0, 0},
+                      MapTabCut{uiw::kTeamWindowLayout, "currency_btn502", false, 0, 0},
+                      MapTabCut{uiw::kTeamListFormLayout, "flip_area_list", false, 0, 0},
+                      MapTabCut{uiw::kTeamListFormLayout, "currency_icon_d11", false, 0, 0},
+                      MapTabCut{uiw::kTeamContainerLayout, "currency_btn21", true, 0, 0},
+                      MapTabCut{uiw::kTeamRowLayout, "static_txt_05", true, 0, 0},
+                      MapTabCut{uiw::kTeamRowLayout, "currency_icon_chat_vip32", true, 0, 3},
+                      MapTabCut{uiw::kTeamRowLayout, "currency_icon_chat_vip31", true, 3, 0}));
 
 }  // namespace
 }  // namespace teamtest

@@ -400,6 +400,34 @@ TEST_F(RankingWindow, TheSkillMultiKillAndFightPowerPanesFillTheirRows)
     EXPECT_EQ(TextOf(right(), "static_txt_jsgw"), "layout static_txt_jsgw");
 }
 
+TEST_F(RankingWindow, TheMultiKillPaneNamesItsMonsterAndReportsOneWithoutATemplate)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
+    ChooseTab(BoxOfType(5));
+    const struct {
+        int monster;
+        std::string shown;
+        int reports;
+    } cases[] = {
+        {kKillMonster, "山贼头目", 0},
+        {7777, "layout static_txt_jsgw", 1},
+        {0, "layout static_txt_jsgw", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        loopback::RankingSnapshot s = Full(5, "[S1]甲");
+        s.killPlace[1] = c.monster;
+        const int before = Lines("Report.zip", kReport);
+        Deliver(MsgId::kRankingReply, Reply(0, 5, {{s}}));
+        const auto& kids = m_list->GetMidForm(2)->getChildren();
+        Dax::CWidgetForm* pane = kids.empty() ? nullptr : dynamic_cast<Dax::CWidgetForm*>(kids.front());
+        ASSERT_NE(pane, nullptr) << "the pane stands without its monster";
+        EXPECT_EQ(TextOf(pane, "static_txt_jsgw"), c.shown);
+        EXPECT_EQ(Lines("Report.zip", kReport) - before, c.reports);
+    }
+}
+
 TEST_F(RankingWindow, TheEquipmentPaneShowsWornPiecesInTheSlotsOfTheirKindAndTheirTips)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());

@@ -2,8 +2,8 @@
 // What the ranking tests share on top of the HUD fixture: an item table with worn and
 // mount equipment and copper, the mount tables (skills unlocking at grades 1-3, grades 1 and 2 and a
 // grade 10 without a level cap, a bonus row for grade 1 level 5), the pet template of the
-// snapshots with a level row, the date text, a UTC calendar for local time, and snapshots
-// and replies from the ranking message writers.
+// snapshots with a level row, the monster of a multi-kill, the date text, a UTC calendar
+// for local time, and snapshots and replies from the ranking message writers.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "Logic/RankingList/RankingDataMgr.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
+#include "fixtures/MapPanelTables.h"
 #include "fixtures/PetRecords.h"
 #include "fixtures/TableLayouts.h"
 #include "loopback/NoticeMessages.h"
@@ -37,6 +38,8 @@ enum : int { kSkillGrade3 = 301, kSkillGrade1 = 101, kSkillGrade2 = 201, kSkillN
 enum : int { kSkillGrade1b = 102, kSkillGrade3b = 302 };
 // The snapshots' pet: template 401, portrait 41, level cap 60, a row for level 25 only.
 enum : int { kPetModel = 401, kPetPortrait = 41, kPetMaxLevel = 60, kPetRowLevel = 25 };
+// The one monster template: the one a multi-kill can name.
+enum : int { kKillMonster = 3101 };
 
 const char* const kDateFormat = "%d年%d月%d日";
 
@@ -105,6 +108,14 @@ protected:
             t.AddRow(fixtures::LayoutRow(cols, {{1, "1_5"}, {2, 0}, {3, 0}, {4, 20}, {5, 0}, {6, 2}, {7, 0},
                                                 {8, 100}, {9, 0}, {10, 8}, {11, 0}, {12, 6}}));
             ASSERT_TRUE(t.WriteFile(Asset("res/d_horse_addition.res")));
+        }
+        {
+            fixtures::TableWriter monsters(fixtures::MonsterTableColumns());
+            fixtures::MonsterPanelSpec spec;
+            spec.id = kKillMonster;
+            spec.name = "山贼头目";
+            monsters.AddRow(fixtures::MonsterPanelRow(spec));
+            ASSERT_TRUE(monsters.WriteFile(Asset("res/d_monster.res")));
         }
         {
             fixtures::PetTables pets;

@@ -303,6 +303,10 @@ TEST_F(RankingWindow, TheMiddleFormsShowThePanesOfTheRankingType)
         Deliver(MsgId::kRankingReply, Reply(0, static_cast<uint8_t>(c.type), {{Full(5, "[S1]甲")}}));
         EXPECT_EQ(paneNames(), c.panes);
     }
+    // An empty top list leaves nothing selected: the shown panes go and none is built.
+    Deliver(MsgId::kRankingReply, Reply(0, 7, {{}}));
+    ASSERT_EQ(m_list->GetSelectedData(), nullptr);
+    EXPECT_EQ(paneNames(), (std::vector<std::string>{"-", "-", "-"}));
     // An unknown type empties the three forms.
     Deliver(MsgId::kRankingReply, Reply(0, 4, {{Full(5, "[S1]甲")}}));
     EXPECT_EQ(paneNames(), (std::vector<std::string>{"-", "-", "-"}));
@@ -342,6 +346,14 @@ TEST_F(RankingWindow, TheBannerAndAttributePanesShowGuildAttributesAndFightPower
     Deliver(MsgId::kRankingReply, Reply(0, 1, {{noSpeed}}));
     EXPECT_EQ(TextOf(pane(0), "static_txt_mc"), "天下会");
     EXPECT_EQ(pane(1), nullptr);
+
+    // Eight digits do not fit seven: the digits keep their layout state, the pane stands.
+    loopback::RankingSnapshot strong = Full(7, "[S1]丙");
+    strong.fightPower = 12345678;
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{strong}}));
+    ASSERT_NE(pane(1), nullptr);
+    EXPECT_EQ(TextOf(pane(1), "static_txt_me"), "[S1]丙");
+    EXPECT_EQ(Digits(pane(1), digitNames), std::string(7, ' '));
 }
 
 TEST_F(RankingWindow, TheSkillMultiKillAndFightPowerPanesFillTheirRows)
@@ -398,6 +410,34 @@ TEST_F(RankingWindow, TheSkillMultiKillAndFightPowerPanesFillTheirRows)
     EXPECT_EQ(TextOf(right(), "static_txt_dcdd1"), "");
     EXPECT_EQ(TextOf(right(), "static_txt_dzdd2"), "(120,45)");
     EXPECT_EQ(TextOf(right(), "static_txt_jsgw"), "layout static_txt_jsgw");
+}
+
+TEST_F(RankingWindow, TheMultiKillPaneNamesItsMonsterAndReportsOneWithoutATemplate)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
+    ChooseTab(BoxOfType(5));
+    const struct {
+        int monster;
+        std::string shown;
+        int reports;
+    } cases[] = {
+        {kKillMonster, "山贼头目", 0},
+        {7777, "layout static_txt_jsgw", 1},
+        {0, "layout static_txt_jsgw", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monster);
+        loopback::RankingSnapshot s = Full(5, "[S1]甲");
+        s.killPlace[1] = c.monster;
+        const int before = Lines("Report.zip", kReport);
+        Deliver(MsgId::kRankingReply, Reply(0, 5, {{s}}));
+        const auto& kids = m_list->GetMidForm(2)->getChildren();
+        Dax::CWidgetForm* pane = kids.empty() ? nullptr : dynamic_cast<Dax::CWidgetForm*>(kids.front());
+        ASSERT_NE(pane, nullptr) << "the pane stands without its monster";
+        EXPECT_EQ(TextOf(pane, "static_txt_jsgw"), c.shown);
+        EXPECT_EQ(Lines("Report.zip", kReport) - before, c.reports);
+    }
 }
 
 TEST_F(RankingWindow, TheEquipmentPaneShowsWornPiecesInTheSlotsOfTheirKindAndTheirTips)

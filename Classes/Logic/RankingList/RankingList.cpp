@@ -990,14 +990,16 @@ void CRankingList::_ShowInfoMKInfo(CWidgetForm* form)
     place->SetText("(" + Decimal(mk->nEvencutmapx) + "," + Decimal(mk->nEvencutmapy) + ")");
     CTempletMgr* templates = CTempletMgr::GetInstance();
     const CEntity* tpl =
-        templates && mk->nEvencutmonid > 0
+        templates
             ? dynamic_cast<const CEntity*>(templates->GetTempletObj(ECT_MONSTER, static_cast<unsigned int>(mk->nEvencutmonid)))
             : nullptr;
-    if (tpl)
+    if (tpl) {
         monster->SetText(tpl->GetName());
-    else
+    } else {
+        ReportNoFileInfo("%s", kReport);
         Sarnik::CLog::Log(kLog, "get the last multi kill monster infor failed.monsterid:%lld, playerId:%lld",
                           static_cast<long long>(mk->nEvencutmonid), static_cast<long long>(mk->llPlayerid));
+    }
 }
 
 void CRankingList::_ShowInfoSkillInfo(CWidgetForm* form)

@@ -5,6 +5,7 @@
 #include "RankingKit.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "Engine/Sprite.h"
@@ -87,7 +88,7 @@ protected:
         fixtures::AppendWorldEffects(folders, records);
         fixtures::EffectRecord effect;
         effect.key = "uer/8";
-        effect.action = 3;
+        effect.action = m_effectAction;
         effect.blend = 1;
         effect.scale = 1.5;
         records.push_back(effect);
@@ -128,6 +129,8 @@ protected:
         m_random = [shared, next]() -> long { return *next < shared->size() ? (*shared)[(*next)++] : 0; };
     }
     std::map<std::string, std::set<std::string>> m_omit;
+    // The effect table's action of the replay's effect.
+    int m_effectAction = 3;
 };
 
 TEST_F(ArenaFight, AReplyThatDoesNotReadWholeIsDroppedAndTheReplayLetGo)
@@ -236,6 +239,20 @@ TEST_F(ArenaFight, EachFigureShowsTheDamageItTookAndAtMostOneStepRunsAFrame)
     ui->update(0.f);
     EXPECT_EQ(ui->GetRoundsLeft(), 3.f);
     EXPECT_NEAR(CzhandouUI::GetSecondCounter(), 0.5f, 1e-5f);
+}
+
+TEST_F(ArenaFight, AnEffectActionAtTheTopOfTheTableRangeIsPlayedAsTheLastActionThere)
+{
+    // The largest action the table can hold: there is none after it, so the effect plays
+    // that one and the replay goes on.
+    m_effectAction = std::numeric_limits<int>::max();
+    ASSERT_NO_FATAL_FAILURE(EnterArena());
+    std::unique_ptr<CzhandouUI> ui = Replay(FightReply(1));
+    ASSERT_NE(ui->GetHeroEffect(), nullptr);
+    ASSERT_NE(ui->GetHeroEffect()->GetAnimation(), nullptr);
+    EXPECT_EQ(ui->GetHeroEffect()->GetAnimation()->GetCurAniId(), std::numeric_limits<int>::max());
+    Step(*ui);
+    EXPECT_EQ(ui->GetRoundsLeft(), 4.f);
 }
 
 TEST_F(ArenaFight, DigitsAreDrawnFromTheirFramesWithTheMinusLookedUpLikeADigit)

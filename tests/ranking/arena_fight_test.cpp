@@ -439,12 +439,27 @@ TEST_F(ArenaFight, AMountedFigureWearsTheMountOfItsLevelItsCloakAndItsMountWeapo
         EXPECT_EQ(folder(figure, EDressUp_HorseWeapon), c.weapon);
         EXPECT_EQ(folder(figure, EDressUp_Body), "animation/playerride/1/") << "the default body, riding";
     }
-    // A mount without its grade record is not dressed.
-    CLWAnimationShow* figure = CLWAnimationShow::CreateWithFile("animation/playerwalk/21/");
-    Dax::SPlayerAppearInfo look;
-    look.nHorseId = 3;
-    CzhandouUI::ChangeHorse(figure, look);
-    EXPECT_EQ(folder(figure, EDressUp_MountUp), "-");
+    // The grade record is looked up by the id's low byte, as the grade byte of the table:
+    // a listed player's 32-bit mount id above 255 still finds it.
+    struct Grade {
+        int horse;
+        std::string mountUp;
+    };
+    const Grade grades[] = {
+        {3, "-"},                       // no grade 3 in the table: not dressed
+        {0x101, "animation/mountup/0/"}, // grade 1
+        {0x10A, "animation/mountup/0/"}, // grade 10
+        {0x103, "-"},
+    };
+    for (const Grade& g : grades) {
+        SCOPED_TRACE(g.horse);
+        CLWAnimationShow* figure = CLWAnimationShow::CreateWithFile("animation/playerwalk/21/");
+        ASSERT_NE(figure, nullptr);
+        Dax::SPlayerAppearInfo look;
+        look.nHorseId = g.horse;
+        CzhandouUI::ChangeHorse(figure, look);
+        EXPECT_EQ(folder(figure, EDressUp_MountUp), g.mountUp);
+    }
 }
 
 TEST_F(ArenaFight, ABodyOrWeaponWithoutItsLookFallsBackAndAMissingPictureIsOfferedOrTold)

@@ -476,9 +476,8 @@ void CzhandouUI::ChangeWeapon(CLWAnimationShow* figure, const SPlayerAppearInfo&
 void CzhandouUI::ChangeHorse(CLWAnimationShow* figure, const SPlayerAppearInfo& look)
 {
     CHorseDataMgr* horses = CHorseDataMgr::GetInstance();
-    const SHorseBasic* basic = horses && look.nHorseId >= 0 && look.nHorseId <= 255
-                                   ? horses->GetHorseBasic(static_cast<char>(look.nHorseId))
-                                   : nullptr;
+    // The table keys its records by a grade byte: the id's low byte.
+    const SHorseBasic* basic = horses ? horses->GetHorseBasic(static_cast<char>(look.nHorseId & 0xFF)) : nullptr;
     if (!figure || !basic) return;
     std::string model = std::to_string(basic->nLookId);
     if (look.nHorseLevel > 99)

@@ -387,15 +387,31 @@ TEST_F(ArenaFight, TheResultTellsAWinOnlyForOneAndItsTextsAreNeverFormats)
         dialog.Destroy();
         EXPECT_EQ(Window("QX_jieshu"), nullptr);
     }
-    // A message short of the four values shows nothing and lets the dialog go.
-    TakeHandled();
-    CResult dialog;
-    const std::string cut = IntsPayload({1, 2, 3});
-    Dax::CDataParse in(cut.data(), static_cast<unsigned int>(cut.size()));
-    dialog.Init(in);
-    EXPECT_EQ(dialog.GetWindow(), nullptr);
-    Frames(2);
-    EXPECT_EQ(HandledCount(MsgId::kArenaResultClose), 1u);
+    // A message short of the four values reads the missing ones as 0, as it does the fields
+    // after them, and the dialog shows what it read.
+    struct Short {
+        std::string payload;
+        std::string outcome, value4, value3;
+    };
+    const Short shorts[] = {
+        {IntsPayload({1, 2, 3}), T(111100047), "%s%n0%d", "声望3"},
+        {std::string(), T(111100048), "%s%n0%d", "声望0"},
+    };
+    for (const Short& c : shorts) {
+        SCOPED_TRACE(c.payload.size());
+        TakeHandled();
+        CResult dialog;
+        const std::string& cut = c.payload;
+        Dax::CDataParse in(cut.empty() ? nullptr : cut.data(), static_cast<unsigned int>(cut.size()));
+        dialog.Init(in);
+        ASSERT_NE(dialog.GetWindow(), nullptr);
+        EXPECT_EQ(Text(dialog.GetWindow(), "StaticText5"), c.outcome);
+        EXPECT_EQ(Text(dialog.GetWindow(), "StaticText7"), c.value4);
+        EXPECT_EQ(Text(dialog.GetWindow(), "StaticText8"), c.value3);
+        Frames(2);
+        EXPECT_EQ(HandledCount(MsgId::kArenaResultClose), 0u) << "it stays until a button closes it";
+        dialog.Destroy();
+    }
 }
 
 TEST_F(ArenaFight, AMountedFigureWearsTheMountOfItsLevelItsCloakAndItsMountWeapon)

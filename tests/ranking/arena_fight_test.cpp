@@ -5,6 +5,7 @@
 #include "RankingKit.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "Engine/Sprite.h"
@@ -87,7 +88,7 @@ protected:
         fixtures::AppendWorldEffects(folders, records);
         fixtures::EffectRecord effect;
         effect.key = "uer/8";
-        effect.action = 3;
+        effect.action = m_effectAction;
         effect.blend = 1;
         effect.scale = 1.5;
         records.push_back(effect);
@@ -128,6 +129,8 @@ protected:
         m_random = [shared, next]() -> long { return *next < shared->size() ? (*shared)[(*next)++] : 0; };
     }
     std::map<std::string, std::set<std::string>> m_omit;
+    // The effect table's action of the replay's effect.
+    int m_effectAction = 3;
 };
 
 TEST_F(ArenaFight, AReplyThatDoesNotReadWholeIsDroppedAndTheReplayLetGo)
@@ -236,6 +239,20 @@ TEST_F(ArenaFight, EachFigureShowsTheDamageItTookAndAtMostOneStepRunsAFrame)
     ui->update(0.f);
     EXPECT_EQ(ui->GetRoundsLeft(), 3.f);
     EXPECT_NEAR(CzhandouUI::GetSecondCounter(), 0.5f, 1e-5f);
+}
+
+TEST_F(ArenaFight, AnEffectActionAtTheTopOfTheTableRangeIsPlayedAsTheLastActionThere)
+{
+    // The largest action the table can hold: there is none after it, so the effect plays
+    // that one and the replay goes on.
+    m_effectAction = std::numeric_limits<int>::max();
+    ASSERT_NO_FATAL_FAILURE(EnterArena());
+    std::unique_ptr<CzhandouUI> ui = Replay(FightReply(1));
+    ASSERT_NE(ui->GetHeroEffect(), nullptr);
+    ASSERT_NE(ui->GetHeroEffect()->GetAnimation(), nullptr);
+    EXPECT_EQ(ui->GetHeroEffect()->GetAnimation()->GetCurAniId(), std::numeric_limits<int>::max());
+    Step(*ui);
+    EXPECT_EQ(ui->GetRoundsLeft(), 4.f);
 }
 
 TEST_F(ArenaFight, DigitsAreDrawnFromTheirFramesWithTheMinusLookedUpLikeADigit)
@@ -370,15 +387,31 @@ TEST_F(ArenaFight, TheResultTellsAWinOnlyForOneAndItsTextsAreNeverFormats)
         dialog.Destroy();
         EXPECT_EQ(Window("QX_jieshu"), nullptr);
     }
-    // A message short of the four values shows nothing and lets the dialog go.
-    TakeHandled();
-    CResult dialog;
-    const std::string cut = IntsPayload({1, 2, 3});
-    Dax::CDataParse in(cut.data(), static_cast<unsigned int>(cut.size()));
-    dialog.Init(in);
-    EXPECT_EQ(dialog.GetWindow(), nullptr);
-    Frames(2);
-    EXPECT_EQ(HandledCount(MsgId::kArenaResultClose), 1u);
+    // A message short of the four values reads the missing ones as 0, as it does the fields
+    // after them, and the dialog shows what it read.
+    struct Short {
+        std::string payload;
+        std::string outcome, value4, value3;
+    };
+    const Short shorts[] = {
+        {IntsPayload({1, 2, 3}), T(111100047), "%s%n0%d", "声望3"},
+        {std::string(), T(111100048), "%s%n0%d", "声望0"},
+    };
+    for (const Short& c : shorts) {
+        SCOPED_TRACE(c.payload.size());
+        TakeHandled();
+        CResult dialog;
+        const std::string& cut = c.payload;
+        Dax::CDataParse in(cut.empty() ? nullptr : cut.data(), static_cast<unsigned int>(cut.size()));
+        dialog.Init(in);
+        ASSERT_NE(dialog.GetWindow(), nullptr);
+        EXPECT_EQ(Text(dialog.GetWindow(), "StaticText5"), c.outcome);
+        EXPECT_EQ(Text(dialog.GetWindow(), "StaticText7"), c.value4);
+        EXPECT_EQ(Text(dialog.GetWindow(), "StaticText8"), c.value3);
+        Frames(2);
+        EXPECT_EQ(HandledCount(MsgId::kArenaResultClose), 0u) << "it stays until a button closes it";
+        dialog.Destroy();
+    }
 }
 
 TEST_F(ArenaFight, AMountedFigureWearsTheMountOfItsLevelItsCloakAndItsMountWeapon)
@@ -422,12 +455,27 @@ TEST_F(ArenaFight, AMountedFigureWearsTheMountOfItsLevelItsCloakAndItsMountWeapo
         EXPECT_EQ(folder(figure, EDressUp_HorseWeapon), c.weapon);
         EXPECT_EQ(folder(figure, EDressUp_Body), "animation/playerride/1/") << "the default body, riding";
     }
-    // A mount without its grade record is not dressed.
-    CLWAnimationShow* figure = CLWAnimationShow::CreateWithFile("animation/playerwalk/21/");
-    Dax::SPlayerAppearInfo look;
-    look.nHorseId = 3;
-    CzhandouUI::ChangeHorse(figure, look);
-    EXPECT_EQ(folder(figure, EDressUp_MountUp), "-");
+    // The grade record is looked up by the id's low byte, as the grade byte of the table:
+    // a listed player's 32-bit mount id above 255 still finds it.
+    struct Grade {
+        int horse;
+        std::string mountUp;
+    };
+    const Grade grades[] = {
+        {3, "-"},                       // no grade 3 in the table: not dressed
+        {0x101, "animation/mountup/0/"}, // grade 1
+        {0x10A, "animation/mountup/0/"}, // grade 10
+        {0x103, "-"},
+    };
+    for (const Grade& g : grades) {
+        SCOPED_TRACE(g.horse);
+        CLWAnimationShow* figure = CLWAnimationShow::CreateWithFile("animation/playerwalk/21/");
+        ASSERT_NE(figure, nullptr);
+        Dax::SPlayerAppearInfo look;
+        look.nHorseId = g.horse;
+        CzhandouUI::ChangeHorse(figure, look);
+        EXPECT_EQ(folder(figure, EDressUp_MountUp), g.mountUp);
+    }
 }
 
 TEST_F(ArenaFight, ABodyOrWeaponWithoutItsLookFallsBackAndAMissingPictureIsOfferedOrTold)

@@ -23,19 +23,14 @@ const char* const CResult::kLayout = "ui/QX_jieshu.ui";
 
 bool CResult::SResSweepChallengeResultToClient::Update(CDataParse& in)
 {
-    SResSweepChallengeResultToClient read;
-    read.nResult = in.ReadINT();
-    read.nValue2 = in.ReadINT();
-    read.nValue3 = in.ReadINT();
-    read.nValue4 = in.ReadINT();
-    if (in.Failed()) return false;
-    // The dialog's own message stops here: what a longer one carries is read on a copy,
-    // zeros past its end.
-    CDataParse rest = in;
-    read.nValue5 = rest.ReadINT();
-    read.llValue6 = rest.ReadINT();
-    read.llValue7 = rest.ReadINT_64();
-    *this = read;
+    // The replay's message holds the first four; every field past its end reads as 0.
+    nResult = in.ReadINT();
+    nValue2 = in.ReadINT();
+    nValue3 = in.ReadINT();
+    nValue4 = in.ReadINT();
+    nValue5 = in.ReadINT();
+    llValue6 = in.ReadINT();
+    llValue7 = in.ReadINT_64();
     return true;
 }
 
@@ -45,12 +40,7 @@ CResult::~CResult() { Destroy(); }
 
 void CResult::Init(CDataParse& parser)
 {
-    if (!m_record.Update(parser)) {
-        ReportNoFileInfo("%s", "the fight result is short: dropped");
-        // Nothing to show: the hub lets the dialog go.
-        ::SendMsg(MsgId::kArenaResultClose, nullptr, 0);
-        return;
-    }
+    m_record.Update(parser);
     if (!m_window.Load(kLayout)) {
         ReportNoFileInfo("%s cannot be read", kLayout);
         ::SendMsg(MsgId::kArenaResultClose, nullptr, 0);

@@ -25,8 +25,7 @@ public:
         int nValue5 = 0;
         long long llValue6 = 0;
         unsigned long long llValue7 = 0;
-        // The four values the dialog needs, then what else the payload holds; false
-        // when the four are not there.
+        // Every field in order; what the payload does not hold reads as 0. Always true.
         bool Update(CDataParse& in);
     };
 

@@ -1,5 +1,6 @@
 #include "Logic/Challenge/zhandouUI.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -276,7 +277,9 @@ COneAnimationShow* CzhandouUI::_MakeEffect(CLWAnimationShow* figure, int mirror)
     if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance()) effects->GetEffectInfoByKey(kEffect, info);
     COneAnimationShow* effect = COneAnimationShow::CreateWithFile(std::string("animation/effect/") + kEffect + "/");
     if (!effect) return nullptr;
-    effect->SetAnimation(info.ActionID + 1, 0, -1, mirror, 0.2f);
+    // The action after the table's; the largest value the table holds has none after it.
+    const int action = info.ActionID < std::numeric_limits<int>::max() ? info.ActionID + 1 : info.ActionID;
+    effect->SetAnimation(action, 0, -1, mirror, 0.2f);
     effect->setScale(info.Scale);
     if (info.Blend == 1) effect->setBlendFunc(engine::BlendFunc(kOneMinusDstColour, engine::BlendFunc::kOne));
     effect->setVisible(true);
@@ -473,9 +476,8 @@ void CzhandouUI::ChangeWeapon(CLWAnimationShow* figure, const SPlayerAppearInfo&
 void CzhandouUI::ChangeHorse(CLWAnimationShow* figure, const SPlayerAppearInfo& look)
 {
     CHorseDataMgr* horses = CHorseDataMgr::GetInstance();
-    const SHorseBasic* basic = horses && look.nHorseId >= 0 && look.nHorseId <= 255
-                                   ? horses->GetHorseBasic(static_cast<char>(look.nHorseId))
-                                   : nullptr;
+    // The table keys its records by a grade byte: the id's low byte.
+    const SHorseBasic* basic = horses ? horses->GetHorseBasic(static_cast<char>(look.nHorseId & 0xFF)) : nullptr;
     if (!figure || !basic) return;
     std::string model = std::to_string(basic->nLookId);
     if (look.nHorseLevel > 99)

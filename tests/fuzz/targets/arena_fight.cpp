@@ -1,6 +1,6 @@
 // The arena's fight messages: the first byte chooses the reader, the rest is the payload.
 //   0: the fight reply (177102), read whole or refused with the record as it was;
-//   1: the result dialog's message (client 46), its four values whole or refused.
+//   1: the result dialog's message (client 46), every field read, zeros past the end.
 
 #include "FuzzSupport.h"
 #include "Logic/Challenge/Result.h"
@@ -28,12 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     } else {
         Dax::CResult::SResSweepChallengeResultToClient result;
-        if (result.Update(in)) {
-            fuzz::Check(n >= 16, "a result taken holds its four values");
-            fuzz::Reached();
-        } else {
-            fuzz::Check(n < 16 && result.nResult == -1, "a short result leaves the record");
-        }
+        fuzz::Check(result.Update(in), "a result is always taken");
+        // Past the end every field reads as 0.
+        fuzz::Check(n >= 4 || result.nResult == 0, "a result without its first value reads 0");
+        fuzz::Check(n >= 16 || result.nValue4 == 0, "a result without its fourth value reads 0");
+        fuzz::Check(n >= 36 || result.llValue7 == 0, "a result without its last field reads 0");
+        fuzz::Reached();
     }
     fuzz::AfterInput();
     return 0;

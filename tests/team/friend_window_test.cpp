@@ -273,6 +273,33 @@ TEST_F(FriendWindow, ARowTapOpensTheMenuAndTheDeleteWaitsForTheServer)
     EXPECT_EQ(Text(Window(kWindow), "currency_labelframe111"), T(101620008) + "\n (1/50)");
 }
 
+// Closing raises the close event whether or not the window was open: through 10047 and
+// when the lists go, here replaced by a second instance.
+TEST_F(FriendWindow, ClosingRaisesTheCloseEventWhetherTheWindowWasOpenOrNot)
+{
+    TakeOperations();
+    Post(MsgId::kFriendPanelClose);
+    Frames(2);
+    EXPECT_EQ(TakeOperations(), (std::vector<std::pair<int, int>>{{1005, 2}})) << "10047 on a closed window";
+
+    for (bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        if (open) {
+            ASSERT_NE(Open(), nullptr);
+            Select(1);
+        }
+        TakeOperations();
+        Dax::CFriendsLogic* older = Friends();
+        Dax::CFriendsLogic* newer = new Dax::CFriendsLogic();
+        EXPECT_EQ(Friends(), newer);
+        EXPECT_NE(Friends(), older);
+        EXPECT_EQ(TakeOperations(), (std::vector<std::pair<int, int>>{{1005, 2}}));
+        Frames(1);
+        EXPECT_EQ(Window(kWindow), nullptr);
+        EXPECT_EQ(Friends()->GetSelectedType(), 0);
+    }
+}
+
 TEST_F(FriendWindow, TheAddAndCloseButtonsPostTheirMessages)
 {
     Dax::CWidgetForm* window = Open();

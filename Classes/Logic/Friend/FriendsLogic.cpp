@@ -167,10 +167,7 @@ void CFriendsLogic::TakeOver(CFriendsLogic* older)
 
 CFriendsLogic::~CFriendsLogic()
 {
-    if (_IsOpen())
-        CloseUI();
-    m_window.Close();
-    RemoveForm();
+    CloseUI();
 }
 
 void CFriendsLogic::InitArrayTypeName()
@@ -448,14 +445,12 @@ void CFriendsLogic::OpenUI()
 
 void CFriendsLogic::CloseUI()
 {
-    const bool wasOpen = _IsOpen();
     m_window.Close();
     RemoveForm();
     m_pSelColorLayer = nullptr;
     m_mapRealPos.clear();
     m_nSelectedType = 0;
-    if (wasOpen)
-        RaiseOperation(2);
+    RaiseOperation(2);
 }
 
 void CFriendsLogic::InitUI()

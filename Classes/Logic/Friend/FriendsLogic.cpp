@@ -552,8 +552,10 @@ void CFriendsLogic::GetShowFriends(std::map<int, FriendData>& shown)
     for (const auto& entry : list->second) {
         if (!m_bShowOffline && entry.second.nState == 0)
             continue;
+        // The slot the entry is filed under: an update of the player wherever he is
+        // listed merges its own slot byte into the record.
         shown.emplace(index, entry.second);
-        m_mapRealPos[index] = entry.second.nSlot;
+        m_mapRealPos[index] = entry.first;
         ++index;
     }
 }

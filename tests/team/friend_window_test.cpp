@@ -273,6 +273,56 @@ TEST_F(FriendWindow, ARowTapOpensTheMenuAndTheDeleteWaitsForTheServer)
     EXPECT_EQ(Text(Window(kWindow), "currency_labelframe111"), T(101620008) + "\n (1/50)");
 }
 
+// An update for a player wherever he is listed carries a slot byte of its own, which the
+// merge takes into the record; the row still leads to the entry it was drawn from.
+TEST_F(FriendWindow, ARowUpdatedWithAnotherSlotStillLeadsToItsOwnPlayer)
+{
+    Read(MsgId::kFriendsList, FriendsListPayloadOf({Friend(101, "甲", 5, 1, 0), Friend(102, "乙", 5, 1, 5)}));
+    ASSERT_NE(Open(), nullptr);
+    // List byte 0: no list, an update of player 102, whose slot byte says 0.
+    Read(MsgId::kFriendAdded, loopback::FriendAddedPayload(0, Friend(102, "乙新", 6, 0, 0)));
+    ASSERT_EQ(BuiltRows(), (std::map<int, std::string>{{0, "甲"}, {1, "乙新"}}));
+
+    Dax::CInterfaceFunEx* menu = Dax::CInterfaceFunEx::GetInstance();
+    ASSERT_NE(menu, nullptr);
+    Friends()->OnFriendItemClick(RowAt(1));
+    Frames(1);
+    EXPECT_EQ(menu->GetPlayerId(), 102u) << "the menu of the row tapped, not of slot 0";
+
+    // Scrolled out and back in, the row is drawn from the same entry.
+    Friends()->CallBackFriendsAreaScroll(1, -1);
+    ASSERT_EQ(BuiltRows().count(1), 0u);
+    Friends()->CallBackFriendsAreaScroll(-1, 1);
+    EXPECT_EQ(BuiltRows(), (std::map<int, std::string>{{0, "甲"}, {1, "乙新"}}));
+}
+
+// Closing raises the close event whether or not the window was open: through 10047 and
+// when the lists go, here replaced by a second instance.
+TEST_F(FriendWindow, ClosingRaisesTheCloseEventWhetherTheWindowWasOpenOrNot)
+{
+    TakeOperations();
+    Post(MsgId::kFriendPanelClose);
+    Frames(2);
+    EXPECT_EQ(TakeOperations(), (std::vector<std::pair<int, int>>{{1005, 2}})) << "10047 on a closed window";
+
+    for (bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        if (open) {
+            ASSERT_NE(Open(), nullptr);
+            Select(1);
+        }
+        TakeOperations();
+        Dax::CFriendsLogic* older = Friends();
+        Dax::CFriendsLogic* newer = new Dax::CFriendsLogic();
+        EXPECT_EQ(Friends(), newer);
+        EXPECT_NE(Friends(), older);
+        EXPECT_EQ(TakeOperations(), (std::vector<std::pair<int, int>>{{1005, 2}}));
+        Frames(1);
+        EXPECT_EQ(Window(kWindow), nullptr);
+        EXPECT_EQ(Friends()->GetSelectedType(), 0);
+    }
+}
+
 TEST_F(FriendWindow, TheAddAndCloseButtonsPostTheirMessages)
 {
     Dax::CWidgetForm* window = Open();

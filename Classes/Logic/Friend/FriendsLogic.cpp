@@ -167,10 +167,7 @@ void CFriendsLogic::TakeOver(CFriendsLogic* older)
 
 CFriendsLogic::~CFriendsLogic()
 {
-    if (_IsOpen())
-        CloseUI();
-    m_window.Close();
-    RemoveForm();
+    CloseUI();
 }
 
 void CFriendsLogic::InitArrayTypeName()
@@ -448,14 +445,12 @@ void CFriendsLogic::OpenUI()
 
 void CFriendsLogic::CloseUI()
 {
-    const bool wasOpen = _IsOpen();
     m_window.Close();
     RemoveForm();
     m_pSelColorLayer = nullptr;
     m_mapRealPos.clear();
     m_nSelectedType = 0;
-    if (wasOpen)
-        RaiseOperation(2);
+    RaiseOperation(2);
 }
 
 void CFriendsLogic::InitUI()
@@ -557,8 +552,10 @@ void CFriendsLogic::GetShowFriends(std::map<int, FriendData>& shown)
     for (const auto& entry : list->second) {
         if (!m_bShowOffline && entry.second.nState == 0)
             continue;
+        // The slot the entry is filed under: an update of the player wherever he is
+        // listed merges its own slot byte into the record.
         shown.emplace(index, entry.second);
-        m_mapRealPos[index] = entry.second.nSlot;
+        m_mapRealPos[index] = entry.first;
         ++index;
     }
 }

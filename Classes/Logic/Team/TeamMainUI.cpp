@@ -384,6 +384,17 @@ void CTeamMainUI::_ClearMemberPick()
         m_pOptions[kSee]->SetIsEnable(false);
 }
 
+int CTeamMainUI::_PickedSlot(const CRoleTeam& team) const
+{
+    if (m_nSelectSlot == -1 || team.GetMemberIDByIndex(m_nSelectSlot) == m_llSelectMember)
+        return m_nSelectSlot;
+    const std::vector<STeamMemberInfo>& list = team.GetMemberInfoVec();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].llPlayerId == m_llSelectMember)
+            return static_cast<int>(i);
+    return static_cast<int>(list.size());
+}
+
 void CTeamMainUI::_UpdateOptionAreaBtnState(unsigned char mode)
 {
     if (!CLanguageWords::GetInstance())
@@ -463,18 +474,19 @@ void CTeamMainUI::_FireBtnClicked(CWidget* widget)
         return;
     }
     const int count = static_cast<int>(team->GetMemberInfoVec().size());
-    if (m_nSelectSlot == -1)
+    const int slot = _PickedSlot(*team);
+    if (slot == -1)
         _Notice(101520015);
-    else if (m_nSelectSlot == 0)
+    else if (slot == 0)
         _Notice(101520022);
-    else if (m_nSelectSlot >= count)
+    else if (slot >= count)
         _Notice(101520023);
-    else if (team->GetMemberIDByIndex(m_nSelectSlot) == 0)
+    else if (team->GetMemberIDByIndex(slot) == 0)
         _Notice(101520018);
     else {
         CDataBuff confirm;
         confirm.PushInt(static_cast<int>(MsgId::kTeamRemove));
-        confirm.PushUInt64(team->GetMemberIDByIndex(m_nSelectSlot));
+        confirm.PushUInt64(team->GetMemberIDByIndex(slot));
         confirm.PushChar(0);
         confirm.PushString(UIText(101520024));
         ::SendMsg(MsgId::kTeamConfirmOpen, confirm.GetData(), static_cast<unsigned int>(confirm.GetLength()));
@@ -498,19 +510,20 @@ void CTeamMainUI::_AppointBtnClicked(CWidget* widget)
     if (captain == 0 || captain != hero->GetEntityID())
         return;
     const int count = static_cast<int>(team->GetMemberInfoVec().size());
-    if (m_nSelectSlot == -1)
+    const int slot = _PickedSlot(*team);
+    if (slot == -1)
         _Notice(101520015);
-    else if (m_nSelectSlot == 0)
+    else if (slot == 0)
         _Notice(101520016);
-    else if (m_nSelectSlot >= count)
+    else if (slot >= count)
         _Notice(101520017);
-    else if (team->GetMemberIDByIndex(m_nSelectSlot) == 0)
+    else if (team->GetMemberIDByIndex(slot) == 0)
         _Notice(101520018);
     else {
         CDataBuff request;
         request.PushInt(static_cast<int>(MsgId::kTeamAppoint));
         request.PushUInt64(hero->GetTroopID());
-        request.PushUInt64(team->GetMemberIDByIndex(m_nSelectSlot));
+        request.PushUInt64(team->GetMemberIDByIndex(slot));
         SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
         m_nSelectSlot = -1;
         m_llSelectMember = 0;
@@ -530,7 +543,7 @@ void CTeamMainUI::_AddFriendBtnClicked(CWidget* widget)
     CFriendsLogic* friends = CFriendsLogic::GetInstance();
     if (!team || !hero || !friends)
         return;
-    const unsigned long long id = team->GetMemberIDByIndex(m_nSelectSlot);
+    const unsigned long long id = team->GetMemberIDByIndex(_PickedSlot(*team));
     if (id == hero->GetEntityID())
         _Notice(101520014);
     else
@@ -546,7 +559,7 @@ void CTeamMainUI::_SeeBtnClicked(CWidget* widget)
         return;
     }
     if (CRoleTeam* team = CRoleTeam::GetInstance())
-        _SendPlayerRecord(team->GetMemberIDByIndex(m_nSelectSlot));
+        _SendPlayerRecord(team->GetMemberIDByIndex(_PickedSlot(*team)));
 }
 
 void CTeamMainUI::_CheckGird1Click(CWidget* widget)

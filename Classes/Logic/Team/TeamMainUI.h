@@ -19,6 +19,7 @@ namespace Dax {
 class CButton;
 class CCheckbox;
 class CIcon;
+class CRoleTeam;
 class CScrollWidget;
 class CStaticImage;
 class CStaticText;
@@ -162,6 +163,9 @@ private:
     void _FollowTeamPick();
     void _FollowPlayerPick();
     void _ClearMemberPick();
+    // Where the picked member stands in the team's list now, which may have changed
+    // since the last redraw: -1 when none is picked, the list's size when he left it.
+    int _PickedSlot(const CRoleTeam& team) const;
     void _ClearTeamPick();
     void _ClearPlayerPick();
     static void _SendEmptyString(unsigned int id);

@@ -256,11 +256,12 @@ TEST_F(TeamWindow, APickFollowsItsMemberThroughANewListOrGoesWithHim)
     Members(77, CaptainsTeam());
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     ASSERT_NO_FATAL_FAILURE(Pick(2));  // 902
-    // The server reorders the team: 902 now in slot 2.
+    // The server reorders the team: 902 now in slot 2. A refill hides every highlight;
+    // the pick stays on him without one.
     Members(77, {Member(kHero, "我", 20), Member(902, "乙", 22), Member(901, "甲", 21), Member(903, "丙", 23)});
     EXPECT_EQ(Main()->GetSelectedSlot(), 1);
-    EXPECT_TRUE(Shown("party_icon_mcbjt2"));
-    EXPECT_FALSE(Shown("party_icon_mcbjt3"));
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_FALSE(Shown(("party_icon_mcbjt" + std::to_string(s)).c_str())) << s;
     EXPECT_TRUE(Enabled("currency_btn216"));
     TakeHandled();
     Tap(Button("currency_btn212"));
@@ -268,6 +269,13 @@ TEST_F(TeamWindow, APickFollowsItsMemberThroughANewListOrGoesWithHim)
     EXPECT_EQ(Confirms(), (std::vector<Confirm>{{MsgId::kTeamRemove, 902, 0, T(101520024)}}));
     Post(MsgId::kTeamConfirmClose);
     Frames(1);
+
+    // His own portrait turns view off; a refill turns it on again, as for any pick.
+    ASSERT_NO_FATAL_FAILURE(Pick(0));
+    EXPECT_FALSE(Enabled("currency_btn216"));
+    Members(77, {Member(kHero, "我", 20), Member(902, "乙", 22), Member(901, "甲", 21), Member(903, "丙", 23)});
+    EXPECT_EQ(Main()->GetSelectedSlot(), 0);
+    EXPECT_TRUE(Enabled("currency_btn216"));
 
     // 903 picked, then a list without him: no pick, view off, kick asks for one.
     ASSERT_NO_FATAL_FAILURE(Pick(3));

@@ -358,20 +358,17 @@ void CTeamMainUI::_UpdateUI()
         _SetShowFlag(false);
         _SetExpHpShowFlag(false);
     }
-    // The pick follows its member to his new slot, or goes with him.
+    // The pick follows its member to his new slot, or goes with him. It stays without a
+    // highlight (the refill hid them all); the option area has set view for it.
     int slot = -1;
     if (m_nSelectSlot >= 0)
         for (size_t i = 0; i < shown.size() && slot < 0; ++i)
             if (shown[i].llPlayerId == m_llSelectMember)
                 slot = static_cast<int>(i);
-    if (slot < 0) {
+    if (slot < 0)
         _ClearMemberPick();
-        return;
-    }
-    m_nSelectSlot = slot;
-    for (int s = 0; s < kSlots; ++s)
-        Show(m_slots[s].pHighlight, s == slot);
-    m_pOptions[kSee]->SetIsEnable(m_llSelectMember != hero->GetEntityID());
+    else
+        m_nSelectSlot = slot;
 }
 
 void CTeamMainUI::_ClearMemberPick()

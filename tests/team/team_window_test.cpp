@@ -5,6 +5,8 @@
 
 #include "TeamWindowKit.h"
 
+#include "Engine/Log.h"
+
 namespace teamtest {
 namespace {
 
@@ -460,6 +462,49 @@ TEST_F(TeamWindowBroken, AWindowMissingAWidgetClosesItselfWithBothStates)
     EXPECT_GE(HandledCount(MsgId::kTeamWindowClose), 1u);
     EXPECT_EQ(m_events.operators, (std::vector<std::pair<int, int>>{{1047, 2}})) << "the closing state alone";
 }
+
+// Whichever stage of the build lacks its widget, the window goes with one line in the
+// engine log and only the closing state.
+struct CutCase {
+    const char* what;
+    const char* widget;
+    const char* line;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.what; }
+
+class TeamWindowCut : public TeamWindowTest, public ::testing::WithParamInterface<CutCase> {
+protected:
+    void SetUp() override
+    {
+        m_cuts[uiw::kTeamWindowLayout].without = {GetParam().widget};
+        TeamWindowTest::SetUp();
+    }
+};
+
+TEST_P(TeamWindowCut, AWindowMissingAWidgetLogsOneLineAndGoes)
+{
+    engine::Log::clearEntries();
+    Post(MsgId::kRowTeamTap);
+    Frames(3);
+    EXPECT_EQ(Main(), nullptr);
+    EXPECT_EQ(W(), nullptr);
+    std::vector<std::string> lines;
+    for (const engine::Log::Entry& e : engine::Log::entries())
+        if (e.tag == "CTeamMainUI")
+            lines.push_back(e.text);
+    EXPECT_EQ(lines, std::vector<std::string>{GetParam().line});
+    EXPECT_EQ(m_events.operators, (std::vector<std::pair<int, int>>{{1047, 2}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, TeamWindowCut,
+    ::testing::Values(CutCase{"the frame's title", "static_txt_biaoti", "组队主UICTeamMainUI 有成员指针为NULL"},
+                      CutCase{"a tab box", "currency_btn503", "组队主UICTeamMainUI 有成员指针为NULL"},
+                      CutCase{"an option button of the my-team tab", "currency_btn214",
+                              "组队主UICTeamMainUI::_InitRoleTeam 有成员指针为NULL"},
+                      CutCase{"a button of the map-teams tab", "currency_btn2110",
+                              "组队主UICTeamMainUI 有成员指针为NULL"}));
 
 }  // namespace
 }  // namespace teamtest

@@ -360,6 +360,26 @@ TEST_F(TeamWindow, AButtonTappedBeforeTheRedrawActsOnWhomWasPicked)
     }
 }
 
+TEST_F(TeamWindow, APortraitTappedBeforeTheRedrawPicksWhomItShows)
+{
+    Members(77, CaptainsTeam());
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Dax::CWidgetForm* third = Main()->GetPortrait(2);  // 902
+    ASSERT_NE(third, nullptr);
+    const std::string list = loopback::TeamMembersPayload(
+        77, {Member(kHero, "我", 20), Member(902, "乙", 22), Member(901, "甲", 21), Member(903, "丙", 23)});
+    ASSERT_TRUE(Team()->MessageProc(MsgId::kTeamMembers, list.data(), static_cast<unsigned int>(list.size())));
+    m_events.marks.clear();
+    Main()->_SelectRoleTeam(third);
+    EXPECT_EQ(m_events.marks, (std::vector<std::pair<unsigned long long, int>>{{902, 2}}));
+    Frames(1);  // the redraw: 902 now in slot 2
+    EXPECT_EQ(Main()->GetSelectedSlot(), 1);
+    TakeHandled();
+    Tap(Button("currency_btn212"));
+    Frames(1);
+    EXPECT_EQ(Confirms(), (std::vector<Confirm>{{MsgId::kTeamRemove, 902, 0, T(101520024)}}));
+}
+
 TEST_F(TeamWindow, EachListMessageRedrawsAllThreeTabs)
 {
     Members(77, {Member(kHero, "我", 20), Member(901, "甲", 21)});

@@ -150,6 +150,7 @@ void CTeamMainUI::_ForgetWidgets()
     for (SSlot& slot : m_slots)
         slot = SSlot();
     std::fill(m_pPortrait, m_pPortrait + kSlots, nullptr);
+    std::fill(m_llPortraitMember, m_llPortraitMember + kSlots, 0ULL);
     std::fill(m_pBonusIcons, m_pBonusIcons + 2, nullptr);
     std::fill(m_pBonusOff, m_pBonusOff + 2, nullptr);
     std::fill(m_pBonusOn, m_pBonusOn + 2, nullptr);
@@ -415,7 +416,8 @@ void CTeamMainUI::_SelectRoleTeam(CWidget* widget)
         return;
     const int slot = StringToInt(widget->GetName().c_str());
     m_nSelectSlot = slot;
-    const unsigned long long id = team->GetMemberIDByIndex(slot);
+    const bool shown = slot >= 0 && slot < kSlots && m_pPortrait[slot];
+    const unsigned long long id = shown ? m_llPortraitMember[slot] : team->GetMemberIDByIndex(slot);
     m_llSelectMember = id;
     if (m_pOptions[kSee])
         m_pOptions[kSee]->SetIsEnable(id != HeroId());
@@ -635,6 +637,7 @@ void CTeamMainUI::_SetShowFlag(bool show)
         if (slot.pForm && m_pPortrait[i])
             slot.pForm->removeChild(m_pPortrait[i], true);
         m_pPortrait[i] = nullptr;
+        m_llPortraitMember[i] = 0;
         Show(slot.pForm, false);
         Show(slot.pCaptain, false);
         Show(slot.pFar, false);
@@ -664,6 +667,7 @@ bool CTeamMainUI::_InitMember(const STeamMemberInfo& entry, int index)
     portrait->SetEventListener(this, static_cast<WidgetCallBack>(&CTeamMainUI::_SelectRoleTeam));
     slot.pForm->addChild(portrait, -1);
     m_pPortrait[index] = portrait;
+    m_llPortraitMember[index] = entry.llPlayerId;
     if (!entry.strName.empty())
         slot.pName->SetText(entry.strName);
     slot.pLevel->SetText(std::to_string(entry.nLevel) + UIText(101520007));

@@ -193,6 +193,8 @@ private:
     CButton* m_pOptions[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};  // 211 .. 216
     SSlot m_slots[kSlots];
     CWidgetForm* m_pPortrait[kSlots] = {nullptr, nullptr, nullptr, nullptr};
+    // Whom each portrait shows: a tap picks him even when the list changed since.
+    unsigned long long m_llPortraitMember[kSlots] = {0, 0, 0, 0};
     CIcon* m_pBonusIcons[2] = {nullptr, nullptr};
     CStaticImage* m_pBonusOff[2] = {nullptr, nullptr};  // "party_btn_exp_u1", "party_btn_hp_u1"
     CStaticImage* m_pBonusOn[2] = {nullptr, nullptr};   // "party_btn_exp_d1", "party_btn_hp_d1"

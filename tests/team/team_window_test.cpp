@@ -5,6 +5,8 @@
 
 #include "TeamWindowKit.h"
 
+#include "Engine/Log.h"
+
 namespace teamtest {
 namespace {
 
@@ -38,19 +40,26 @@ protected:
         {
             return request == o.request && player == o.player && flag == o.flag && text == o.text;
         }
+        friend std::ostream& operator<<(std::ostream& os, const Confirm& c)
+        {
+            return os << c.request << " " << c.player << " " << c.flag << " " << c.text;
+        }
     };
+    static Confirm ReadConfirm(const std::string& p)
+    {
+        Dax::CDataParse in(p.data(), static_cast<unsigned int>(p.size()));
+        Confirm c;
+        c.request = in.ReadINT();
+        c.player = in.ReadINT_64();
+        c.flag = in.ReadINT8();
+        c.text = in.ReadString();
+        return c;
+    }
     std::vector<Confirm> Confirms()
     {
         std::vector<Confirm> seen;
-        for (const std::string& p : HandledOf(MsgId::kTeamConfirmOpen)) {
-            Dax::CDataParse in(p.data(), static_cast<unsigned int>(p.size()));
-            Confirm c;
-            c.request = in.ReadINT();
-            c.player = in.ReadINT_64();
-            c.flag = in.ReadINT8();
-            c.text = in.ReadString();
-            seen.push_back(c);
-        }
+        for (const std::string& p : HandledOf(MsgId::kTeamConfirmOpen))
+            seen.push_back(ReadConfirm(p));
         return seen;
     }
     std::vector<loopback::TeamMemberEntry> CaptainsTeam()
@@ -249,11 +258,12 @@ TEST_F(TeamWindow, APickFollowsItsMemberThroughANewListOrGoesWithHim)
     Members(77, CaptainsTeam());
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     ASSERT_NO_FATAL_FAILURE(Pick(2));  // 902
-    // The server reorders the team: 902 now in slot 2.
+    // The server reorders the team: 902 now in slot 2. A refill hides every highlight;
+    // the pick stays on him without one.
     Members(77, {Member(kHero, "我", 20), Member(902, "乙", 22), Member(901, "甲", 21), Member(903, "丙", 23)});
     EXPECT_EQ(Main()->GetSelectedSlot(), 1);
-    EXPECT_TRUE(Shown("party_icon_mcbjt2"));
-    EXPECT_FALSE(Shown("party_icon_mcbjt3"));
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_FALSE(Shown(("party_icon_mcbjt" + std::to_string(s)).c_str())) << s;
     EXPECT_TRUE(Enabled("currency_btn216"));
     TakeHandled();
     Tap(Button("currency_btn212"));
@@ -261,6 +271,13 @@ TEST_F(TeamWindow, APickFollowsItsMemberThroughANewListOrGoesWithHim)
     EXPECT_EQ(Confirms(), (std::vector<Confirm>{{MsgId::kTeamRemove, 902, 0, T(101520024)}}));
     Post(MsgId::kTeamConfirmClose);
     Frames(1);
+
+    // His own portrait turns view off; a refill turns it on again, as for any pick.
+    ASSERT_NO_FATAL_FAILURE(Pick(0));
+    EXPECT_FALSE(Enabled("currency_btn216"));
+    Members(77, {Member(kHero, "我", 20), Member(902, "乙", 22), Member(901, "甲", 21), Member(903, "丙", 23)});
+    EXPECT_EQ(Main()->GetSelectedSlot(), 0);
+    EXPECT_TRUE(Enabled("currency_btn216"));
 
     // 903 picked, then a list without him: no pick, view off, kick asks for one.
     ASSERT_NO_FATAL_FAILURE(Pick(3));
@@ -276,6 +293,91 @@ TEST_F(TeamWindow, APickFollowsItsMemberThroughANewListOrGoesWithHim)
     Frames(1);
     EXPECT_EQ(Notices(), (std::vector<std::string>{T(101520015), T(101520015)}));
     EXPECT_TRUE(Sent(MsgId::kTeamAppoint).empty());
+}
+
+// The team list can change a frame before the window redraws it (its 315 waits in the
+// queue); a button tapped in between still acts on the member picked on screen.
+TEST_F(TeamWindow, AButtonTappedBeforeTheRedrawActsOnWhomWasPicked)
+{
+    typedef void (Dax::CTeamMainUI::*Action)(Dax::CWidget*);
+    const std::vector<loopback::TeamMemberEntry> moved = {Member(kHero, "我", 20), Member(902, "乙", 22),
+                                                          Member(901, "甲", 21), Member(903, "丙", 23)};
+    const std::vector<loopback::TeamMemberEntry> gone = {Member(kHero, "我", 20), Member(901, "甲", 21),
+                                                         Member(903, "丙", 23)};
+    const std::string record0 = Str(fixtures::ByteWriter().U64(902).U8(0).bytes());
+    const std::string record1 = Str(fixtures::ByteWriter().U64(902).U8(1).bytes());
+    struct Case {
+        const char* what;
+        std::vector<loopback::TeamMemberEntry> members;
+        Action action;
+        const char* button;
+        std::vector<Confirm> confirms;
+        std::vector<std::string> appoint, view, befriend;
+        int notice;  // 0: none
+    } cases[] = {
+        {"kick, 902 moved to slot 2", moved, &Dax::CTeamMainUI::_FireBtnClicked, "currency_btn212",
+         {{MsgId::kTeamRemove, 902, 0, T(101520024)}}, {}, {}, {}, 0},
+        {"appoint, 902 moved to slot 2", moved, &Dax::CTeamMainUI::_AppointBtnClicked, "currency_btn214", {},
+         {Str(fixtures::ByteWriter().U64(77).U64(902).bytes())}, {}, {}, 0},
+        {"view, 902 moved to slot 2", moved, &Dax::CTeamMainUI::_SeeBtnClicked, "currency_btn216", {}, {},
+         {record0, record1}, {}, 0},
+        {"add friend, 902 moved to slot 2", moved, &Dax::CTeamMainUI::_AddFriendBtnClicked, "currency_btn215", {}, {},
+         {}, {Str(fixtures::ByteWriter().U8(1).U64(902).bytes())}, 0},
+        {"kick, 902 left", gone, &Dax::CTeamMainUI::_FireBtnClicked, "currency_btn212", {}, {}, {}, {}, 101520023},
+        {"appoint, 902 left", gone, &Dax::CTeamMainUI::_AppointBtnClicked, "currency_btn214", {}, {}, {}, {},
+         101520017},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Members(77, CaptainsTeam());
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ASSERT_NO_FATAL_FAILURE(Pick(2));  // 902
+        ForgetSent();
+        TakeHandled();
+        const std::string list = loopback::TeamMembersPayload(77, c.members);
+        ASSERT_TRUE(Team()->MessageProc(MsgId::kTeamMembers, list.data(), static_cast<unsigned int>(list.size())));
+        (Main()->*c.action)(Button(c.button));
+        EXPECT_EQ(Sent(MsgId::kTeamAppoint, c.appoint.size()), c.appoint);
+        EXPECT_EQ(Sent(MsgId::kPlayerRecordRequest, c.view.size()), c.view);
+        EXPECT_EQ(Sent(MsgId::kFriendAdd, c.befriend.size()), c.befriend);
+        Frames(1);
+        std::vector<Confirm> confirms;
+        std::vector<std::string> notices;
+        for (const hudtest::Handled& h : TakeHandled()) {
+            if (h.id == MsgId::kTeamConfirmOpen)
+                confirms.push_back(ReadConfirm(h.payload));
+            if (h.id == MsgId::kNoticeClient) {
+                Dax::CDataParse in(h.payload.data(), static_cast<unsigned int>(h.payload.size()));
+                in.ReadINT8();
+                notices.push_back(in.ReadString());
+            }
+        }
+        EXPECT_EQ(confirms, c.confirms);
+        EXPECT_EQ(notices, c.notice ? std::vector<std::string>{T(c.notice)} : std::vector<std::string>());
+        Post(MsgId::kTeamWindowClose);
+        Frames(1);
+        ASSERT_EQ(Main(), nullptr);
+    }
+}
+
+TEST_F(TeamWindow, APortraitTappedBeforeTheRedrawPicksWhomItShows)
+{
+    Members(77, CaptainsTeam());
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Dax::CWidgetForm* third = Main()->GetPortrait(2);  // 902
+    ASSERT_NE(third, nullptr);
+    const std::string list = loopback::TeamMembersPayload(
+        77, {Member(kHero, "我", 20), Member(902, "乙", 22), Member(901, "甲", 21), Member(903, "丙", 23)});
+    ASSERT_TRUE(Team()->MessageProc(MsgId::kTeamMembers, list.data(), static_cast<unsigned int>(list.size())));
+    m_events.marks.clear();
+    Main()->_SelectRoleTeam(third);
+    EXPECT_EQ(m_events.marks, (std::vector<std::pair<unsigned long long, int>>{{902, 2}}));
+    Frames(1);  // the redraw: 902 now in slot 2
+    EXPECT_EQ(Main()->GetSelectedSlot(), 1);
+    TakeHandled();
+    Tap(Button("currency_btn212"));
+    Frames(1);
+    EXPECT_EQ(Confirms(), (std::vector<Confirm>{{MsgId::kTeamRemove, 902, 0, T(101520024)}}));
 }
 
 TEST_F(TeamWindow, EachListMessageRedrawsAllThreeTabs)
@@ -380,6 +482,49 @@ TEST_F(TeamWindowBroken, AWindowMissingAWidgetClosesItselfWithBothStates)
     EXPECT_GE(HandledCount(MsgId::kTeamWindowClose), 1u);
     EXPECT_EQ(m_events.operators, (std::vector<std::pair<int, int>>{{1047, 2}})) << "the closing state alone";
 }
+
+// Whichever stage of the build lacks its widget, the window goes with one line in the
+// engine log and only the closing state.
+struct CutCase {
+    const char* what;
+    const char* widget;
+    const char* line;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.what; }
+
+class TeamWindowCut : public TeamWindowTest, public ::testing::WithParamInterface<CutCase> {
+protected:
+    void SetUp() override
+    {
+        m_cuts[uiw::kTeamWindowLayout].without = {GetParam().widget};
+        TeamWindowTest::SetUp();
+    }
+};
+
+TEST_P(TeamWindowCut, AWindowMissingAWidgetLogsOneLineAndGoes)
+{
+    engine::Log::clearEntries();
+    Post(MsgId::kRowTeamTap);
+    Frames(3);
+    EXPECT_EQ(Main(), nullptr);
+    EXPECT_EQ(W(), nullptr);
+    std::vector<std::string> lines;
+    for (const engine::Log::Entry& e : engine::Log::entries())
+        if (e.tag == "CTeamMainUI")
+            lines.push_back(e.text);
+    EXPECT_EQ(lines, std::vector<std::string>{GetParam().line});
+    EXPECT_EQ(m_events.operators, (std::vector<std::pair<int, int>>{{1047, 2}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, TeamWindowCut,
+    ::testing::Values(CutCase{"the frame's title", "static_txt_biaoti", "组队主UICTeamMainUI 有成员指针为NULL"},
+                      CutCase{"a tab box", "currency_btn503", "组队主UICTeamMainUI 有成员指针为NULL"},
+                      CutCase{"an option button of the my-team tab", "currency_btn214",
+                              "组队主UICTeamMainUI::_InitRoleTeam 有成员指针为NULL"},
+                      CutCase{"a button of the map-teams tab", "currency_btn2110",
+                              "组队主UICTeamMainUI 有成员指针为NULL"}));
 
 }  // namespace
 }  // namespace teamtest

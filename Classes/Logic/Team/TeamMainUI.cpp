@@ -150,6 +150,7 @@ void CTeamMainUI::_ForgetWidgets()
     for (SSlot& slot : m_slots)
         slot = SSlot();
     std::fill(m_pPortrait, m_pPortrait + kSlots, nullptr);
+    std::fill(m_llPortraitMember, m_llPortraitMember + kSlots, 0ULL);
     std::fill(m_pBonusIcons, m_pBonusIcons + 2, nullptr);
     std::fill(m_pBonusOff, m_pBonusOff + 2, nullptr);
     std::fill(m_pBonusOn, m_pBonusOn + 2, nullptr);
@@ -358,20 +359,17 @@ void CTeamMainUI::_UpdateUI()
         _SetShowFlag(false);
         _SetExpHpShowFlag(false);
     }
-    // The pick follows its member to his new slot, or goes with him.
+    // The pick follows its member to his new slot, or goes with him. It stays without a
+    // highlight (the refill hid them all); the option area has set view for it.
     int slot = -1;
     if (m_nSelectSlot >= 0)
         for (size_t i = 0; i < shown.size() && slot < 0; ++i)
             if (shown[i].llPlayerId == m_llSelectMember)
                 slot = static_cast<int>(i);
-    if (slot < 0) {
+    if (slot < 0)
         _ClearMemberPick();
-        return;
-    }
-    m_nSelectSlot = slot;
-    for (int s = 0; s < kSlots; ++s)
-        Show(m_slots[s].pHighlight, s == slot);
-    m_pOptions[kSee]->SetIsEnable(m_llSelectMember != hero->GetEntityID());
+    else
+        m_nSelectSlot = slot;
 }
 
 void CTeamMainUI::_ClearMemberPick()
@@ -382,6 +380,17 @@ void CTeamMainUI::_ClearMemberPick()
         Show(s.pHighlight, false);
     if (m_pOptions[kSee])
         m_pOptions[kSee]->SetIsEnable(false);
+}
+
+int CTeamMainUI::_PickedSlot(const CRoleTeam& team) const
+{
+    if (m_nSelectSlot == -1 || team.GetMemberIDByIndex(m_nSelectSlot) == m_llSelectMember)
+        return m_nSelectSlot;
+    const std::vector<STeamMemberInfo>& list = team.GetMemberInfoVec();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].llPlayerId == m_llSelectMember)
+            return static_cast<int>(i);
+    return static_cast<int>(list.size());
 }
 
 void CTeamMainUI::_UpdateOptionAreaBtnState(unsigned char mode)
@@ -407,7 +416,8 @@ void CTeamMainUI::_SelectRoleTeam(CWidget* widget)
         return;
     const int slot = StringToInt(widget->GetName().c_str());
     m_nSelectSlot = slot;
-    const unsigned long long id = team->GetMemberIDByIndex(slot);
+    const bool shown = slot >= 0 && slot < kSlots && m_pPortrait[slot];
+    const unsigned long long id = shown ? m_llPortraitMember[slot] : team->GetMemberIDByIndex(slot);
     m_llSelectMember = id;
     if (m_pOptions[kSee])
         m_pOptions[kSee]->SetIsEnable(id != HeroId());
@@ -463,18 +473,19 @@ void CTeamMainUI::_FireBtnClicked(CWidget* widget)
         return;
     }
     const int count = static_cast<int>(team->GetMemberInfoVec().size());
-    if (m_nSelectSlot == -1)
+    const int slot = _PickedSlot(*team);
+    if (slot == -1)
         _Notice(101520015);
-    else if (m_nSelectSlot == 0)
+    else if (slot == 0)
         _Notice(101520022);
-    else if (m_nSelectSlot >= count)
+    else if (slot >= count)
         _Notice(101520023);
-    else if (team->GetMemberIDByIndex(m_nSelectSlot) == 0)
+    else if (team->GetMemberIDByIndex(slot) == 0)
         _Notice(101520018);
     else {
         CDataBuff confirm;
         confirm.PushInt(static_cast<int>(MsgId::kTeamRemove));
-        confirm.PushUInt64(team->GetMemberIDByIndex(m_nSelectSlot));
+        confirm.PushUInt64(team->GetMemberIDByIndex(slot));
         confirm.PushChar(0);
         confirm.PushString(UIText(101520024));
         ::SendMsg(MsgId::kTeamConfirmOpen, confirm.GetData(), static_cast<unsigned int>(confirm.GetLength()));
@@ -498,19 +509,20 @@ void CTeamMainUI::_AppointBtnClicked(CWidget* widget)
     if (captain == 0 || captain != hero->GetEntityID())
         return;
     const int count = static_cast<int>(team->GetMemberInfoVec().size());
-    if (m_nSelectSlot == -1)
+    const int slot = _PickedSlot(*team);
+    if (slot == -1)
         _Notice(101520015);
-    else if (m_nSelectSlot == 0)
+    else if (slot == 0)
         _Notice(101520016);
-    else if (m_nSelectSlot >= count)
+    else if (slot >= count)
         _Notice(101520017);
-    else if (team->GetMemberIDByIndex(m_nSelectSlot) == 0)
+    else if (team->GetMemberIDByIndex(slot) == 0)
         _Notice(101520018);
     else {
         CDataBuff request;
         request.PushInt(static_cast<int>(MsgId::kTeamAppoint));
         request.PushUInt64(hero->GetTroopID());
-        request.PushUInt64(team->GetMemberIDByIndex(m_nSelectSlot));
+        request.PushUInt64(team->GetMemberIDByIndex(slot));
         SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
         m_nSelectSlot = -1;
         m_llSelectMember = 0;
@@ -530,7 +542,7 @@ void CTeamMainUI::_AddFriendBtnClicked(CWidget* widget)
     CFriendsLogic* friends = CFriendsLogic::GetInstance();
     if (!team || !hero || !friends)
         return;
-    const unsigned long long id = team->GetMemberIDByIndex(m_nSelectSlot);
+    const unsigned long long id = team->GetMemberIDByIndex(_PickedSlot(*team));
     if (id == hero->GetEntityID())
         _Notice(101520014);
     else
@@ -546,7 +558,7 @@ void CTeamMainUI::_SeeBtnClicked(CWidget* widget)
         return;
     }
     if (CRoleTeam* team = CRoleTeam::GetInstance())
-        _SendPlayerRecord(team->GetMemberIDByIndex(m_nSelectSlot));
+        _SendPlayerRecord(team->GetMemberIDByIndex(_PickedSlot(*team)));
 }
 
 void CTeamMainUI::_CheckGird1Click(CWidget* widget)
@@ -625,6 +637,7 @@ void CTeamMainUI::_SetShowFlag(bool show)
         if (slot.pForm && m_pPortrait[i])
             slot.pForm->removeChild(m_pPortrait[i], true);
         m_pPortrait[i] = nullptr;
+        m_llPortraitMember[i] = 0;
         Show(slot.pForm, false);
         Show(slot.pCaptain, false);
         Show(slot.pFar, false);
@@ -654,6 +667,7 @@ bool CTeamMainUI::_InitMember(const STeamMemberInfo& entry, int index)
     portrait->SetEventListener(this, static_cast<WidgetCallBack>(&CTeamMainUI::_SelectRoleTeam));
     slot.pForm->addChild(portrait, -1);
     m_pPortrait[index] = portrait;
+    m_llPortraitMember[index] = entry.llPlayerId;
     if (!entry.strName.empty())
         slot.pName->SetText(entry.strName);
     slot.pLevel->SetText(std::to_string(entry.nLevel) + UIText(101520007));

@@ -19,6 +19,7 @@ namespace Dax {
 class CButton;
 class CCheckbox;
 class CIcon;
+class CRoleTeam;
 class CScrollWidget;
 class CStaticImage;
 class CStaticText;
@@ -165,6 +166,9 @@ private:
     void _RefindTeamPick();
     void _RefindPlayerPick();
     void _ClearMemberPick();
+    // Where the picked member stands in the team's list now, which may have changed
+    // since the last redraw: -1 when none is picked, the list's size when he left it.
+    int _PickedSlot(const CRoleTeam& team) const;
     void _ClearTeamPick();
     void _ClearPlayerPick();
     static void _SendEmptyString(unsigned int id);
@@ -192,6 +196,8 @@ private:
     CButton* m_pOptions[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};  // 211 .. 216
     SSlot m_slots[kSlots];
     CWidgetForm* m_pPortrait[kSlots] = {nullptr, nullptr, nullptr, nullptr};
+    // Whom each portrait shows: a tap picks him even when the list changed since.
+    unsigned long long m_llPortraitMember[kSlots] = {0, 0, 0, 0};
     CIcon* m_pBonusIcons[2] = {nullptr, nullptr};
     CStaticImage* m_pBonusOff[2] = {nullptr, nullptr};  // "party_btn_exp_u1", "party_btn_hp_u1"
     CStaticImage* m_pBonusOn[2] = {nullptr, nullptr};   // "party_btn_exp_d1", "party_btn_hp_d1"

@@ -3,6 +3,7 @@
 // add the requester back, dismiss the request or view him.
 
 #include "FriendKit.h"
+#include "LogLines.h"
 
 #include "Logic/Friend/FriendNotice.h"
 #include "Logic/GameUI/CGameUILogic.h"
@@ -57,10 +58,11 @@ TEST_F(FriendRequests, TheNoticeCountsTheWaitingAndTheTapTakesTheNewest)
         ASSERT_NE(answer, nullptr);
         EXPECT_TRUE(Drawn(answer, "static_txt2", t.name));
         EXPECT_TRUE(Drawn(answer, "static_txt4", t.level));
+        // The kind's own texts replace the generic wording of these three.
         const int tail = t.kind == 1 ? 101620015 : 101620012;
-        EXPECT_TRUE(Drawn(answer, "static_txt5", T(101610036) + T(tail)));
-        EXPECT_EQ(Text(answer, "static_txt6"), T(101610035) + T(tail + 1));
-        EXPECT_EQ(Text(answer, "currency_btn211"), T(101610034) + T(tail + 2));
+        EXPECT_TRUE(Drawn(answer, "static_txt5", T(tail)));
+        EXPECT_EQ(Text(answer, "static_txt6"), T(tail + 1));
+        EXPECT_EQ(Text(answer, "currency_btn211"), T(tail + 2));
         EXPECT_EQ(Text(answer, "currency_btn212"), T(101610033));
         EXPECT_EQ(Text(answer, "currency_btn213"), T(101610032));
         EXPECT_EQ(Text(answer, "static_txt3"), T(101610037));
@@ -139,6 +141,58 @@ TEST_F(FriendRequests, ARequestCutAtAnyLengthQueuesNothing)
     EXPECT_EQ(notice->MessageProc(MsgId::kFriendRequested, whole.data(), static_cast<unsigned>(whole.size())), 1);
     EXPECT_EQ(notice->GetPending().size(), 2u) << "the whole one queues";
 }
+
+// An answer dialog that cannot be built reports its own line and nothing more: the
+// notice has already handed the request over.
+struct BrokenAnswer {
+    const char* what;
+    const char* omit;  // null: the layout file is absent
+    const char* report;
+};
+
+class FriendRequestsBrokenAnswer : public FriendRequests, public ::testing::WithParamInterface<BrokenAnswer> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().omit)
+            m_omit[uiw::kFriendAnswerLayout] = {GetParam().omit};
+        else
+            m_absent.insert(uiw::kFriendAnswerLayout);
+        FriendRequests::SetUp();
+    }
+    int Reported(const std::string& line) { return testsupport::CountLogLines(m_storage + "/", "Report.zip", line); }
+};
+
+TEST_P(FriendRequestsBrokenAnswer, TheDialogReportsOnlyItsOwnLineAndStaysClosed)
+{
+    const char* const noticeLine = "好友提示界面有错误，请查看FriendNotice.log";
+    Request(1, 901, "甲", 9);
+    Request(1, 902, "乙", 9);
+    for (int tap = 1; tap <= 2; ++tap) {
+        SCOPED_TRACE(tap);
+        ASSERT_NO_FATAL_FAILURE(TapNotice());
+        EXPECT_EQ(Window(kAnswer), nullptr);
+        // Counting starts the report afresh at its next line.
+        EXPECT_EQ(Reported(GetParam().report), 1);
+        EXPECT_EQ(Reported(noticeLine), 0);
+    }
+    EXPECT_TRUE(Notice()->GetPending().empty()) << "both requests were taken";
+    EXPECT_EQ(Window(kNotice), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, FriendRequestsBrokenAnswer,
+    ::testing::Values(BrokenAnswer{"absent", nullptr, "根据文件[ui/haoyou_yaoqing.ui]创建Form失败"},
+                      BrokenAnswer{"no level", "static_txt4", "根据名字[static_txt4]获得[CStaticText]控件失败"},
+                      BrokenAnswer{"no add button", "currency_btn211", "根据名字[currency_btn211]获得[CButton]控件失败"},
+                      BrokenAnswer{"no fixed caption", "static_txt1", "根据名字[static_txt1]获得[CStaticText]控件失败"}),
+    [](const ::testing::TestParamInfo<BrokenAnswer>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (c == ' ')
+                c = '_';
+        return name;
+    });
 
 }  // namespace
 }  // namespace friendtest

@@ -78,11 +78,13 @@ bool CBeAddFriendConfirm::OpenUI(const AddFriendData& request)
     const int kind = m_data.nKind == 1 ? 1 : 0;
     m_pView->SetText(UIText(101610032));
     m_pCancel->SetText(UIText(101610033));
-    m_pAdd->SetText(UIText(101610034) + UIText(kKindTexts[kind][2]));
-    m_pKindLine2->SetText(UIText(101610035) + UIText(kKindTexts[kind][1]));
-    m_pKindLine->SetText(UIText(101610036) + UIText(kKindTexts[kind][0]));
     m_pCaption3->SetText(UIText(101610037));
     m_pCaption1->SetText(UIText(101610038));
+    // These three speak of the list the request is about: its own texts stand in place
+    // of the generic wording (101610034 to 101610036), not after it.
+    m_pKindLine->SetText(UIText(kKindTexts[kind][0]));
+    m_pKindLine2->SetText(UIText(kKindTexts[kind][1]));
+    m_pAdd->SetText(UIText(kKindTexts[kind][2]));
     m_pName->SetText(m_data.stInfo.strName);
     m_pLevel->SetText(std::to_string(m_data.stInfo.nLevel));
     return true;

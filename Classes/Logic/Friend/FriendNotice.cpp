@@ -146,10 +146,9 @@ void CFriendNotice::OnNoticeBtnClick(CWidget* widget)
         SendMsg(MsgId::kFriendNoticeHide, nullptr, 0);
     if (!m_pConfirm)
         m_pConfirm = new CBeAddFriendConfirm();
-    if (!m_pConfirm->OpenUI(request)) {
-        FriendReport(kLog, kReport, "%s", "init confirm ui failed.");
+    // A dialog that cannot be built has reported its own line; the next tap builds anew.
+    if (!m_pConfirm->OpenUI(request))
         _DeleteConfirm();
-    }
 }
 
 void CFriendNotice::_DeleteConfirm()

@@ -5,6 +5,8 @@
 #include "RankingWindowKit.h"
 
 #include "Config/CEquipment.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Tips/EquipTips.h"
 #include "Logic/Tips/TipsMgr.h"
@@ -58,6 +60,29 @@ TEST_F(RankingWindow, AMissingWidgetLeavesTheWindowUnshownWithOneReport)
     // Replies reach a window without widgets and change only the records.
     Deliver(MsgId::kRankingReply, Reply(0, 1, {{Player(5)}}));
     EXPECT_EQ(m_list->GetDataMgr().GetTop5().size(), 1u);
+}
+
+TEST_F(RankingWindow, DeletingTheWindowReleasesItsSheetAlsoWhenItsBuildStoppedPastTheLayout)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    // Each case a layout the build reads and then stops on, at a different step; the last
+    // one builds whole.
+    const std::set<std::string> cases[] = {
+        {"form_main_2"}, {"currency_no_2_04"}, {"static_txt_2"}, {"currency_btn_banner2_d2"},
+        {"currency_btn_banner4_u3"}, {}};
+    for (const std::set<std::string>& omit : cases) {
+        SCOPED_TRACE(omit.empty() ? std::string("whole") : *omit.begin());
+        ASSERT_TRUE(uiw::SaveRankingLayout(m_assets, "top.ui", omit));
+        Open();
+        EXPECT_EQ(Form() != nullptr, omit.empty());
+        ASSERT_NE(frames->spriteFrameByName("top_frame_load.png"), nullptr);
+        ASSERT_NE(textures->textureForKey(CRankingList::kTexture), nullptr);
+        m_list.reset();
+        EXPECT_EQ(frames->spriteFrameByName("top_frame_load.png"), nullptr);
+        EXPECT_EQ(textures->textureForKey(CRankingList::kTexture), nullptr);
+    }
 }
 
 TEST_F(RankingWindow, TabsAskOnceForANewTypeAndWaitForTheReply)

@@ -58,9 +58,15 @@ TEST_F(RankingWindow, AMissingWidgetLeavesTheWindowUnshownWithOneReport)
     EXPECT_EQ(Form(), nullptr);
     EXPECT_EQ(Window(kWindow), nullptr);
     EXPECT_EQ(Lines("Report.zip", kReport), 1);
-    // Replies reach a window without widgets and change only the records.
-    Deliver(MsgId::kRankingReply, Reply(0, 1, {{Player(5)}}));
+    // Replies reach a window without widgets and change only the records and the hero's
+    // remaining worships, with no further report.
+    Deliver(MsgId::kRankingReply, Reply(3, 1, {{Player(5)}, {Player(5)}}));
     EXPECT_EQ(m_list->GetDataMgr().GetTop5().size(), 1u);
+    EXPECT_EQ(LeftWorships(), 7);
+    Deliver(MsgId::kWorshipReply, loopback::EncodeWorshipReply(4, 5, 77));
+    EXPECT_EQ(m_list->GetDataMgr().GetNear5().at(0)->nAllworshipnum, 77);
+    EXPECT_EQ(LeftWorships(), 6);
+    EXPECT_EQ(Lines("Report.zip", kReport), 1);
 }
 
 TEST_F(RankingWindow, DeletingTheWindowReleasesItsSheetAlsoWhenItsBuildStoppedPastTheLayout)

@@ -441,6 +441,8 @@ const std::vector<RankingDataBase*>* CRankingList::_ShownList()
 
 void CRankingList::_RefreshUIData()
 {
+    // A window whose build failed stays inert: its one report is written.
+    if (!m_window.IsPlaced()) return;
     _ShowInfo();
     _ShowList();
     _ShowPlayer();
@@ -661,6 +663,7 @@ void CRankingList::_ManageWorshipData(CDataParse& in)
 
 void CRankingList::_ShowWorshipData()
 {
+    if (!m_window.IsPlaced()) return;
     bool digits = true;
     for (CStaticImage* d : m_pWorshipDigits) digits = digits && d;
     if (digits) ShowPicNum(m_pWorshipDigits, 7, 0, 0);

@@ -237,6 +237,17 @@ TEST_F(RankingWindow, DigitPicturesStandInTheMiddleAndANumberTheyCannotShowLeave
         EXPECT_EQ(Digits(Form(), names), c.drawn);
         EXPECT_EQ(Lines("Report.zip", kReport), before + (c.shown ? 0 : 1));
     }
+    // Digits by place, up to the highest place an int has and past it.
+    const struct {
+        int number, place, digit;
+    } places[] = {{1234, 0, 4}, {1234, 3, 1}, {1234, 4, 0}, {2147483647, 9, 2}, {2147483647, 10, 0}, {5, 255, 0}};
+    for (const auto& p : places)
+        EXPECT_EQ(Dax::GetNumByDig(p.number, static_cast<unsigned char>(p.place)), p.digit)
+            << p.number << " place " << p.place;
+    EXPECT_EQ(Dax::Power(10, 0), 1);
+    EXPECT_EQ(Dax::Power(7, -2), 1);
+    EXPECT_EQ(Dax::Power(-3, 3), -27);
+    EXPECT_EQ(Dax::Power(10, 9), 1000000000);
     // No row, or a row with a hole, is refused as a whole.
     ASSERT_TRUE(Dax::ShowPicNum(images, 7, 8888888, 0));
     const int before = Lines("Report.zip", kReport);
@@ -254,13 +265,21 @@ TEST_F(RankingWindow, TheRankedValueFollowsTheRankingType)
     struct Case {
         int type;
         std::string shown;
+        int grade, pet;
     };
-    const Case cases[] = {{1, T(103320012) + "30"}, {2, "良驹"}, {3, T(103320013) + "12"},
-                          {5, T(103320014) + "9"},  {7, "5000"}};
+    const Case cases[] = {
+        {1, T(103320012) + "30", 1, kPetModel}, {2, "良驹", 1, kPetModel}, {2, "宝驹", 2, kPetModel},
+        // A grade past a byte is no grade of the table, not the one it wraps to.
+        {2, "", 257, kPetModel},  {3, T(103320013) + "12", 1, kPetModel}, {5, T(103320014) + "9", 1, kPetModel},
+        {6, "青鸾", 1, kPetModel}, {6, "", 1, kPetModel + 1},              {7, "5000", 1, kPetModel},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.shown);
         ChooseTab(BoxOfType(c.type));
-        Deliver(MsgId::kRankingReply, Reply(0, static_cast<uint8_t>(c.type), {{Full(5, "[S1]甲")}}));
+        loopback::RankingSnapshot s = Full(5, "[S1]甲");
+        s.mountGrade = c.grade;
+        s.petModel = c.pet;
+        Deliver(MsgId::kRankingReply, Reply(0, static_cast<uint8_t>(c.type), {{s}}));
         ASSERT_EQ(m_list->GetRows().size(), 1u);
         EXPECT_EQ(TextOf(m_list->GetRows().at(0), "static_txt_dj"), c.shown);
     }
@@ -336,8 +355,10 @@ TEST_F(RankingWindow, TheFigureDressesTheSelectedPlayerAndGoesWithTheSelection)
          true},
         {1, {}, 1, 100, "", "", "player/player_print_player/player_print_player1.pvr.ccz", "mounts/24.pvr.ccz",
          false},
-        // Grade 30 has no picture of its own.
+        // Grade 30 has no picture of its own, nor has the lowest grade a reply can carry.
         {3, {kArmour}, 30, 49, "", "", "player/player_print_player/player_print_player2.pvr.ccz", "mounts/0.pvr.ccz",
+         false},
+        {1, {}, INT32_MIN, -1, "", "", "player/player_print_player/player_print_player1.pvr.ccz", "mounts/0.pvr.ccz",
          false},
     };
     int level0 = 40;

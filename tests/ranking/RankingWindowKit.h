@@ -17,6 +17,9 @@
 #include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
+#include "anim/FigureWriter.h"
+#include "ui/ImageFixture.h"
+#include "ui/NpcDialogLayouts.h"
 #include "ui/RankingLayouts.h"
 
 namespace rankingtest {
@@ -65,7 +68,19 @@ protected:
     void ExtraAssets() override
     {
         ASSERT_TRUE(uiw::SaveRankingAssets(m_assets));
+        // The player menu a row opens.
+        ASSERT_TRUE(uiw::WriteInteractMenuLayout(Asset("ui/960X640/" + std::string(uiw::kInteractMenuLayout).substr(3))));
         for (const auto& omit : m_omit) ASSERT_TRUE(uiw::SaveRankingLayout(m_assets, omit.first, omit.second));
+        if (m_worshipHintLevel > 0) {
+            fixtures::TableWriter globals(fixtures::layouts::GlobalData());
+            globals.AddRow({1001, m_worshipHintLevel, ""});
+            ASSERT_TRUE(globals.WriteFile(Asset("res/d_global.res")));
+        }
+        if (m_worshipHintLevel != 0) {
+            ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", {"animation/effect/ui/lk/"}));
+        }
+        for (const std::string& file : m_pictures)
+            ASSERT_TRUE(uiw::SaveBytes(Asset(file), uiw::CczWrap(uiw::PvrV2Header(16, 16, 0x12))));
     }
     void EnterWithTexts()
     {
@@ -127,6 +142,11 @@ protected:
     }
 
     std::map<std::string, std::set<std::string>> m_omit;
+    // Picture files written with the assets (the figure's and the mounts').
+    std::set<std::string> m_pictures;
+    // Not 0: the hint's animation; above 0 also global constant 1001, the hero level from
+    // which the worship button is hinted.
+    int m_worshipHintLevel = 0;
     std::unique_ptr<CRankingList> m_list;
 };
 

@@ -5,6 +5,9 @@
 #include "RankingWindowKit.h"
 
 #include "Config/CEquipment.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
+#include "Logic/MainLogicUI/InterfaceFunEx.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Tips/EquipTips.h"
 #include "Logic/Tips/TipsMgr.h"
@@ -55,9 +58,38 @@ TEST_F(RankingWindow, AMissingWidgetLeavesTheWindowUnshownWithOneReport)
     EXPECT_EQ(Form(), nullptr);
     EXPECT_EQ(Window(kWindow), nullptr);
     EXPECT_EQ(Lines("Report.zip", kReport), 1);
-    // Replies reach a window without widgets and change only the records.
-    Deliver(MsgId::kRankingReply, Reply(0, 1, {{Player(5)}}));
+    // Replies reach a window without widgets and change only the records and the hero's
+    // remaining worships, with no further report.
+    Deliver(MsgId::kRankingReply, Reply(3, 1, {{Player(5)}, {Player(5)}}));
     EXPECT_EQ(m_list->GetDataMgr().GetTop5().size(), 1u);
+    EXPECT_EQ(LeftWorships(), 7);
+    Deliver(MsgId::kWorshipReply, loopback::EncodeWorshipReply(4, 5, 77));
+    EXPECT_EQ(m_list->GetDataMgr().GetNear5().at(0)->nAllworshipnum, 77);
+    EXPECT_EQ(LeftWorships(), 6);
+    EXPECT_EQ(Lines("Report.zip", kReport), 1);
+}
+
+TEST_F(RankingWindow, DeletingTheWindowReleasesItsSheetAlsoWhenItsBuildStoppedPastTheLayout)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    // Each case a layout the build reads and then stops on, at a different step; the last
+    // one builds whole.
+    const std::set<std::string> cases[] = {
+        {"form_main_2"}, {"currency_no_2_04"}, {"static_txt_2"}, {"currency_btn_banner2_d2"},
+        {"currency_btn_banner4_u3"}, {}};
+    for (const std::set<std::string>& omit : cases) {
+        SCOPED_TRACE(omit.empty() ? std::string("whole") : *omit.begin());
+        ASSERT_TRUE(uiw::SaveRankingLayout(m_assets, "top.ui", omit));
+        Open();
+        EXPECT_EQ(Form() != nullptr, omit.empty());
+        ASSERT_NE(frames->spriteFrameByName("top_frame_load.png"), nullptr);
+        ASSERT_NE(textures->textureForKey(CRankingList::kTexture), nullptr);
+        m_list.reset();
+        EXPECT_EQ(frames->spriteFrameByName("top_frame_load.png"), nullptr);
+        EXPECT_EQ(textures->textureForKey(CRankingList::kTexture), nullptr);
+    }
 }
 
 TEST_F(RankingWindow, TabsAskOnceForANewTypeAndWaitForTheReply)
@@ -161,6 +193,71 @@ TEST_F(RankingWindow, RowsShowZoneNameRankedValueAndPlace)
     EXPECT_FLOAT_EQ(m_list->GetSelectionMarker()->getPosition().x, 0.f);
 }
 
+TEST_F(RankingWindow, DigitPicturesStandInTheMiddleAndANumberTheyCannotShowLeavesThemAsTheyWere)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
+    // The worship digits, element 0 the rightmost picture.
+    Dax::CStaticImage* images[7] = {};
+    const std::vector<std::string> names = WorshipDigitNames();
+    for (int i = 0; i < 7; ++i) {
+        images[i] = Child<Dax::CStaticImage>(Form(), names[static_cast<size_t>(i)]);
+        ASSERT_NE(images[i], nullptr);
+    }
+    const std::string eights = "currency_no_2_8.png currency_no_2_8.png currency_no_2_8.png currency_no_2_8.png "
+                               "currency_no_2_8.png currency_no_2_8.png currency_no_2_8.png ";
+    struct Case {
+        int count, number;
+        unsigned char style;
+        bool shown;
+        std::string drawn;  // elements 0 to 6
+    };
+    const Case cases[] = {
+        {7, 0, 0, true, "- - - currency_no_2_0.png - - - "},
+        {7, 1234, 0, true, "- - currency_no_2_4.png currency_no_2_3.png currency_no_2_2.png currency_no_2_1.png - "},
+        {7, 56, 1, true, "- - - currency_no_1_6.png currency_no_1_5.png - - "},
+        {7, 56, 9, true, "- - - 6.png 5.png - - "},
+        {7, 1234567, 0, true,
+         "currency_no_2_7.png currency_no_2_6.png currency_no_2_5.png currency_no_2_4.png currency_no_2_3.png "
+         "currency_no_2_2.png currency_no_2_1.png "},
+        // Four images: the other three keep their eights.
+        {4, 56, 0, true,
+         "- currency_no_2_6.png currency_no_2_5.png - currency_no_2_8.png currency_no_2_8.png currency_no_2_8.png "},
+        {7, 12345678, 0, false, eights},
+        {7, 2147483647, 0, false, eights},
+        {7, -1, 0, false, eights},
+        {0, 5, 0, false, eights},
+        {-3, 5, 0, false, eights},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " images, " + std::to_string(c.number));
+        ASSERT_TRUE(Dax::ShowPicNum(images, 7, 8888888, 0));
+        const int before = Lines("Report.zip", kReport);
+        EXPECT_EQ(Dax::ShowPicNum(images, c.count, c.number, c.style), c.shown);
+        EXPECT_EQ(Digits(Form(), names), c.drawn);
+        EXPECT_EQ(Lines("Report.zip", kReport), before + (c.shown ? 0 : 1));
+    }
+    // Digits by place, up to the highest place an int has and past it.
+    const struct {
+        int number, place, digit;
+    } places[] = {{1234, 0, 4}, {1234, 3, 1}, {1234, 4, 0}, {2147483647, 9, 2}, {2147483647, 10, 0}, {5, 255, 0}};
+    for (const auto& p : places)
+        EXPECT_EQ(Dax::GetNumByDig(p.number, static_cast<unsigned char>(p.place)), p.digit)
+            << p.number << " place " << p.place;
+    EXPECT_EQ(Dax::Power(10, 0), 1);
+    EXPECT_EQ(Dax::Power(7, -2), 1);
+    EXPECT_EQ(Dax::Power(-3, 3), -27);
+    EXPECT_EQ(Dax::Power(10, 9), 1000000000);
+    // No row, or a row with a hole, is refused as a whole.
+    ASSERT_TRUE(Dax::ShowPicNum(images, 7, 8888888, 0));
+    const int before = Lines("Report.zip", kReport);
+    EXPECT_FALSE(Dax::ShowPicNum(nullptr, 7, 5, 0));
+    Dax::CStaticImage* holed[7] = {images[0], images[1], images[2], nullptr, images[4], images[5], images[6]};
+    EXPECT_FALSE(Dax::ShowPicNum(holed, 7, 5, 0));
+    EXPECT_EQ(Digits(Form(), names), eights);
+    EXPECT_EQ(Lines("Report.zip", kReport), before + 2);
+}
+
 TEST_F(RankingWindow, TheRankedValueFollowsTheRankingType)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
@@ -168,13 +265,21 @@ TEST_F(RankingWindow, TheRankedValueFollowsTheRankingType)
     struct Case {
         int type;
         std::string shown;
+        int grade, pet;
     };
-    const Case cases[] = {{1, T(103320012) + "30"}, {2, "良驹"}, {3, T(103320013) + "12"},
-                          {5, T(103320014) + "9"},  {7, "5000"}};
+    const Case cases[] = {
+        {1, T(103320012) + "30", 1, kPetModel}, {2, "良驹", 1, kPetModel}, {2, "宝驹", 2, kPetModel},
+        // A grade past a byte is no grade of the table, not the one it wraps to.
+        {2, "", 257, kPetModel},  {3, T(103320013) + "12", 1, kPetModel}, {5, T(103320014) + "9", 1, kPetModel},
+        {6, "青鸾", 1, kPetModel}, {6, "", 1, kPetModel + 1},              {7, "5000", 1, kPetModel},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.shown);
         ChooseTab(BoxOfType(c.type));
-        Deliver(MsgId::kRankingReply, Reply(0, static_cast<uint8_t>(c.type), {{Full(5, "[S1]甲")}}));
+        loopback::RankingSnapshot s = Full(5, "[S1]甲");
+        s.mountGrade = c.grade;
+        s.petModel = c.pet;
+        Deliver(MsgId::kRankingReply, Reply(0, static_cast<uint8_t>(c.type), {{s}}));
         ASSERT_EQ(m_list->GetRows().size(), 1u);
         EXPECT_EQ(TextOf(m_list->GetRows().at(0), "static_txt_dj"), c.shown);
     }
@@ -193,6 +298,8 @@ TEST_F(RankingWindow, TheHerosOwnRowIsMarkedAndOpensNoMenu)
     EXPECT_FALSE(Child<Dax::CStaticImage>(m_list->GetRows().at(1), "top_frame_self1")->isVisible());
     // The selected own row: no menu, the selection stays.
     m_list->_OnItemInfoClick(m_list->GetRows().at(0));
+    ASSERT_NE(Dax::CInterfaceFunEx::GetInstance(), nullptr);
+    EXPECT_EQ(Dax::CInterfaceFunEx::GetInstance()->GetState(), Dax::CInterfaceFunEx::kIdle);
     EXPECT_EQ(m_list->GetSelectedIndex(), 0);
     EXPECT_EQ(m_list->GetSelectedData()->llPlayerid, hudtest::kHeroId);
     // Another row becomes the selected one; the marker moves to it.
@@ -205,6 +312,116 @@ TEST_F(RankingWindow, TheHerosOwnRowIsMarkedAndOpensNoMenu)
     const int before = Lines("Report.zip", kReport);
     m_list->_OnItemInfoClick(Form());
     EXPECT_EQ(Lines("Report.zip", kReport), before + 1);
+}
+
+TEST_F(RankingWindow, TheFigureDressesTheSelectedPlayerAndGoesWithTheSelection)
+{
+    const std::string femaleWeapon = "player/player_print_weaponfamale/player_print_weaponfamale1.pvr.ccz";
+    m_pictures = {"player/player_print_player/player_print_player1.pvr.ccz",
+                  "player/player_print_player/player_print_player2.pvr.ccz",
+                  "player/player_print_weaponmale/player_print_weaponmale1.pvr.ccz"};
+    for (int m = 0; m <= 24; ++m) m_pictures.insert("mounts/" + std::to_string(m) + ".pvr.ccz");
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
+    Dax::CIcon* maleWeapon = Child<Dax::CIcon>(Form(), "icon_wq");
+    Dax::CIcon* femaleWeaponIcon = Child<Dax::CIcon>(Form(), "icon_nvwuqi");
+    Dax::CIcon* body = Child<Dax::CIcon>(Form(), "icon_player");
+    Dax::CIcon* mount = Child<Dax::CIcon>(Form(), "icon_horse");
+    Dax::CStaticText* level = Child<Dax::CStaticText>(Form(), "static_txt_djsz");
+    ASSERT_TRUE(maleWeapon && femaleWeaponIcon && body && mount && level);
+    // The picture file an icon shows, "" when it shows none.
+    auto drawn = [](Dax::CIcon* icon) -> std::string {
+        engine::Sprite* fore = icon->GetForeImage();
+        if (!fore || fore->getParent() != icon || !fore->getTexture()) return "";
+        const std::string key = fore->getTexture()->getKey();
+        for (const char* root : {"/player/player_print_", "/mounts/"}) {
+            const std::string::size_type at = key.rfind(root);
+            if (at != std::string::npos) return key.substr(at + 1);
+        }
+        return key;
+    };
+    struct Case {
+        uint8_t sex;
+        std::vector<int> worn;
+        int grade, bone;
+        std::string male, female, body, mount;
+        bool weaponReport;
+    };
+    const Case cases[] = {
+        {1, {kSword, kArmour}, 3, 0, "player/player_print_weaponmale/player_print_weaponmale1.pvr.ccz", "",
+         "player/player_print_player/player_print_player2.pvr.ccz", "mounts/2.pvr.ccz", false},
+        // The female weapon's picture is missing: reported, the icon left empty.
+        {2, {kSword}, 9, 50, "", "", "player/player_print_player/player_print_player2.pvr.ccz", "mounts/23.pvr.ccz",
+         true},
+        {1, {}, 1, 100, "", "", "player/player_print_player/player_print_player1.pvr.ccz", "mounts/24.pvr.ccz",
+         false},
+        // Grade 30 has no picture of its own, nor has the lowest grade a reply can carry.
+        {3, {kArmour}, 30, 49, "", "", "player/player_print_player/player_print_player2.pvr.ccz", "mounts/0.pvr.ccz",
+         false},
+        {1, {}, INT32_MIN, -1, "", "", "player/player_print_player/player_print_player1.pvr.ccz", "mounts/0.pvr.ccz",
+         false},
+    };
+    int level0 = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mount);
+        loopback::RankingSnapshot s = Full(71, "[S1]甲");
+        s.sex = c.sex;
+        s.level = ++level0;
+        s.mountGrade = c.grade;
+        s.boneLevel = static_cast<int16_t>(c.bone);
+        for (size_t i = 0; i < c.worn.size(); ++i) s.worn.push_back(Piece(900 + i, c.worn[i]));
+        const std::string report = "根据文件[" + femaleWeapon + "]创建武器精灵失败";
+        const int before = Lines("Report.zip", report);
+        Deliver(MsgId::kRankingReply, Reply(0, 1, {{s}}));
+        EXPECT_EQ(drawn(maleWeapon), c.male);
+        EXPECT_EQ(drawn(femaleWeaponIcon), c.female);
+        EXPECT_EQ(drawn(body), c.body);
+        EXPECT_EQ(drawn(mount), c.mount);
+        EXPECT_EQ(Lines("Report.zip", report), before + (c.weaponReport ? 1 : 0));
+        EXPECT_TRUE(level->isVisible());
+        EXPECT_EQ(level->GetText(), std::to_string(level0));
+    }
+    // Without a selection the figure and the level go.
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{}}));
+    for (Dax::CIcon* icon : {maleWeapon, femaleWeaponIcon, body, mount}) EXPECT_EQ(drawn(icon), "");
+    EXPECT_FALSE(level->isVisible());
+}
+
+TEST_F(RankingWindow, ATapSelectsARowASecondOpensThePlayersMenuAndAReplySelectsTheFirstRowAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
+    Dax::CInterfaceFunEx* menu = Dax::CInterfaceFunEx::GetInstance();
+    ASSERT_NE(menu, nullptr);
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{Full(71, "[S1]甲"), Full(72, "[S1]乙"), Full(73, "[S1]丙")}}));
+    ASSERT_EQ(m_list->GetRows().size(), 3u);
+    Tap(m_list->GetRows().at(2));
+    Frames(1);
+    EXPECT_EQ(m_list->GetSelectedIndex(), 2);
+    ASSERT_NE(m_list->GetSelectedData(), nullptr);
+    EXPECT_EQ(m_list->GetSelectedData()->llPlayerid, 73u);
+    ASSERT_NE(m_list->GetSelectionMarker(), nullptr);
+    EXPECT_FLOAT_EQ(m_list->GetSelectionMarker()->getPosition().x, ::PixelToPhysical(200.f));
+    EXPECT_EQ(menu->GetState(), Dax::CInterfaceFunEx::kIdle);
+
+    Tap(m_list->GetRows().at(2));
+    Frames(1);
+    EXPECT_EQ(menu->GetState(), Dax::CInterfaceFunEx::kShown);
+    EXPECT_EQ(menu->GetPlayerId(), 73u);
+    EXPECT_EQ(menu->GetEntryName(), Dax::CInterfaceFunEx::kEntryFriends);
+    EXPECT_EQ(m_list->GetSelectedIndex(), 2);
+    menu->HideForm(Dax::CInterfaceFunEx::kEntryFriends);
+
+    // A new reply selects its first record, and the marker and the menu go with it.
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{Full(81, "[S1]丁"), Full(82, "[S1]戊"), Full(83, "[S1]己")}}));
+    ASSERT_NE(m_list->GetSelectedData(), nullptr);
+    EXPECT_EQ(m_list->GetSelectedData()->llPlayerid, 81u);
+    EXPECT_EQ(m_list->GetSelectedIndex(), 0);
+    ASSERT_NE(m_list->GetSelectionMarker(), nullptr);
+    EXPECT_FLOAT_EQ(m_list->GetSelectionMarker()->getPosition().x, 0.f);
+    m_list->_OnItemInfoClick(m_list->GetRows().at(0));
+    EXPECT_EQ(menu->GetState(), Dax::CInterfaceFunEx::kShown);
+    EXPECT_EQ(menu->GetPlayerId(), 81u);
 }
 
 TEST_F(RankingWindow, WorshipShowsTheTotalAndTheRemainingWorshipsAndUpdatesBothLists)
@@ -249,6 +466,60 @@ TEST_F(RankingWindow, WorshipShowsTheTotalAndTheRemainingWorshipsAndUpdatesBothL
     }
     EXPECT_EQ(TextOf(Form(), "static_txt_left_num"), "0/10");
     EXPECT_FALSE(worship->GetIsEnable()) << "no worship left, though a player is selected";
+}
+
+TEST_F(RankingWindow, TheWorshipButtonIsHintedFromTheConstantsLevelUntilThePlayerIsWorshipped)
+{
+    m_worshipHintLevel = 20;
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
+    Dax::CButton* worship = Child<Dax::CButton>(Form(), "currency_btn_banner3_d1");
+    ASSERT_NE(worship, nullptr);
+    ASSERT_EQ(Hero()->GetLevel(), 1);
+    struct Case {
+        int heroLevel;
+        uint8_t used, worshipped;
+        bool enabled, hinted;
+    };
+    const Case cases[] = {
+        {1, 2, 0, true, false},    // below the constant's level
+        {20, 2, 0, true, true},    // from it on
+        {20, 2, 1, true, false},   // the player already worshipped: the hint goes
+        {30, 2, 0, true, true},
+        {30, 10, 0, false, true},  // none left: disabled, the hint left as it was
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.heroLevel) + " " + std::to_string(c.worshipped));
+        if (Hero()->GetLevel() < c.heroLevel) Hero()->_AddLevel(c.heroLevel - Hero()->GetLevel());
+        loopback::RankingSnapshot s = Full(41, "[S1]甲");
+        s.worshipped = c.worshipped;
+        Deliver(MsgId::kRankingReply, Reply(c.used, 1, {{s}}));
+        EXPECT_EQ(worship->GetIsEnable(), c.enabled);
+        EXPECT_EQ(worship->GetHintEffect() != nullptr, c.hinted);
+    }
+    // A worship reply marks the selected player worshipped and takes the hint away.
+    Deliver(MsgId::kRankingReply, Reply(2, 1, {{Full(41, "[S1]甲")}}));
+    ASSERT_NE(worship->GetHintEffect(), nullptr);
+    Deliver(MsgId::kWorshipReply, loopback::EncodeWorshipReply(3, 41, 7));
+    EXPECT_EQ(worship->GetHintEffect(), nullptr);
+    EXPECT_TRUE(worship->GetIsEnable());
+    EXPECT_EQ(TextOf(Form(), "static_txt_left_num"), "7/10");
+}
+
+TEST_F(RankingWindow, WithoutTheHintLevelConstantTheWorshipButtonIsNeverHinted)
+{
+    m_worshipHintLevel = -1;  // the animation, no constant
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    ASSERT_NO_FATAL_FAILURE(OpenBuilt());
+    Dax::CButton* worship = Child<Dax::CButton>(Form(), "currency_btn_banner3_d1");
+    ASSERT_NE(worship, nullptr);
+    Hero()->_AddLevel(59);
+    Deliver(MsgId::kRankingReply, Reply(2, 1, {{Full(41, "[S1]甲")}}));
+    EXPECT_TRUE(worship->GetIsEnable());
+    EXPECT_EQ(worship->GetHintEffect(), nullptr);
+    // The same button takes the hint when asked, so the animation is there.
+    worship->AddHintEffect(static_cast<Dax::E_HINT_EFFECT_TYPE>(0), true);
+    EXPECT_NE(worship->GetHintEffect(), nullptr);
 }
 
 TEST_F(RankingWindow, ACutReplyKeepsTheShownRecordsAndReadiesTheTabsAgain)

@@ -289,7 +289,8 @@ void CRankingList::_Fail(const char* text) const { Fail(text); }
 
 void CRankingList::CloseUI()
 {
-    if (!m_window.GetWindow()) return;
+    if (!m_bLayoutRead) return;
+    m_bLayoutRead = false;
     m_rows.clear();
     m_pMarker = nullptr;
     m_window.Close();
@@ -334,6 +335,7 @@ bool CRankingList::_Build()
         _Fail("init m_pForm failed by init with ui file.");
         return false;
     }
+    m_bLayoutRead = true;
     m_window.Bind("radio_group", m_pTabs);
     m_window.Bind("btn_close", m_pClose);
     m_window.Bind("currency_btn_banner3_d1", m_pWorship);
@@ -439,6 +441,8 @@ const std::vector<RankingDataBase*>* CRankingList::_ShownList()
 
 void CRankingList::_RefreshUIData()
 {
+    // A window whose build failed stays inert: its one report is written.
+    if (!m_window.IsPlaced()) return;
     _ShowInfo();
     _ShowList();
     _ShowPlayer();
@@ -659,6 +663,7 @@ void CRankingList::_ManageWorshipData(CDataParse& in)
 
 void CRankingList::_ShowWorshipData()
 {
+    if (!m_window.IsPlaced()) return;
     bool digits = true;
     for (CStaticImage* d : m_pWorshipDigits) digits = digits && d;
     if (digits) ShowPicNum(m_pWorshipDigits, 7, 0, 0);

@@ -146,6 +146,9 @@ private:
                             CProgressUI*& bar, CScrollWidget*& scroll) const;
 
     CWindowHolder m_window;
+    // From a layout read until the close: a build that stopped after reading it leaves
+    // the window inert but still holding the sheet, which the close releases.
+    bool m_bLayoutRead = false;
     CRadioGroup* m_pTabs = nullptr;
     CButton* m_pClose = nullptr;
     CButton* m_pWorship = nullptr;

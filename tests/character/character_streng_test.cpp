@@ -487,8 +487,8 @@ TEST_F(CharacterStreng, AChangeOfTheChosenPieceIsRedrawnOnThePageAndNeverOverAno
         }
         TakeHandled();
         CRoleEquipChanged changed;
-        changed.nSlot = 1;
-        changed.cChange = static_cast<uint8_t>(c.change);
+        changed.wearPosition = 1;
+        changed.changeType = static_cast<uint8_t>(c.change);
         Hero()->DispatchEvent(changed);
         Frames(2);
         EXPECT_EQ(previews(), c.posted) << "the strengthen preview and recommendation belong to the page";

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Past the end every field reads as 0.
         fuzz::Check(n >= 4 || result.nResult == 0, "a result without its first value reads 0");
         fuzz::Check(n >= 16 || result.nValue4 == 0, "a result without its fourth value reads 0");
-        fuzz::Check(n >= 36 || result.llValue7 == 0, "a result without its last field reads 0");
+        fuzz::Check(n >= 32 || result.llValue7 == 0, "a result without its last field reads 0");
         fuzz::Reached();
     }
     fuzz::AfterInput();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SandFieldKit.h"
+#include "Activity/WaitActivity.h"
 #include "Logic/zone/ShaChangeBaiZhanZone.h"
 #include "Logic/zone/ZoneManager.h"
 #include "SDK/core/Events.h"
@@ -380,6 +381,27 @@ TEST_F(SandFieldController, TheBattleMapTakesItsZoneIdAndLeavingClosesTheProgres
     EXPECT_EQ(zone.GetZoneID(), 5042);
     EXPECT_EQ(zone.MsgProc(MsgId::kScbzZoneId, id.data(), 3), 0);
     EXPECT_EQ(zone.GetZoneID(), 5042) << "a short id is dropped";
+}
+
+TEST_F(SandFieldController, EnteringTheBattleMapStopsTheHeroAndClosesTheCountryWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    for (bool autoFight : {true, false}) {
+        SCOPED_TRACE(autoFight);
+        Hero()->EnableAutoFight(autoFight, 0);
+        ASSERT_EQ(Hero()->IsOpenAutoFight(), autoFight);
+        Dax::CWaitActivity* wait = new Dax::CWaitActivity(Hero(), nullptr, -1.f, 60.f, nullptr, 0);
+        Hero()->AppendActivity(wait);
+        ASSERT_FALSE(wait->ActivityIsOver());
+        TakeHandled();
+        Dax::CShaChangeBaiZhanZone zone;
+        zone.OnEnterMap();
+        EXPECT_TRUE(wait->ActivityIsOver()) << "every queued action is cancelled";
+        EXPECT_FALSE(Hero()->IsOpenAutoFight());
+        ASSERT_TRUE(UntilHandled(MsgId::kCountryPanelClose));
+        zone.OnLeaveMap();
+        Frames(1);
+    }
 }
 
 TEST_F(SandFieldController, LeavingTheBattleMapPostsTheCloseAndClearsTheTeamFlag)

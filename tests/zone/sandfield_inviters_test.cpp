@@ -121,4 +121,24 @@ TEST_F(SandFieldInviters, AgreeWithoutASelectionSendsNothing)
     EXPECT_NE(Window(kInviters), nullptr) << "nothing to agree to: the list stays";
 }
 
+// Every inviter id the server names can be agreed to, the one with all bits set too.
+TEST_F(SandFieldInviters, AgreeAnswersAnInviterWithAnyRoleId)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    const unsigned long long allBits = ~0ULL;
+    ASSERT_NO_FATAL_FAILURE(Invite(5010, allBits, "甲"));
+    ASSERT_TRUE(UntilHandled(MsgId::kScbzInviterBtnOpen));
+    ASSERT_NO_FATAL_FAILURE(Client(MsgId::kScbzInviterListOpen));
+    Frames(1);
+    ASSERT_NE(Window(kInviters), nullptr);
+    EXPECT_EQ(List()->GetSelectRoleID(), allBits);
+    EXPECT_EQ(List()->GetSelectZoneID(), 5010);
+    const size_t answers = Requests(MsgId::kScbzInviteAnswerRequest).size();
+    Tap(dynamic_cast<Dax::CWidget*>(Window(kInviters)->GetChild("currency_btn_banner4_u1")));
+    ASSERT_TRUE(UntilHandled(MsgId::kScbzInviterListClose));
+    ASSERT_TRUE(WaitAtServer(MsgId::kScbzInviteAnswerRequest, answers + 1));
+    EXPECT_EQ(Requests(MsgId::kScbzInviteAnswerRequest).back(),
+              Str(ByteWriter().I32(5010).U64(allBits).U8(1).bytes()));
+}
+
 } // namespace

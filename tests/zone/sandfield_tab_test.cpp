@@ -327,6 +327,30 @@ TEST_F(SandFieldTab, TheNextRewardToggleAndTheBackButton)
     EXPECT_FALSE(toggle->GetIsEnable());
 }
 
+// A record whose highest battle lies far beyond the ladder selects no row and so never
+// locks the toggle; the next reward target is then worked out past the int range.
+TEST_F(SandFieldTab, TheNextRewardToggleWithAHighestBattleAtTheTopOfTheRange)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(OpenTab());
+    Dax::CButton* toggle = In<Dax::CButton>("currency_btn411");
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Record(0, 1, 1));
+    ASSERT_EQ(Logic()->GetSelectZoneID(), 5000);
+    for (int highest : {2147483639, 2147483647}) {
+        SCOPED_TRACE(highest);
+        ASSERT_NO_FATAL_FAILURE(Record(highest, 1, 1));
+        EXPECT_EQ(Logic()->GetSelectZoneID(), 5000) << "no row has the record's index";
+        ASSERT_TRUE(toggle->GetIsEnable());
+        ASSERT_NO_FATAL_FAILURE(TapButton("currency_btn411"));
+        EXPECT_EQ(toggle->getTag(), 1);
+        EXPECT_EQ(toggle->GetText(), "t111300017");
+        EXPECT_EQ(Logic()->GetSelectZoneID(), 5000) << "the target is no battle of the list";
+        ASSERT_NO_FATAL_FAILURE(TapButton("currency_btn411"));
+        EXPECT_EQ(toggle->getTag(), 0);
+    }
+}
+
 TEST_F(SandFieldTab, RowsClosedUnderAnEarlierNextBattleStayClosed)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

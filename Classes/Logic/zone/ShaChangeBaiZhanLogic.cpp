@@ -1,5 +1,6 @@
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -998,8 +999,11 @@ void CShaChangeBaiZhanLogic::OnViewNextRewardBtnClicked(CWidget* widget)
     int target = 0;
     if (button->getTag() == 0) {
         button->setTag(1);
-        const int highest = m_info.nHighestZone > kScbzFirstZone ? m_info.nHighestZone : kScbzFirstZone;
-        target = (highest - (kScbzFirstZone - 1)) / 10 * 10 + kScbzFirstZone + 9;
+        // In 64 bits: a highest battle near the top of the int range from the server would
+        // overflow; a target past that range is no battle of the list either way.
+        const long long highest = m_info.nHighestZone > kScbzFirstZone ? m_info.nHighestZone : kScbzFirstZone;
+        const long long wide = (highest - (kScbzFirstZone - 1)) / 10 * 10 + kScbzFirstZone + 9;
+        target = wide > INT_MAX ? INT_MAX : static_cast<int>(wide);
         button->SetText(UIText(111300017));
     } else if (button->getTag() == 1) {
         button->setTag(0);

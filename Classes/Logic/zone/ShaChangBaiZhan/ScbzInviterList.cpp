@@ -281,7 +281,7 @@ void CScbzInviterList::OnCloseBtnClicked(CWidget* widget)
 void CScbzInviterList::OnAgreeBtnClicked(CWidget* widget)
 {
     (void)widget;
-    if (m_llSelectRole != 0 && m_llSelectRole != ~0ULL && m_nSelectZone > 0) {
+    if (m_llSelectRole != 0 && m_nSelectZone > 0) {
         MsgReqScbzInviteResponse(m_nSelectZone, m_llSelectRole, 1).Send();
         ::SendMsg(MsgId::kScbzInviterListClose, nullptr, 0);
         return;

@@ -160,6 +160,33 @@ TEST_F(InvitePanel, InviteAndLookActOnThePickAndAskForOneWithout)
     EXPECT_EQ(Invite()->GetSelected(), 803u);
 }
 
+TEST_F(InvitePanel, ARowPicksThePlayerItShowsAfterTheTeamWindowSortedTheList)
+{
+    // Both windows draw from one map-player list; the team window's level head sorts it
+    // under the open panel, whose rows still show the players they were built for.
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Players({MapPlayer(1001, 30), MapPlayer(1002, 40, 1), MapPlayer(1003, 20)});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_EQ(NameOn(0), "p1001");
+    ASSERT_EQ(NameOn(1), "p1003");
+    Main()->_PlayerLVClicked(PanelButton("currency_frame_042"));
+    ASSERT_EQ(MapPlayerIds(), (std::vector<unsigned long long>{1003, 1001, 1002}));
+
+    struct Case {
+        int position;
+        unsigned long long picked;
+    } cases[] = {{0, 1001}, {1, 1003}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        ASSERT_NO_FATAL_FAILURE(Pick(c.position));
+        EXPECT_EQ(Invite()->GetSelected(), c.picked) << "the player on the tapped row, not one in a team";
+    }
+    ForgetSent();
+    Invite()->_OnInviteBtnClick(PanelButton("currency_btn212"));
+    EXPECT_EQ(Sent(MsgId::kTeamInviteAsk, 1),
+              std::vector<std::string>{Str(fixtures::ByteWriter().U64(0).U64(1003).I32(0).bytes())});
+}
+
 class InvitePanelBroken : public InvitePanel {
 protected:
     void SetUp() override

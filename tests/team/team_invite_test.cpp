@@ -4,6 +4,8 @@
 
 #include "TeamWindowKit.h"
 
+#include "Utility/Utility.h"
+
 namespace teamtest {
 namespace {
 
@@ -107,6 +109,27 @@ TEST_F(InvitePanel, TwelveListedPlayersBuildTheTopSevenRowsInATwelveRowContainer
     Invite()->CallBackNameScroll(-1, 12);
     Invite()->CallBackNameScroll(20, -1);
     EXPECT_EQ(Positions().size(), 7u) << "positions outside the list change nothing";
+}
+
+TEST_F(InvitePanel, OnAHighDensityDisplayTheScrollStepsOneRowAtATime)
+{
+    // Layout sizes halve on such a display; a step of 52 there would pass two rows at once.
+    struct HighDensity {
+        HighDensity() { SetRetina(true); }
+        ~HighDensity() { SetRetina(false); }
+    } highDensity;
+    std::vector<loopback::MapPlayerEntry> players;
+    for (int i = 0; i < 9; ++i)
+        players.push_back(MapPlayer(1100 + static_cast<uint64_t>(i), static_cast<int16_t>(20 + i)));
+    Players(players);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_EQ(Positions(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+    const float row = Invite()->GetRows().at(8)->getContentSize().height;
+    EXPECT_FLOAT_EQ(row, uiw::kTeamRowHeight / 2);
+    EXPECT_FLOAT_EQ(Invite()->GetRows().at(8)->getPositionY(), 8 * row);
+    EXPECT_FLOAT_EQ(Invite()->GetContainer()->getContentSize().height, 9 * row);
+    ASSERT_NE(List(), nullptr);
+    EXPECT_FLOAT_EQ(List()->GetMinDistance().height, row);
 }
 
 TEST_F(InvitePanel, TheLevelHeadListsByLevelWithTheHighestOnTop)

@@ -4,6 +4,7 @@
 
 #include "TeamKit.h"
 
+#include "Engine/Log.h"
 #include "SDK/core/CDataBuff.h"
 
 namespace teamtest {
@@ -178,20 +179,33 @@ TEST_F(TeamTest, TheInTeamButtonFollowsTheMemberCount)
     EXPECT_EQ(Window(kButtonWindow), nullptr);
 }
 
-// A layout without one of its widgets leaves the window unbuilt and closes it.
-class TeamBrokenLayout : public TeamTest {
+// A layout without one of its widgets, or no layout at all, leaves the window unbuilt: it
+// writes its line to the engine's log and closes itself.
+class TeamBrokenLayout : public TeamTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
-        m_omit[uiw::kTeamAnswerLayout] = {"static_txt_4"};
-        m_omit[uiw::kTeamConfirmLayout] = {"currency_btn_banner2_d2"};
-        m_omit[uiw::kTeamNoticeLayout] = {"party_btn_ui_u1"};
-        m_omit[uiw::kTeamButtonLayout] = {"static_txt_wz"};
+        if (GetParam()) {
+            m_absent = {uiw::kTeamAnswerLayout, uiw::kTeamConfirmLayout, uiw::kTeamNoticeLayout,
+                        uiw::kTeamButtonLayout};
+        } else {
+            m_omit[uiw::kTeamAnswerLayout] = {"static_txt_4"};
+            m_omit[uiw::kTeamConfirmLayout] = {"currency_btn_banner2_d2"};
+            m_omit[uiw::kTeamNoticeLayout] = {"party_btn_ui_u1"};
+            m_omit[uiw::kTeamButtonLayout] = {"static_txt_wz"};
+        }
         TeamTest::SetUp();
+    }
+    static int Logged(const std::string& text)
+    {
+        int n = 0;
+        for (const engine::Log::Entry& e : engine::Log::entries())
+            n += e.text == text ? 1 : 0;
+        return n;
     }
 };
 
-TEST_F(TeamBrokenLayout, EachWindowMissingAWidgetClosesItself)
+TEST_P(TeamBrokenLayout, EachWindowWithoutAWidgetOrItsLayoutLogsAndClosesItself)
 {
     Read(MsgId::kTeamMembers, loopback::TeamMembersPayload(77, {Member(905, "甲", 4)}));
     struct Case {
@@ -199,23 +213,33 @@ TEST_F(TeamBrokenLayout, EachWindowMissingAWidgetClosesItself)
         std::string payload;
         unsigned int close;
         const char* window;
+        const char* line;
     } cases[] = {
         {MsgId::kTeamAnswerOpen, Question(1, 2, "n", 3, MsgId::kTeamInvitationAnswer, "c"), MsgId::kTeamAnswerClose,
-         kAnswerWindow},
-        {MsgId::kTeamConfirmOpen, Confirm(MsgId::kTeamRemove, 5, 0, "x"), MsgId::kTeamConfirmClose, kConfirmWindow},
+         kAnswerWindow, "同意拒绝UICTeamMainUI 有成员指针为NULL"},
+        {MsgId::kTeamConfirmOpen, Confirm(MsgId::kTeamRemove, 5, 0, "x"), MsgId::kTeamConfirmClose, kConfirmWindow,
+         "初始化确认取消UI数据CSureCancelFrame有指针为NULL"},
         {MsgId::kTeamNoticeShow, Question(1, 2, "n", 3, MsgId::kTeamInvitationAnswer, "c"), MsgId::kTeamNoticeHide,
-         kNoticeWindow},
-        {MsgId::kTeamPanelOpen, std::string(), MsgId::kTeamPanelClose, kButtonWindow},
+         kNoticeWindow, "邀请申请接报UICTeamMainUI 有成员指针为NULL"},
+        {MsgId::kTeamPanelOpen, std::string(), MsgId::kTeamPanelClose, kButtonWindow,
+         "组队UICTeamMainUI 有成员指针为NULL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open);
         TakeHandled();
+        engine::Log::clearEntries();
         Post(c.open, c.payload);
         Frames(3);
         EXPECT_EQ(Window(c.window), nullptr);
         EXPECT_GE(HandledCount(c.close), 1u) << "its own close goes out";
+        EXPECT_EQ(Logged(c.line), 1) << c.line;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WidgetOrFile, TeamBrokenLayout, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "NoLayoutFile" : "AWidgetMissing";
+                         });
 
 }  // namespace
 }  // namespace teamtest

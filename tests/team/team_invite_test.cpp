@@ -4,6 +4,8 @@
 
 #include "TeamWindowKit.h"
 
+#include "Utility/Utility.h"
+
 namespace teamtest {
 namespace {
 
@@ -109,6 +111,27 @@ TEST_F(InvitePanel, TwelveListedPlayersBuildTheTopSevenRowsInATwelveRowContainer
     EXPECT_EQ(Positions().size(), 7u) << "positions outside the list change nothing";
 }
 
+TEST_F(InvitePanel, OnAHighDensityDisplayTheScrollStepsOneRowAtATime)
+{
+    // Layout sizes halve on such a display; a step of 52 there would pass two rows at once.
+    struct HighDensity {
+        HighDensity() { SetRetina(true); }
+        ~HighDensity() { SetRetina(false); }
+    } highDensity;
+    std::vector<loopback::MapPlayerEntry> players;
+    for (int i = 0; i < 9; ++i)
+        players.push_back(MapPlayer(1100 + static_cast<uint64_t>(i), static_cast<int16_t>(20 + i)));
+    Players(players);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_EQ(Positions(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+    const float row = Invite()->GetRows().at(8)->getContentSize().height;
+    EXPECT_FLOAT_EQ(row, uiw::kTeamRowHeight / 2);
+    EXPECT_FLOAT_EQ(Invite()->GetRows().at(8)->getPositionY(), 8 * row);
+    EXPECT_FLOAT_EQ(Invite()->GetContainer()->getContentSize().height, 9 * row);
+    ASSERT_NE(List(), nullptr);
+    EXPECT_FLOAT_EQ(List()->GetMinDistance().height, row);
+}
+
 TEST_F(InvitePanel, TheLevelHeadListsByLevelWithTheHighestOnTop)
 {
     Players({MapPlayer(701, 30), MapPlayer(702, 50, 1), MapPlayer(703, 12), MapPlayer(704, 45)});
@@ -158,6 +181,33 @@ TEST_F(InvitePanel, InviteAndLookActOnThePickAndAskForOneWithout)
     for (unsigned int id : {MsgId::kTeamMapLists, MsgId::kTeamMapTeamsChanged})
         EXPECT_EQ(Invite()->MessageProc(id, nullptr, 0), 1);
     EXPECT_EQ(Invite()->GetSelected(), 803u);
+}
+
+TEST_F(InvitePanel, ARowPicksThePlayerItShowsAfterTheTeamWindowSortedTheList)
+{
+    // Both windows draw from one map-player list; the team window's level head sorts it
+    // under the open panel, whose rows still show the players they were built for.
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Players({MapPlayer(1001, 30), MapPlayer(1002, 40, 1), MapPlayer(1003, 20)});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_EQ(NameOn(0), "p1001");
+    ASSERT_EQ(NameOn(1), "p1003");
+    Main()->_PlayerLVClicked(PanelButton("currency_frame_042"));
+    ASSERT_EQ(MapPlayerIds(), (std::vector<unsigned long long>{1003, 1001, 1002}));
+
+    struct Case {
+        int position;
+        unsigned long long picked;
+    } cases[] = {{0, 1001}, {1, 1003}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        ASSERT_NO_FATAL_FAILURE(Pick(c.position));
+        EXPECT_EQ(Invite()->GetSelected(), c.picked) << "the player on the tapped row, not one in a team";
+    }
+    ForgetSent();
+    Invite()->_OnInviteBtnClick(PanelButton("currency_btn212"));
+    EXPECT_EQ(Sent(MsgId::kTeamInviteAsk, 1),
+              std::vector<std::string>{Str(fixtures::ByteWriter().U64(0).U64(1003).I32(0).bytes())});
 }
 
 class InvitePanelBroken : public InvitePanel {

@@ -71,6 +71,7 @@ bool CAddTeamMemberUI::OpenUI()
 void CAddTeamMemberUI::CloseUI()
 {
     m_rows.clear();
+    m_rowPlayers.clear();
     m_pSelImage = nullptr;
     m_pContainer = nullptr;
     m_window.Close();
@@ -149,6 +150,7 @@ bool CAddTeamMemberUI::_AddMemberData()
     m_pContainer = nullptr;
     m_pSelImage = nullptr;
     m_rows.clear();
+    m_rowPlayers.clear();
     m_llSelected = 0;
 
     engine::RefPtr<CWidgetForm> container = CWidgetForm::Node(kContainerLayout);
@@ -215,6 +217,7 @@ void CAddTeamMemberUI::AddItem(int position)
     row->SetName(std::to_string(position));
     m_pContainer->addChild(row.get());
     m_rows[position] = row.get();
+    m_rowPlayers[position] = player.llPlayerId;
 }
 
 void CAddTeamMemberUI::CallBackNameScroll(int dropIndex, int buildIndex)
@@ -229,6 +232,7 @@ void CAddTeamMemberUI::CallBackNameScroll(int dropIndex, int buildIndex)
         if (it != m_rows.end()) {
             CWidgetForm* row = it->second;
             m_rows.erase(it);
+            m_rowPlayers.erase(dropIndex);
             m_pContainer->removeChild(row, true);
         }
     }
@@ -251,15 +255,12 @@ void CAddTeamMemberUI::_OnItemClick(CWidget* widget)
     for (const auto& entry : m_rows)
         if (entry.second == row)
             position = entry.first;
-    std::vector<SMapPlayerInfo>* players = MapPlayers();
-    const int index = position >= 0 && position < static_cast<int>(m_listed.size())
-                          ? m_listed[static_cast<size_t>(position)]
-                          : -1;
-    if (index < 0 || !players || index >= static_cast<int>(players->size())) {
+    const std::map<int, unsigned long long>::const_iterator shown = m_rowPlayers.find(position);
+    if (shown == m_rowPlayers.end()) {
         Sarnik::CLog::Log(kLog, "get select player failed in call back function.");
         return;
     }
-    m_llSelected = (*players)[static_cast<size_t>(index)].llPlayerId;
+    m_llSelected = shown->second;
 }
 
 void CAddTeamMemberUI::_OnCloseBtnClick(CWidget* widget)

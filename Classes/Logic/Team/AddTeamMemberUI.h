@@ -71,6 +71,9 @@ private:
     engine::RefPtr<CWidgetForm> m_pContainer;
     CStaticImage* m_pSelImage = nullptr;
     std::map<int, CWidgetForm*> m_rows;
+    // The player each row was drawn for: the map-player list is shared with the team
+    // window, which may sort it under the open panel.
+    std::map<int, unsigned long long> m_rowPlayers;
     unsigned long long m_llSelected = 0;
     std::vector<int> m_listed;
 };

@@ -35,15 +35,18 @@ bool CAgreeRefuseFrame::Init(unsigned long long firstId, unsigned long long seco
 
 bool CAgreeRefuseFrame::_Build()
 {
-    if (!CLanguageWords::GetInstance() || !m_window.Load(kLayout))
+    if (!CLanguageWords::GetInstance())
         return false;
-    static const char* const kTexts[6] = {"static_txt_1", "static_txt_2", "static_txt_3",
-                                          "static_txt_4", "static_txt_5", "static_txt_6"};
-    m_window.Bind("form_neirong", m_pContent);
-    for (int i = 0; i < 6; ++i)
-        m_window.Bind(kTexts[i], m_pTexts[i]);
-    m_window.Bind("currency_btn211", m_pAgree);
-    m_window.Bind("currency_btn212", m_pRefuse);
+    // Without its layout every widget is missing, and the same line says so.
+    if (m_window.Load(kLayout)) {
+        static const char* const kTexts[6] = {"static_txt_1", "static_txt_2", "static_txt_3",
+                                              "static_txt_4", "static_txt_5", "static_txt_6"};
+        m_window.Bind("form_neirong", m_pContent);
+        for (int i = 0; i < 6; ++i)
+            m_window.Bind(kTexts[i], m_pTexts[i]);
+        m_window.Bind("currency_btn211", m_pAgree);
+        m_window.Bind("currency_btn212", m_pRefuse);
+    }
     if (!m_window.AllBound()) {
         engine::Log::print("CAgreeRefuseFrame", "同意拒绝UICTeamMainUI 有成员指针为NULL");
         m_window.Close();

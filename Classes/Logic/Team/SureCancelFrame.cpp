@@ -31,11 +31,14 @@ bool CSureCancelFrame::Init(const std::string& text, int requestId, unsigned lon
 
 bool CSureCancelFrame::_Build(const std::string& text)
 {
-    if (!CLanguageWords::GetInstance() || !m_window.Load(kLayout))
+    if (!CLanguageWords::GetInstance())
         return false;
-    m_window.Bind("static_txt_xx", m_pText);
-    m_window.Bind("currency_btn_banner2_d1", m_pSure);
-    m_window.Bind("currency_btn_banner2_d2", m_pCancel);
+    // Without its layout every widget is missing, and the same line says so.
+    if (m_window.Load(kLayout)) {
+        m_window.Bind("static_txt_xx", m_pText);
+        m_window.Bind("currency_btn_banner2_d1", m_pSure);
+        m_window.Bind("currency_btn_banner2_d2", m_pCancel);
+    }
     if (!m_window.AllBound()) {
         engine::Log::print("CSureCancelFrame", "初始化确认取消UI数据CSureCancelFrame有指针为NULL");
         m_window.Close();

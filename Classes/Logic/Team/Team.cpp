@@ -31,11 +31,14 @@ bool CTeam::Init()
 bool CTeam::_Build()
 {
     CRoleTeam* team = CRoleTeam::GetInstance();
-    if (!team || !CLanguageWords::GetInstance() || team->GetMemberInfoVec().empty() || !m_window.Load(kLayout))
+    if (!team || !CLanguageWords::GetInstance() || team->GetMemberInfoVec().empty())
         return false;
-    m_window.Bind("party_btn_ui_u1", m_pButton);
-    m_window.Bind("static_txt_sz", m_pCount);
-    m_window.Bind("static_txt_wz", m_pCaption);
+    // Without its layout every widget is missing, and the same line says so.
+    if (m_window.Load(kLayout)) {
+        m_window.Bind("party_btn_ui_u1", m_pButton);
+        m_window.Bind("static_txt_sz", m_pCount);
+        m_window.Bind("static_txt_wz", m_pCaption);
+    }
     if (!m_window.AllBound()) {
         engine::Log::print("CTeam", "组队UICTeamMainUI 有成员指针为NULL");
         m_window.Close();

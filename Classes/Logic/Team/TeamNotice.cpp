@@ -26,14 +26,13 @@ bool CTeamNotice::Init(unsigned long long firstId, unsigned long long secondId, 
     m_strCaption = caption;
     if (m_window.IsPlaced())
         return true;
-    bool built = m_window.Load(kLayout);
-    if (built) {
+    // Without its layout the button is missing, and the same line says so.
+    if (m_window.Load(kLayout))
         m_window.Bind("party_btn_ui_u1", m_pButton);
-        if (!m_window.AllBound()) {
-            engine::Log::print("CTeamNotice", "邀请申请接报UICTeamMainUI 有成员指针为NULL");
-            m_window.Close();
-            built = false;
-        }
+    bool built = m_window.AllBound();
+    if (!built) {
+        engine::Log::print("CTeamNotice", "邀请申请接报UICTeamMainUI 有成员指针为NULL");
+        m_window.Close();
     }
     if (built) {
         m_pButton->SetEventListener(this,

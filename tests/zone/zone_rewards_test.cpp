@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,24 @@ TEST_F(ZoneRewardsTest, PendingSweepRewardsKeepTheirToDoEntry)
     m_sent.clear();
     ASSERT_TRUE(Send(MsgId::kZonePendingRewards, fixtures::ZonePendingRewardsMessage({{3003, 1}})));
     EXPECT_EQ(SentIds(), std::vector<unsigned int>{MsgId::kZoneRewardRequest});
+}
+
+// Counts come from the server: the largest ones neither wrap the sweep total nor the
+// queued count of a zone.
+TEST_F(ZoneRewardsTest, ServerCountsAtTheirLimitDoNotWrap)
+{
+    const int most = std::numeric_limits<int>::max();
+    m_zones->SetCurZoneObj(new Dax::CCommonMap());
+    ASSERT_TRUE(Send(MsgId::kZonePendingRewards,
+                     fixtures::ZonePendingRewardsMessage({{1003, most}, {1005, most}, {1007, 1}})));
+    EXPECT_EQ(m_zones->GetRewardCount(), most);
+
+    // A display is open and the server already holds the most rewards for 3003.
+    ASSERT_TRUE(Send(MsgId::kZoneRewardItems, Reward(3002)));
+    ASSERT_TRUE(Send(MsgId::kZonePendingRewards, fixtures::ZonePendingRewardsMessage({{3003, most}})));
+    ASSERT_TRUE(Send(MsgId::kZoneRewardItems, Reward(3003)));
+    ASSERT_EQ(m_zones->GetPendingRewards().size(), 1u);
+    EXPECT_EQ(m_zones->GetPendingRewards()[0].nCount, most);
 }
 
 TEST_F(ZoneRewardsTest, TheOpeningCheckAnnouncesAZoneOnceInARowAndOnlyOnOrdinaryMaps)

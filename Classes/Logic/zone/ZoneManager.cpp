@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "Config/UITextFormat.h"
 #include "Config/ZoneDataMgr.h"
@@ -962,9 +963,10 @@ void CZoneManager::_OnServNotifyRewardItemInfo(CDataParse& in, const void* paylo
         ReportNoFileInfo("意料之外的事情发生了,理论上来讲同时只会有一个领取奖励界面 m_nRewardShowZoneID[%d]",
                          m_nRewardShowZoneID);
         auto it = std::find(m_vecPending.begin(), m_vecPending.end(), zone);
-        if (it != m_vecPending.end())
-            ++it->nCount;
-        else if (!InSweepable(zone))
+        if (it != m_vecPending.end()) {
+            if (it->nCount < std::numeric_limits<int>::max())
+                ++it->nCount;
+        } else if (!InSweepable(zone))
             m_vecPending.push_back(SRewardCount{zone, 1});
         CLoging::Inst().Log(kZoneLog, "ServNotifyRewardItemInfo RewardShowZoneID[%d]", m_nRewardShowZoneID);
     } else {
@@ -1050,11 +1052,12 @@ void CZoneManager::_OnServNotifyReward(CDataParse& in)
         Sarnik::CLog::Log(kManagerLog, "短消息 %u 丢弃", static_cast<unsigned int>(MsgId::kZonePendingRewards));
         return;
     }
-    m_nRewardCount = 0;
+    // The server's counts are summed wide and held at the largest int.
+    long long total = 0;
     std::string log = "ServNotifyReward ";
     for (const SRewardCount& pair : pairs) {
         if (pair.nCount > 0 && InSweepable(pair.nZoneId))
-            m_nRewardCount += pair.nCount;
+            total = std::min<long long>(total + pair.nCount, std::numeric_limits<int>::max());
         auto it = std::find(m_vecPending.begin(), m_vecPending.end(), pair.nZoneId);
         if (it != m_vecPending.end())
             it->nCount = pair.nCount;
@@ -1062,6 +1065,7 @@ void CZoneManager::_OnServNotifyReward(CDataParse& in)
             m_vecPending.push_back(pair);
         log += std::to_string(pair.nZoneId) + "-" + std::to_string(pair.nCount) + " ";
     }
+    m_nRewardCount = static_cast<int>(total);
     CRole* hero = CRole::GetInstance();
     CzoneOrdinarySaoDang event;
     if (CPresageLogic::GetInstance() && m_nRewardCount > 0 && !(hero && hero->IsInZone())) {

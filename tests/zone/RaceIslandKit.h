@@ -76,6 +76,8 @@ protected:
         levels.AddRow(fixtures::LayoutRow(columns, {{1, 39}, {13, 3}, {14, 2}}));
         levels.AddRow(fixtures::LayoutRow(columns, {{1, 40}, {13, kExp40}, {14, kZhenQi40}}));
         levels.AddRow(fixtures::LayoutRow(columns, {{1, 50}, {13, kExp50}, {14, kZhenQi50}}));
+        for (const LevelGains& more : m_moreLevels)
+            levels.AddRow(fixtures::LayoutRow(columns, {{1, more.level}, {13, more.exp}, {14, more.zhenqi}}));
         ASSERT_TRUE(levels.WriteFile(Asset("res/d_character.res")));
         // The level table is read once per process: this test's replaces an earlier test's.
         Dax::CCharacterMgr::GetInstance()->Init();
@@ -199,6 +201,10 @@ protected:
         return out;
     }
 
+    struct LevelGains {
+        int level, exp, zhenqi;
+    };
+    std::vector<LevelGains> m_moreLevels;  // rows a test adds to the level table
     bool m_withIsland = true;
     std::map<std::string, uiw::LayoutCuts> m_islandCuts;  // island files written with their own cuts
 };

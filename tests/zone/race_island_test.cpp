@@ -186,6 +186,35 @@ TEST_F(RaceIsland, OnlyAHeroOfTheHoldingGuildGetsTheDoubledGains)
     }
 }
 
+// The rate comes from the server and the gains from the level table: any pair of them,
+// doubled, stops at the int's ends.
+TEST_F(RaceIsland, GainsAtTheEndsOfRateAndTableStopAtTheIntRange)
+{
+    m_heroLevel = 60;
+    m_moreLevels = {{60, INT32_MIN, INT32_MAX}};
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Align());
+    ASSERT_EQ(Info(), nullptr) << "off the island the tile does not replace the sent rate";
+    Hero()->_SetBanghuiID(77);
+    const struct {
+        int rate;
+        long long faction;
+        int exp, zhenqi;
+    } cases[] = {{INT32_MIN, 77, INT32_MAX, INT32_MIN}, {INT32_MIN, 78, INT32_MAX, INT32_MIN},
+                 {INT32_MAX, 77, INT32_MIN, INT32_MAX}, {-1, 77, INT32_MAX, INT32_MIN},
+                 {1, 78, INT32_MIN, INT32_MAX},         {0, 77, 0, 0}};
+    for (const auto& c : cases) {
+        fixtures::RaceIslandAll all;
+        all.rate = c.rate;
+        all.factionId = c.faction;
+        all.leftTime = 100;
+        ASSERT_NO_FATAL_FAILURE(Sends(MsgId::kRaceIslandAll, fixtures::RaceIslandAllMessage(all)));
+        EXPECT_EQ(Island()->GetData().nRate, c.rate);
+        EXPECT_EQ(Island()->GetData().nExpGain, c.exp) << c.rate << " / " << c.faction;
+        EXPECT_EQ(Island()->GetData().nZhenQiGain, c.zhenqi) << c.rate << " / " << c.faction;
+    }
+}
+
 TEST_F(RaceIsland, TheLeftTimeShowsHoursPastADayAndNothingBelowZero)
 {
     ASSERT_NO_FATAL_FAILURE(OnIsland());

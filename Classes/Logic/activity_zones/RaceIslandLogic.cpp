@@ -298,14 +298,17 @@ void CRaceIslandLogic::SetRate()
         Fail("get the character failed. the level is " + std::to_string(level));
         return;
     }
-    long long multiple = m_data.nRate;
     // A hero of no guild never counts as the holder, whatever id the server sent.
     const unsigned long long guild = hero->GetBanghuiID();
-    if (guild != 0 && guild == static_cast<unsigned long long>(m_data.llFactionId))
-        multiple *= 2;
-    // A rate the server sends can be any number: the gains stay within 32 bits.
-    m_data.nExpGain = ClampToInt(multiple * record->GetDaZuoExp());
-    m_data.nZhenQiGain = ClampToInt(multiple * record->GetDaZuoZhenQi());
+    const bool doubled = guild != 0 && guild == static_cast<unsigned long long>(m_data.llFactionId);
+    // A rate the server sends can be any number: the gains stay within 32 bits. The
+    // undoubled product is clamped first, since doubling it can pass 64 bits.
+    const auto gain = [&](int perLevel) {
+        const long long once = ClampToInt(static_cast<long long>(m_data.nRate) * perLevel);
+        return ClampToInt(doubled ? once * 2 : once);
+    };
+    m_data.nExpGain = gain(record->GetDaZuoExp());
+    m_data.nZhenQiGain = gain(record->GetDaZuoZhenQi());
     if (m_pExpGain)
         m_pExpGain->SetText(std::to_string(m_data.nExpGain));
     if (m_pZhenQiGain)

@@ -278,6 +278,47 @@ TEST_F(TeamNotice, ThirdMembersRefusalShowsTheName)
     EXPECT_TRUE(Shown(form, "currency_btn413"));
 }
 
+TEST_F(TeamNotice, ALaterRefusalNamesTheLaterRefuser)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Team({kInviter, kHeroId, 503, 504}));
+    ASSERT_NO_FATAL_FAILURE(Invite(30, 3));
+    ASSERT_NO_FATAL_FAILURE(Answer(true, 503));
+    Frames(1);
+    ASSERT_NE(Window(kTeam), nullptr);
+    EXPECT_EQ(Countdown()->GetText(), "m2t101720130");
+    // The fourth member refuses too, after the countdown has ended.
+    ASSERT_NO_FATAL_FAILURE(Answer(true, 504));
+    Frames(1);
+    ASSERT_NE(Window(kTeam), nullptr);
+    EXPECT_EQ(Text(Window(kTeam), "static_txt_zt_4"), "t101720128");
+    EXPECT_EQ(Countdown()->GetText(), "m3t101720130");
+    EXPECT_TRUE(Colour(Countdown(), 255, 0, 0));
+}
+
+TEST_F(TeamNotice, TheLongestCountdownsTheServerCanSendShowWhole)
+{
+    // As floats both round up to 2^31, one past the largest int.
+    const struct {
+        const char* what;
+        bool agree;
+        const char* shown;
+    } cases[] = {{"the decision countdown", false, "t1017201292147483648"},
+                 {"the entry countdown", true, "t1017201322147483648"}};
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Team({kInviter, kHeroId}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Invite(2147483647, 2147483647));
+        if (c.agree) {
+            ASSERT_NO_FATAL_FAILURE(Answer(false, kHeroId));
+        }
+        Frames(1);
+        ASSERT_NE(Window(kTeam), nullptr);
+        EXPECT_EQ(Countdown()->GetText(), c.shown);
+    }
+}
+
 TEST_F(TeamNotice, AnAgreementCountsOnceAndForeignAnswersAreIgnored)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

@@ -185,22 +185,26 @@ bool CZoneTeamNotice::InitZoneTeamNotice(const std::string& inviterName, int zon
         m_pStates[i]->SetText(UIText(i == 0 ? 104420015 : 101720126));
     }
     if (m_fDecide > 0.f)
-        ShowCountdown(101720127, nullptr, static_cast<int>(m_fDecide), 0, 255, 0);
+        ShowCountdown(101720127, nullptr, static_cast<long long>(m_fDecide), 0, 255, 0);
     if (CButton* help = m_window.Find<CButton>("currency_btn_bangzhu_u1"))
         help->SetEventListener(this, static_cast<WidgetCallBack>(&CZoneTeamNotice::OnHelpBtnClicked));
     return true;
 }
 
-void CZoneTeamNotice::ShowCountdown(int textId, const std::string* prefix, int seconds, unsigned char r,
+void CZoneTeamNotice::ShowCountdown(int textId, const std::string* prefix, long long seconds, unsigned char r,
                                     unsigned char g, unsigned char b)
 {
     const unsigned int colour = Colour(r, g, b);
-    if (!m_pCountdown || (textId == m_nShownText && seconds == m_nShownSeconds && colour == m_nShownColour))
+    const std::string name = prefix ? *prefix : std::string();
+    // A later refusal names its own refuser in the same line.
+    if (!m_pCountdown || (textId == m_nShownText && name == m_strShownPrefix && seconds == m_nShownSeconds &&
+                          colour == m_nShownColour))
         return;
     m_nShownText = textId;
+    m_strShownPrefix = name;
     m_nShownSeconds = seconds;
     m_nShownColour = colour;
-    std::string line = prefix ? *prefix : std::string();
+    std::string line = name;
     line += UIText(textId);
     if (seconds >= 0)
         line += std::to_string(seconds);
@@ -299,7 +303,7 @@ void CZoneTeamNotice::update(float dt)
         return;
     if (m_bAllAgreed) {
         if (m_fEntry > 0.f) {
-            ShowCountdown(101720132, nullptr, static_cast<int>(m_fEntry), 245, 222, 179);
+            ShowCountdown(101720132, nullptr, static_cast<long long>(m_fEntry), 245, 222, 179);
             m_fEntry -= dt;
         } else if (!m_bEnded) {
             // Asked once: the hub deletes the notice on the next message.
@@ -310,7 +314,7 @@ void CZoneTeamNotice::update(float dt)
     }
     if (m_fDecide > 0.f) {
         m_fDecide -= dt;
-        ShowCountdown(IsInviter() ? 101720127 : 101720129, nullptr, static_cast<int>(m_fDecide), 0, 255, 0);
+        ShowCountdown(IsInviter() ? 101720127 : 101720129, nullptr, static_cast<long long>(m_fDecide), 0, 255, 0);
         return;
     }
     if (m_strRefuser.empty())

@@ -66,9 +66,10 @@ private:
     CZoneTeamNotice& operator=(const CZoneTeamNotice&) = delete;
 
     bool IsInviter() const;
-    // Writes the countdown line only when its text, number or colour changed, so that a
-    // steady frame builds no string.
-    void ShowCountdown(int textId, const std::string* prefix, int seconds, unsigned char r, unsigned char g,
+    // Writes the countdown line only when its text, name, number or colour changed, so
+    // that a steady frame builds no string. Seconds are cut from the float countdown in
+    // 64 bits: the server's largest counts round past the int range; below 0 none shows.
+    void ShowCountdown(int textId, const std::string* prefix, long long seconds, unsigned char r, unsigned char g,
                        unsigned char b);
 
     CWindowHolder m_window;
@@ -95,7 +96,8 @@ private:
     bool m_bEnded = false;
     // What the countdown line shows now.
     int m_nShownText = 0;
-    int m_nShownSeconds = -1;
+    std::string m_strShownPrefix;
+    long long m_nShownSeconds = -1;
     unsigned int m_nShownColour = 0;
 };
 

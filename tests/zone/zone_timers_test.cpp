@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ protected:
             Zone(3016, "错组", "[w3][*][*][w0,w8,w7][18:00-21:00]", 2),
             Zone(1003, "日常三", "[*][*][*][*][00:00-23:59]", 3, 1),
             Zone(3005, "不限", "[*][*][*][*][00:00-23:59]", -1),
+            Zone(3004, "梅花", "[*][*][*][*][00:00-23:59]", 3),
+            Zone(3017, "长夜", "[*][*][*][*][18:00-999999999:00]", 2),
         };
     }
     void Records(const std::vector<fixtures::RaidZoneRecord>& records)
@@ -68,6 +71,7 @@ TEST_F(ZoneTimesTest, ClosingTimesOnTheServerClock)
         {3011, kSunday1800, -1},                  // the whole day
         {3012, kSunday1800, 0},                   // four parts only
         {4242, kSunday1800, -1},                  // no row
+        {3017, kSunday1800, std::numeric_limits<int>::max()},  // an hour no day reaches
     };
     for (const auto& c : cases) {
         Now() = c.at;
@@ -153,6 +157,19 @@ TEST_F(ZoneTimesTest, EntriesLeft)
     EXPECT_EQ(z.GetResidualFightTimes(1003), 2);
     EXPECT_EQ(z.GetResidualFightTimes(3002), 1);
     EXPECT_EQ(z.GetResidualFightTimes(3010), 0);
+    // Zone 3004 counts its entries on the team record, whose count may be any int.
+    const struct {
+        int used;
+        int want;
+    } team[] = {{1, 2}, {3, 0}, {-2, 5}, {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}};
+    for (const auto& c : team) {
+        fixtures::ZoneTeamRecord r;
+        r.zoneId = 3004;
+        r.used = c.used;
+        ASSERT_TRUE(Send(MsgId::kZoneTeamRecords, fixtures::ZoneTeamRecordsMessage({r})));
+        Drain();
+        EXPECT_EQ(z.GetResidualFightTimes(3004), c.want) << c.used;
+    }
 }
 
 TEST_F(ZoneTimesTest, SoonestClosingTimedZone)
@@ -283,6 +300,15 @@ TEST_F(ZoneTickTest, SweepsAndTheSevenWarriorRun)
     ASSERT_EQ(m_sent.size(), 1u);
     EXPECT_EQ(m_sent[0].id, MsgId::kZoneRewardAsk);
     EXPECT_EQ(m_sent[0].payload, (std::vector<unsigned char>{0, 0, 0, 4}));
+
+    // A sweep the server starts at the largest elapsed count keeps ticking there.
+    const int most = std::numeric_limits<int>::max();
+    ASSERT_TRUE(Send(MsgId::kZoneSaodangBegin, fixtures::ZoneSaodangBeginMessage(most, most, 1, 1)));
+    Drain();
+    sweep.seen.clear();
+    m_zones->Update(1.01f);
+    ASSERT_EQ(sweep.seen.size(), 1u);
+    EXPECT_EQ(sweep.seen[0].nElapsed, most);
 }
 
 }  // namespace

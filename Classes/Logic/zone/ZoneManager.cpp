@@ -588,8 +588,9 @@ int CZoneManager::GetResidualFightTimes(int zoneId) const
     }
     if (row->nSingle == 1 && zoneId != 3004)
         return record && record->cUsed < limit ? limit - record->cUsed : 0;
+    // The server's count may be negative: the difference is taken in 64 bits.
     const ZoneTeamInfo* team = GetTeamZoneInfo(zoneId);
-    return team && team->nUsed < limit ? limit - team->nUsed : 0;
+    return team && team->nUsed < limit ? ClampToInt(static_cast<long long>(limit) - team->nUsed) : 0;
 }
 
 bool CZoneManager::IsFrontOver(int zoneId) const
@@ -685,10 +686,11 @@ int CZoneManager::GetEndingUTC(int zoneId) const
         return 0;
     if (open.bWholeDay)
         return -1;
-    const int h1 = open.startHour, m1 = open.startMinute, h2 = open.endHour, m2 = open.endMinute;
-    const int at = now.tm_hour * 60 + now.tm_min;
+    // The table's figures are any int: minutes and seconds are counted in 64 bits.
+    const long long h1 = open.startHour, m1 = open.startMinute, h2 = open.endHour, m2 = open.endMinute;
+    const long long at = now.tm_hour * 60LL + now.tm_min;
     if (at >= h1 * 60 + m1 && at <= h2 * 60 + m2)
-        return (h2 - now.tm_hour) * 3600 + (m2 - now.tm_min) * 60;
+        return ClampToInt((h2 - now.tm_hour) * 3600 + (m2 - now.tm_min) * 60);
     return 0;
 }
 
@@ -893,7 +895,9 @@ void CZoneManager::_Tick()
         }
     }
     if (m_bSaodang) {
-        ++m_nSaodangElapsed;
+        // The elapsed seconds come from the server and stop at the largest int.
+        if (m_nSaodangElapsed < std::numeric_limits<int>::max())
+            ++m_nSaodangElapsed;
         CzoneSaodangTime event;
         event.nElapsed = m_nSaodangElapsed;
         event.nTotal = m_nSaodangTotal;

@@ -21,6 +21,8 @@ namespace {
 using namespace zonecards;
 
 const int kManyItems = 1005;  // ten entries of item 1001, a trailing ";"
+const int kCopperFirst = 1006;  // first-clear reward copper (-1), an item template like any other
+const int kCopper = -1;
 
 class ZoneCards : public ZoneCardTest {
 protected:
@@ -31,7 +33,18 @@ protected:
         for (int i = 1; i <= 10; ++i)
             many += "1001_" + std::to_string(i) + ";";
         zones.push_back({kManyItems, 1, 0, 0, many, ""});
+        zones.push_back({kCopperFirst, 1, 0, 0, "", "-1_300"});
         return zones;
+    }
+    void WriteAssets() override
+    {
+        ZoneCardTest::WriteAssets();
+        fixtures::TableWriter items(fixtures::ItemTableColumns());
+        for (int id : {kItem, kAnswer, kCopper})
+            items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(),
+                                             {{1, id}, {2, "奖品" + std::to_string(id)}, {3, 2}, {6, 99}, {15, 1},
+                                              {46, id == kCopper ? kItem : id}}));
+        ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
     }
 
     // The zone clock of the hub set to a time spent, as the story zone sets it.
@@ -137,6 +150,16 @@ TEST_F(ZoneCards, WithoutTimeSpentTheFigureRowsAreHidden)
         EXPECT_FALSE(Shown(form, name));
     }
     EXPECT_EQ(Text(form, "static_txt_tbsz"), "500");
+}
+
+TEST_F(ZoneCards, TheLongestTimeSpentShowsWholeHoursWithoutWrapping)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    // The server's largest count reaches the clock as 2^31 seconds, past an int.
+    ClockAt(kDaily, 2147483647);
+    Dax::CWidgetForm* form = Open(kDaily);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Text(form, "static_txt7"), "596523:14:8");
 }
 
 TEST_F(ZoneCards, ASecondResultWhileTheWindowStandsChangesNothing)
@@ -353,6 +376,55 @@ TEST_F(ZoneCards, AWaitingFirstClearRewardShowsAtItsAnchorUntilAPickClearsIt)
     Frames(1);
     EXPECT_FALSE(zones->GetFirstReward(kDaily));
     EXPECT_EQ(AtServer(MsgId::kZoneCardRequest, 1).size(), 1u);
+}
+
+TEST_F(ZoneCards, CopperIsAnItemForTheFirstClearRewardTheAnswerAndTheTip)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Dax::CZoneManager* zones = Dax::CZoneManager::GetInstance();
+    ASSERT_NE(zones, nullptr);
+    zones->SetFirstReward(kCopperFirst, true);
+    Dax::CWidgetForm* form = Open(kCopperFirst);
+    ASSERT_NE(form, nullptr);
+    std::vector<Cell> cells = Cells(form);
+    ASSERT_EQ(cells.size(), 1u) << "the first-clear copper shows at its anchor";
+    EXPECT_EQ(cells[0].key, kCopper);
+    EXPECT_EQ(cells[0].count, "300");
+    EXPECT_EQ(cells[0].at.x, At(form, "icon5").x);
+
+    // The cards kept their handlers: a tap picks.
+    Tap(Card(form, 2));
+    Frames(1);
+    EXPECT_EQ(AtServer(MsgId::kZoneCardRequest, 1).size(), 1u);
+
+    // The tap on the copper cell opens its tip.
+    Dax::CWidgetForm* cell = nullptr;
+    for (engine::Node* child : form->getChildren())
+        if (auto* f = dynamic_cast<Dax::CWidgetForm*>(child))
+            if (f->GetName() == "zone_pass_grid")
+                cell = f;
+    ASSERT_NE(cell, nullptr);
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    ASSERT_NE(tips, nullptr);
+    tips->CloseAllTips();
+    Tap(Child<Dax::CIcon>(cell, "icon_tb"));
+    Pass(0.5f);
+    ASSERT_TRUE(tips->GetItemTips().IsOpen()) << "copper opens its tip";
+    EXPECT_EQ(tips->GetItemTips().GetTemplateId(), kCopper);
+    tips->CloseAllTips();
+
+    // The server answers copper: it shows on the turned card and the flips go.
+    CDoAnimator answer;
+    answer.nTemplateId = kCopper;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(answer);
+    Dax::CTouchImage* card = Card(form, 2);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(Within(3.f, [&] { return card->GetStrImage() == "zone_icon_bg_d.png"; }));
+    Frames(1);
+    cells = Cells(form);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[1].key, kCopper);
+    EXPECT_EQ(cells[1].at.x, At(form, "icon2").x);
 }
 
 } // namespace

@@ -42,12 +42,12 @@ const char* const kClassLog = "CShowReward.log";
 const char* const kTrace = "ShowReward.zip";
 const int kFloodZone = 3005;
 
+// The table keys its rows by the id's 32 bits: copper (-1) and gold (-2) are items too.
 CItem* ItemTemplate(int id)
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    return templates && id >= 0
-               ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id)))
-               : nullptr;
+    return templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id)))
+                     : nullptr;
 }
 
 // "id_count" with both 0 when absent, as the table's entries are read.
@@ -138,7 +138,8 @@ void CShowReward::Init(const void* payload, unsigned int length, float seconds)
         label("static_txt4", UIText(103610056));
         label("static_txt5", std::to_string(result.nFigure));
         label("static_txt6", std::to_string(result.nDeaths));
-        const int s = static_cast<int>(seconds);
+        // The clock holds a server count as a float: 2^31 and more do not fit an int.
+        const long long s = seconds < 1e18f ? static_cast<long long>(seconds) : 0;
         label("static_txt7", std::to_string(s / 3600) + ":" + std::to_string(s % 3600 / 60) + ":" +
                                  std::to_string(s % 60));
     }

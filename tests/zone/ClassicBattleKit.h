@@ -41,6 +41,8 @@ const int kFirstLayerMap = 42127;
 const int kSecondLayerMap = 42128;
 const int kBossBase = 7300;  // layer i's boss is kBossBase + i, at level 40 + i
 const int kRewardItem = 7;
+const int kCopper = -1;
+const int kGold = -2;
 const char* const kMain = "jingdianzhanyi_main";
 const char* const kConfirm = "jingdianzhanyi_tiaozhan";
 const char* const kProcess = "jingdianzhanyi_tip";
@@ -84,6 +86,11 @@ protected:
         fixtures::TableWriter items(fixtures::ItemTableColumns());
         items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(),
                                          {{1, kRewardItem}, {2, "奖品"}, {3, 2}, {6, 99}, {15, 1}, {46, kRewardItem}}));
+        // Copper and gold are item templates of their own negative ids.
+        items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(),
+                                         {{1, kCopper}, {2, "铜钱"}, {3, 2}, {6, 99}, {15, 1}, {46, kRewardItem}}));
+        items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(),
+                                         {{1, kGold}, {2, "元宝"}, {3, 2}, {6, 99}, {15, 1}, {46, kRewardItem}}));
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
         fixtures::TableWriter monsters(fixtures::MonsterTableColumns());
         for (int i = 0; i < 8; ++i) {

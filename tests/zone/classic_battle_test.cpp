@@ -170,6 +170,32 @@ TEST_F(ClassicMain, ATapOnACardShowsItsStateAndFirstPassReward)
     EXPECT_EQ(box->GetBindingItem()->GetItemCurrentNum(), 3);
 }
 
+TEST_F(ClassicMain, CopperAndGoldRewardsPreviewAsTheirItems)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    std::vector<ClassicLayer> layers = Layers(2);
+    layers[0].reward = "-1,5000,0,1";
+    layers[1].reward = "-2,30,0,0";
+    ASSERT_NO_FATAL_FAILURE(OpenMain(0, layers));
+    const struct Case {
+        int card;
+        int id;
+        int count;
+        int bind;
+    } cases[] = {{0, kCopper, 5000, 1}, {1, kGold, 30, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_NO_FATAL_FAILURE(TapCard(c.card));
+        Dax::CItemIconBox* box = Battle()->GetMainRewardIcon();
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->GetBindingItem(), nullptr);
+        EXPECT_EQ(static_cast<int>(box->GetBindingItem()->GetTempleteId()), c.id);
+        EXPECT_EQ(box->GetBindingItem()->GetItemCurrentNum(), c.count);
+        EXPECT_EQ(box->GetBindingItem()->GetIsBind(), c.bind);
+        EXPECT_FALSE(In<Dax::CIcon>(kMain, "icon1")->isVisible());
+    }
+}
+
 TEST_F(ClassicMain, TheCloseButtonClosesTheConfirmationTheWindowAndTheSandFieldQuestion)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

@@ -290,5 +290,31 @@ TEST_F(ClassicZone, EveryFirstPassIsAnsweredAndTheWindowShowsTheFirstReward)
     }
 }
 
+TEST_F(ClassicZone, AFirstPassOfCopperOrGoldShowsThatItem)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    const struct Case {
+        const char* reward;
+        int id;
+        const char* name;
+    } cases[] = {{"-1,5000,0,1", kCopper, "铜钱"}, {"-2,30,0,0", kGold, "元宝"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        ASSERT_NO_FATAL_FAILURE(Server(MsgId::kClassicBattleFirstPass, fixtures::ClassicFirstPassMessage(c.reward, 3)));
+        ASSERT_NE(Window(kPass), nullptr);
+        EXPECT_EQ(Text(kPass, "static_txt4"), c.name);
+        Dax::CItemIconBox* box = Battle()->GetPassRewardIcon();
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->GetBindingItem(), nullptr);
+        EXPECT_EQ(static_cast<int>(box->GetBindingItem()->GetTempleteId()), c.id);
+        TakeHandled();
+        ASSERT_NO_FATAL_FAILURE(TapIn(kPass, "currency_btn_banner4_u1"));
+        ASSERT_TRUE(Handled(MsgId::kClassicBattlePassClose));
+        Frames(1, 0.f);
+        EXPECT_EQ(HandledOf(MsgId::kGotGoods), (std::vector<std::string>{IntsPayload({c.id})}));
+        EXPECT_EQ(Window(kPass), nullptr);
+    }
+}
+
 } // namespace
 } // namespace classicbattle

@@ -470,9 +470,8 @@ void CClassicBattleLogic::OnBossFormClicked(CWidget* widget)
 CItem* CClassicBattleLogic::MakeRewardItem(int templateId, const char* where) const
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    ITemplet* templet = templates && templateId >= 0
-                            ? templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(templateId))
-                            : nullptr;
+    // Negative ids are items too (copper -1, gold -2): the table keys them by their 32 bits.
+    ITemplet* templet = templates ? templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(templateId)) : nullptr;
     if (!templet) {
         Sarnik::CLog::Log(kLog, "CClassicBattleLogic::%s get iTemplate data fail!!!", where);
         return nullptr;

@@ -6,6 +6,7 @@
 
 #include "DungeonKit.h"
 
+#include <climits>
 #include <map>
 #include <set>
 
@@ -254,6 +255,8 @@ TEST_F(ZoneActivity, TheFloodZonesHoursHoldBothEndsOnTheirDaysOnly)
         {"[*][*][*][w2w6][20:00-21:00]", 2, 19, 59, false}, {"[*][*][*][w2w6][20:00-21:00]", 3, 20, 30, false},
         {"[*][*][*][*][20:00-21:00]", 7, 20, 30, true},    {"[*][*][*][xx][20:00-21:00]", 4, 20, 30, true},
         {"[*][*][*][w2w6][20:00-21:00", 2, 20, 30, true},   {"[*][*][w2][20:00-21:00]", 2, 20, 30, false},
+        // Hours far past a day count as written, without wrapping.
+        {"[*][*][*][*][0:00-35791396:0]", 3, 20, 30, true},  {"[*][*][*][*][35791395:0-35791396:0]", 3, 20, 30, false},
     };
     for (const auto& c : cases) {
         m_nowMs = At(c.weekday, c.hour, c.minute) * 1000;
@@ -279,6 +282,10 @@ TEST_F(ZoneActivity, RewardListsAddUpPerRewardAndAmountsAboveTenThousandShrink)
         {"-5_2_3;7001_4_5", {{-5, 3}, {7001, 5}}},  // other ids take the third field as it is
         {";;-5_30;", {{-5, 30}}},
         {"1_2_3_4;-1_5;7002", {{-1, 5}}},  // malformed entries are skipped
+        // Table values past 64 bits stop at the 64-bit bounds instead of wrapping.
+        {"-4_2147483647_2147483647", {{-4, LLONG_MAX}}},
+        {"-1_-2147483648_2147483647", {{-1, LLONG_MIN}}},
+        {"-4_2147483647_2147483647;-4_2147483647_2147483647;-4_5", {{-4, LLONG_MAX}}},
     };
     for (const auto& c : cases) {
         Totals got;
@@ -443,6 +450,16 @@ TEST_F(ZoneActivity, AMazeWithOnlyLijingShowsHalfTheBlock)
     EXPECT_FALSE(Shown(maze.pExpAmount));
 }
 
+TEST_F(ZoneActivity, AMazeExperiencePastSixtyFourBitsStopsAtItsBound)
+{
+    SetColumn(ZoneSpec(7), 23, std::string("-4_2147483647_2147483647"));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Dax::CZoneActivityInfo* panel = Opened();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Select(7));
+    EXPECT_EQ(panel->GetMazeBlock().pExpAmount->GetText(), "922337203685477万") << "the 64-bit bound in ten-thousands";
+}
+
 // ---- the daily totals ----
 
 class ZoneActivityTotals : public ZoneActivity, public ::testing::WithParamInterface<int> {};
@@ -506,6 +523,34 @@ TEST_F(ZoneActivity, TotalsItemCellsWearTheirTemplatesQualityFrame)
 }
 
 // ---- refreshes ----
+
+TEST_F(ZoneActivity, ThePanelsOwnEntryCountFollowsTheZonesKind)
+{
+    ZoneSpec(3002).dailyTimes = -1;
+    ASSERT_NO_FATAL_FAILURE(Start(1));
+    Dax::CZoneActivityInfo panel;  // the count needs no window
+    const struct {
+        int zone, left;
+    } cases[] = {
+        {3002, -1},  // counts no entries
+        {3, 3},      // the drill ground's challenges
+        {7, 1},      // the maze
+        {3004, 1},   // single entry: the zone record
+        {3001, 1},   // others: the team record
+        {8888, -1},  // no record
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(panel._GetResidualTimes(c.zone), c.left) << c.zone;
+    Dax::CGlobalInstanceMsg::GetInstance()->GetChanllengeInfo()->nRemainCount = -2;
+    EXPECT_EQ(panel._GetResidualTimes(3), 0);
+
+    // A server count far below zero leaves more than 32 bits hold: the count stops at the bound.
+    fixtures::ZoneTeamRecord team;
+    team.zoneId = 3001;
+    team.used = INT_MIN;
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kZoneTeamRecords, fixtures::ZoneTeamRecordsMessage({team})));
+    EXPECT_EQ(panel._GetResidualTimes(3001), INT_MAX);
+}
 
 TEST_F(ZoneActivity, TheTitlesFollowTheRecordsAndTheChallengeWatch)
 {
@@ -635,6 +680,7 @@ TEST_F(ZoneActivity, TheNoTimeButtonPaysReputationFirstThenGoldElseTellsTheShort
         {1000, 500, Ints({3, 1000, 128215, 3001}) + std::string(1, '\1'), "", ""},
         {999, 100, Ints({3, 100, 128215, 3001}) + std::string(1, '\0'), "", ""},
         {999, 70, "", "需要[100]元宝", Ints({30})},
+        {999, INT_MIN, "", "需要[100]元宝", Ints({INT_MAX})},  // a shortfall past 32 bits stops at the bound
     };
     auto one = [](const std::string& s) { return s.empty() ? std::vector<std::string>() : std::vector<std::string>{s}; };
     for (const auto& c : cases) {
@@ -665,6 +711,25 @@ TEST_F(ZoneActivity, TheNoTimeButtonPaysReputationFirstThenGoldElseTellsTheShort
         Post(MsgId::kPresageConsumeClose);
         Frames(2, 0.f);
     }
+}
+
+TEST_F(ZoneActivity, ANoTimePriceWhoseTenfoldPassesThirtyTwoBitsOffersTheBound)
+{
+    SetColumn(ZoneSpec(3001), 15, -300000000);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Dax::CZoneActivityInfo* panel = Opened();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Select(3001));
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kBagReputation, fixtures::ByteWriter().I32(0).bytes()));
+    TakeHandled();
+    ASSERT_NO_FATAL_FAILURE(TapWidget(panel->GetNoTimeBtn()));
+    std::vector<std::string> confirms;
+    for (const hudtest::Handled& h : TakeHandled())
+        if (h.id == MsgId::kGoldSpendConfirm)
+            confirms.push_back(h.payload);
+    EXPECT_EQ(confirms, std::vector<std::string>{Ints({3, INT_MIN, 128215, 3001}) + std::string(1, '\1')});
+    Post(MsgId::kPresageConsumeClose);
+    Frames(2, 0.f);
 }
 
 TEST_F(ZoneActivity, TheFloodZoneQueuesFirstAndOpensItsWindowOnlyInItsHours)

@@ -1,5 +1,6 @@
 #include "Logic/activity_zones/ZoneActivityInfo.h"
 
+#include <climits>
 #include <cstdio>
 #include <initializer_list>
 
@@ -248,6 +249,25 @@ CItem* ItemTemplate(int id)
     return templets && id > 0 ? dynamic_cast<CItem*>(templets->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id)))
                               : nullptr;
 }
+
+// Table factors can multiply past 64 bits: such a total stops at the bound.
+long long SatMul(long long a, long long b)
+{
+    long long r = 0;
+    if (__builtin_mul_overflow(a, b, &r))
+        return (a < 0) != (b < 0) ? LLONG_MIN : LLONG_MAX;
+    return r;
+}
+
+long long SatAdd(long long a, long long b)
+{
+    long long r = 0;
+    if (__builtin_add_overflow(a, b, &r))
+        return a < 0 ? LLONG_MIN : LLONG_MAX;
+    return r;
+}
+
+int ClampInt(long long v) { return static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v); }
 
 void Glow(CButton* button, bool on)
 {
@@ -690,9 +710,10 @@ void CZoneActivityInfo::SumRewards(const std::string& list, int reportZone,
             const long long basic = id == kRewardExpId     ? level->GetBasicExp()
                                     : id == kRewardZhenQiId ? level->GetBasicZhenQi()
                                                             : level->GetBasicMoney();
-            amount = basic * StringToInt(f[1].c_str()) * amount;
+            amount = SatMul(SatMul(basic, StringToInt(f[1].c_str())), amount);
         }
-        into[id] += amount;
+        long long& total = into[id];
+        total = SatAdd(total, amount);
     }
 }
 
@@ -883,8 +904,8 @@ void CZoneActivityInfo::_FlashMigongAddReward(const SActivityResData& record)
                 const CCharacterMgr* levels = CCharacterMgr::GetInstance();
                 const CCharacter* level = levels ? levels->GetCharacter(HeroLevel()) : nullptr;
                 if (level) {
-                    amount = static_cast<long long>(level->GetBasicExp()) * StringToInt(f[1].c_str()) *
-                             StringToInt(f[2].c_str());
+                    amount = SatMul(SatMul(level->GetBasicExp(), StringToInt(f[1].c_str())),
+                                    StringToInt(f[2].c_str()));
                 } else {
                     ReportNoFileInfo("获得等级[%d]的基础经验失败", HeroLevel());
                     amount = StringToInt(f[2].c_str());
@@ -1108,8 +1129,10 @@ int CZoneActivityInfo::_GetResidualTimes(int zone) const
         const RaidZoneInfo* r = zones ? zones->GetZoneBaseInfo(zone) : nullptr;
         return r && r->cUsed < record->nDayTimes ? record->nDayTimes - r->cUsed : 0;
     }
+    // The server's count may be far below zero: subtract in 64 bits.
     const ZoneTeamInfo* team = zones ? zones->GetTeamZoneInfo(zone) : nullptr;
-    return team && team->nUsed < record->nDayTimes ? record->nDayTimes - team->nUsed : 0;
+    return team && team->nUsed < record->nDayTimes ? ClampInt(static_cast<long long>(record->nDayTimes) - team->nUsed)
+                                                   : 0;
 }
 
 // ---- entering ----
@@ -1241,13 +1264,13 @@ void CZoneActivityInfo::_OnClickNotimeBtn(CWidget*)
         Post(MsgId::kGoldSpendConfirm, &confirm);
     };
     if (reputation >= static_cast<long long>(price) * 10) {
-        offer(price * 10, true);
+        offer(ClampInt(price * 10LL), true);
     } else if (gold >= price) {
         offer(price, false);
     } else {
         Notice(2, Counted(kNeedGold, "Need [%d] gold!", price, kNoticeBytes));
         CDataBuff shortfall;
-        shortfall.PushInt(static_cast<int>(price - gold));
+        shortfall.PushInt(ClampInt(price - gold));
         Post(MsgId::kGoldShortTip, &shortfall);
     }
 }
@@ -1320,8 +1343,9 @@ bool CZoneActivityInfo::FloodZoneDate(const std::string& openTime)
     }
     int h1 = 0, m1 = 0, h2 = 0, m2 = 0;
     std::sscanf(Unbracketed(pieces[4]).c_str(), "%d:%d-%d:%d", &h1, &m1, &h2, &m2);
-    const int at = now.nHour * 60 + now.nMinute;
-    return today && h1 * 60 + m1 <= at && at <= h2 * 60 + m2;
+    // Table hours are not bounded to a day: compare in 64 bits.
+    const long long at = now.nHour * 60LL + now.nMinute;
+    return today && h1 * 60LL + m1 <= at && at <= h2 * 60LL + m2;
 }
 
 } // namespace Dax

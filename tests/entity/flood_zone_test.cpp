@@ -218,10 +218,19 @@ TEST_F(FloodZoneTest, TheBattleEndKeepsExperienceResultAndGroup) {
 }
 
 TEST_F(FloodZoneTest, TheClosedRewardWindowOfThisZoneAsksToLeave) {
-    EXPECT_EQ(Send(MsgId::kFloodZoneRewardClosed, ByteWriter().I32(3004).bytes()), 1);
-    EXPECT_TRUE(m_sent.empty());
-    Send(MsgId::kFloodZoneRewardClosed, ByteWriter().I32(3005).bytes());
-    EXPECT_EQ(m_sent, std::vector<unsigned int>{MsgId::kLeaveZoneRequest});
+    // The zone's own id is the one the map change gave it, whatever the table maps 42124 to.
+    const struct {
+        int own;
+        int closed;
+        bool leaves;
+    } cases[] = {{3005, 3004, false}, {3005, 3005, true}, {3099, 3005, false}, {3099, 3099, true}, {0, 3005, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.own) + " closed " + std::to_string(c.closed));
+        m_sent.clear();
+        m_zone._SetZoneID(c.own);
+        EXPECT_EQ(Send(MsgId::kFloodZoneRewardClosed, ByteWriter().I32(c.closed).bytes()), 1);
+        EXPECT_EQ(m_sent, c.leaves ? std::vector<unsigned int>{MsgId::kLeaveZoneRequest} : std::vector<unsigned int>{});
+    }
 }
 
 TEST_F(FloodZoneTest, ShortOrEmptyMessagesChangeNothing) {

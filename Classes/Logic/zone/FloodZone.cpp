@@ -100,7 +100,7 @@ int CFloodZone::MsgProc(unsigned int id, const void* payload, unsigned int lengt
             Sarnik::CLog::Log("FloodZone.log", "短消息 %u 丢弃", id);
             return 1;
         }
-        if (zone == kZoneId) {
+        if (zone == GetZoneID()) {
             CDataBuff request;
             request.PushInt(static_cast<int>(MsgId::kLeaveZoneRequest));
             SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()), 0);

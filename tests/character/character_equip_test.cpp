@@ -128,6 +128,46 @@ TEST_F(CharacterEquip, MarkersAndColoursFollowTheWornPieces)
     }
 }
 
+// The full-append marker takes the strengthening marker's place only for a piece without
+// +10; a +10 piece put on in the same slot later shows both markers side by side.
+TEST_F(CharacterEquip, AMovedFullAppendMarkerGoesBackForTheNextPiece)
+{
+    m_worn = {Piece(2, 9, 6)};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Open();
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_NE(Marker("currency_item_blue_", 2), nullptr);
+    ASSERT_NE(Marker("currency_item_yellow_", 2), nullptr);
+    const engine::Vec2 strengthen = Marker("currency_item_yellow_", 2)->getPosition();
+    Dax::CEquipment* piece = Hero()->GetEquipByPositon(2);
+    ASSERT_NE(piece, nullptr);
+    const struct {
+        const char* what;
+        unsigned char level;
+        bool yellow;
+        bool inStrengthensPlace;
+    } cases[] = {
+        {"+10, full append: both in their own places", 10, true, false},
+        {"+9 again: in the +10 marker's place", 9, false, true},
+        {"+10 once more", 10, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRoleEquipChanged off;
+        off.wearPosition = 2;
+        off.changeType = 1;
+        Hero()->DispatchEvent(off);
+        piece->SetIntensifyLV(c.level);
+        CRoleEquipChanged on;
+        on.wearPosition = 2;
+        on.changeType = 0;
+        Hero()->DispatchEvent(on);
+        EXPECT_EQ(Marker("currency_item_yellow_", 2)->isVisible(), c.yellow);
+        EXPECT_TRUE(Marker("currency_item_blue_", 2)->isVisible());
+        EXPECT_EQ(Marker("currency_item_blue_", 2)->getPosition() == strengthen, c.inStrengthensPlace);
+    }
+}
+
 TEST_F(CharacterEquip, ADoubleTapTakesOffAndAnEmptySlotSendsNothing)
 {
     m_worn = {Piece(1)};

@@ -115,6 +115,7 @@ bool CRoleUILogic::_InitSlots()
             if (!found[w])
                 return RoleUIMissing(names[w].c_str());
         slot.pBound->setPosition(slot.pAnchor->getPosition());
+        m_fullAppendHome[i] = slot.pFullAppend->getPosition();
         slot.pIcon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CRoleUILogic::_OnEquipClicked));
         slot.pIcon->SetClickTwiceListener(this, static_cast<WidgetCallBackOf>(&CRoleUILogic::_OnEquipDoubleClicked));
         slot.pIcon->SetClickDragListener(this, static_cast<WidgetCallBackOf>(&CRoleUILogic::_OnEquipDragStarted));
@@ -273,6 +274,8 @@ void CRoleUILogic::_ShowEquip(int position)
     SSlot& slot = m_slots[position - 1];
     if (!piece || !slot.pIcon)
         return;
+    // A piece without +10 moved the marker into the +10 marker's place; this one may have both.
+    slot.pFullAppend->setPosition(m_fullAppendHome[position - 1]);
     ShowWornPiece(slot.pIcon, slot.pStrengthen, slot.pFullAppend, slot.pBound, *piece,
                   AppendColour(piece->GetAppendLevel()));
 }

@@ -322,6 +322,7 @@ private:
     CIcon* m_pFlagIcon;
     CStaticText* m_pGuildName;
     SSlot m_slots[10];
+    engine::Vec2 m_fullAppendHome[10];  // where the layout has each full-append marker
 
     // Fight power and fly-over.
     std::vector<CRollImage*> m_reels;  // retained; 0 the leftmost

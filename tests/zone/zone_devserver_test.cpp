@@ -142,12 +142,12 @@ TEST_F(ZonePlayRun, TheVisitTakesTheHeroOntoTheSwordFormationAndBackWhereItStood
     EXPECT_EQ(visit.TargetMap(), kSwordMap);
     for (const std::string& frame : in)
         ASSERT_TRUE(m_game.send(frame));
+    // The formation's HUD opens once the zone has taken the map, a frame or more after the load.
     ASSERT_TRUE(FramesUntil([&] {
         Pass(0.1f);
-        return m_game.framesWithId(MsgId::kMapLoadedReport).size() > loads;
-    })) << "the client loads the formation";
+        return m_game.framesWithId(MsgId::kMapLoadedReport).size() > loads && Window("form_sxjz") != nullptr;
+    })) << "the client loads the formation and opens its HUD";
     ASSERT_EQ(Hero()->GetMapID(), kSwordMap);
-    EXPECT_NE(Window("form_sxjz"), nullptr);
 
     // The stay counts from the client's load, which brings the run's progress to the HUD.
     const SwordVisit::Clock::time_point t1 = t0 + milliseconds(10000);

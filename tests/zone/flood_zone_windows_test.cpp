@@ -6,6 +6,7 @@
 
 #include "FloodZoneKit.h"
 
+#include <climits>
 #include <utility>
 
 #include "SDK/core/CDataParse.h"
@@ -83,6 +84,8 @@ TEST_F(FloodZoneWindows, TheScoreHudShowsTheHerosCampFirst)
         {"camp 1 behind", 1, 5, 8, "我方击杀5", "敌方击杀8", "3", kAmber},
         {"camp 1 ahead", 1, 9, 2, "我方击杀9", "敌方击杀2", "7", kRed},
         {"equal", 2, 4, 4, "我方击杀4", "敌方击杀4", "0", kAmber},
+        // The gap of the two extreme counts is wider than an int.
+        {"the widest gap", 1, INT_MAX, INT_MIN, "我方击杀2147483647", "敌方击杀-2147483648", "4294967295", kRed},
         {"any other mark is camp 2", 7, 5, 8, "我方击杀8", "敌方击杀5", "3", kRed},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -90,6 +91,35 @@ TEST_F(CountryZone, TheWarMapMakesTheZoneAndItsEntrySwapsTheHud)
                                               MsgId::kCountryWarInfoClose, MsgId::kSiegeCarClose,
                                               MsgId::kCountryRankClose}));
     ASSERT_TRUE(WaitAtServer(MsgId::kActivityListRequest, 1)) << "leaving asks for the activity list";
+}
+
+TEST_F(CountryZone, EnteringAndLeavingPostEveryHudChangeInTheirOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NE(Zone(), nullptr);
+    const struct {
+        const char* what;
+        void (Dax::CCountryBattleZone::*step)();
+        std::vector<unsigned int> posted;
+    } cases[] = {
+        {"enter", &Dax::CCountryBattleZone::OnEnterMap,
+         {453, 408, 424, 33, 291, 439, 479, 270, 265, 442, 396, 10101, 10103, 324, 10128, 125, 126, 426, 428, 274}},
+        {"leave", &Dax::CCountryBattleZone::OnLeaveMap,
+         {452, 480, 292, 440, 449, 446, 266, 269, 441, 395, 325, 10129, 127, 425, 427, 273}},
+    };
+    for (const auto& c : cases) {
+        Frames(2);
+        m_handled.clear();
+        (Zone()->*c.step)();
+        Frames(2);
+        const std::vector<unsigned int> ids = TakeHandledIds();
+        std::vector<unsigned int> got;
+        for (unsigned int id : ids)
+            if (std::find(c.posted.begin(), c.posted.end(), id) != c.posted.end() &&
+                std::find(got.begin(), got.end(), id) == got.end())
+                got.push_back(id);
+        EXPECT_EQ(got, c.posted) << c.what;
+    }
 }
 
 TEST_F(CountryZone, BattleInfoRaisesItsEventAndOnlyANewSideMarksTheHolder)

@@ -314,4 +314,30 @@ INSTANTIATE_TEST_SUITE_P(Widgets, MazePassWithout,
                                            std::make_pair("currency_income_exp1", "CStaticImage"),
                                            std::make_pair("currency_btn411", "CButton")));
 
+// Texts the table holds empty: each optional widget that would take one is reported by its id,
+// the others are set, and the window still shows.
+class MazePassEmptyTexts : public MazeWindows {
+protected:
+    void SetUp() override
+    {
+        MazeWindows::SetUp();
+        m_words[105110002] = "";
+        m_words[105110007] = "";
+    }
+};
+
+TEST_F(MazePassEmptyTexts, AnEmptyOptionalTextIsReportedAndTheWindowStillShows)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(OpenPass(Reward(6)));
+    Dax::CWidgetForm* form = Pass();
+    ASSERT_NE(form, nullptr);
+    for (int id : {105110002, 105110007})
+        EXPECT_EQ(Reported("CLanguageWords::GetInstance()->GetLanguageData(" + std::to_string(id) + ")返回空字符串"), 1u)
+            << id;
+    EXPECT_EQ(Reported("GetLanguageData(105110001)"), 0u);
+    EXPECT_EQ(Text(form, "static_txt3"), "t105110001");
+    EXPECT_EQ(Text(form, "static_txt6"), "t105110003");
+}
+
 } // namespace

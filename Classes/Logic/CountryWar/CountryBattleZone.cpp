@@ -54,38 +54,38 @@ void RebuildName(CPlayer* player)
 }
 
 // What the war map takes away on arrival, in order; the hero's steps stand between.
-const unsigned int kEnterBefore[] = {MsgId::kTaskTrackerShow + 1, MsgId::kHolidayButtonClose,
+const unsigned int kEnterBefore[] = {MsgId::kTaskTrackerHide, MsgId::kHolidayButtonClose,
                                      MsgId::kDiscountButtonClose, MsgId::kSocialButtonClose, MsgId::kMapTextsHide};
 const unsigned int kEnterAfter[] = {MsgId::kCountryWarInfoOpen,
                                     MsgId::kCountryRankButtonMake,
-                                    270,
-                                    265,
-                                    442,
+                                    MsgId::kBecomeVipBtnHide,
+                                    MsgId::kFirstRechargeBtnHide,
+                                    MsgId::kActivityButtonHide,
                                     MsgId::kPresageButtonHide,
                                     MsgId::kCycleActivityClose,
                                     MsgId::kOpenServerClose,
                                     MsgId::kLoginGiftButtonClose,
                                     MsgId::kMultiRechargeBtnHide,
-                                    125,
-                                    126,
-                                    426,
+                                    MsgId::kPlatformPanelClose,
+                                    MsgId::kPlatformButtonHide,
+                                    MsgId::kRechargeButtonClose,
                                     MsgId::kSurveyButtonDrop,
-                                    274};
+                                    MsgId::kFlowerButtonHide};
 // And what it gives back on leaving.
 const unsigned int kLeaveBefore[] = {MsgId::kTaskTrackerShow, MsgId::kCountryRankButtonDrop, MsgId::kMapTextsShow};
 const unsigned int kLeaveAfter[] = {MsgId::kCountryWarInfoClose,
                                     MsgId::kSiegeCarClose,
                                     MsgId::kCountryRankClose,
-                                    266,
-                                    269,
-                                    441,
+                                    MsgId::kFirstRechargeBtnShow,
+                                    MsgId::kBecomeVipBtnShow,
+                                    MsgId::kActivityButtonShow,
                                     MsgId::kReminderButtonOpen,
                                     MsgId::kLoginGiftButtonOpen,
-                                    10129,
-                                    127,
-                                    425,
+                                    MsgId::kMultiRechargeBtnShow,
+                                    MsgId::kPlatformButtonShow,
+                                    MsgId::kRechargeButtonOpen,
                                     MsgId::kSurveyButtonMake,
-                                    273};
+                                    MsgId::kFlowerButtonShow};
 
 } // namespace
 

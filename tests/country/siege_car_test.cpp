@@ -15,6 +15,8 @@
 #include "Message/CPublicDispatcher.h"
 #include "SDK/gui/CProgressUI.h"
 #include "SDK/gui/CTouchImage.h"
+#include "Utility/CGlobalInstanceMsg.h"
+#include "Utility/Utility.h"
 
 namespace {
 
@@ -202,6 +204,37 @@ TEST_F(SiegeCar, ItsOwnCarLeavingClosesThePanel)
     ASSERT_TRUE(UntilHandled(MsgId::kSiegeCarClose));
     Frames(1);
     EXPECT_EQ(Car(), nullptr);
+}
+
+TEST_F(SiegeCar, TheSealIconFollowsTheSealOnTheOverviewMap)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(WarState(1));
+    ASSERT_NO_FATAL_FAILURE(Open(12350));
+    engine::Sprite* icon = Car()->GetSealIcon();
+    ASSERT_TRUE(icon->isVisible());
+    Dax::CTouchImage* map = dynamic_cast<Dax::CTouchImage*>(Form()->GetChild("imagebig"));
+    ASSERT_NE(map, nullptr);
+    const float h = map->getContentSize().height;
+    // One overview unit is ten map pixels; map y counts from the top, the overview's from the bottom.
+    auto at = [&](float px, float py) { return engine::Vec2(PixelToPhysical(px) / 10.f, h - PixelToPhysical(py) / 10.f); };
+    const Dax::CGlobalInstanceMsg* world = Dax::CGlobalInstanceMsg::GetInstance();
+    const engine::Vec2 start = at(static_cast<float>(static_cast<int>(world->GetYuXiPoint().x)),
+                                  static_cast<float>(static_cast<int>(world->GetYuXiPoint().y)));
+    EXPECT_NEAR(icon->getPositionX(), start.x, 0.01f);
+    EXPECT_NEAR(icon->getPositionY(), start.y, 0.01f);
+
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kJadeSealPosition, ByteWriter().I16(1500).I16(2750).bytes()));
+    EXPECT_NEAR(icon->getPositionX(), at(1500, 2750).x, 0.01f);
+    EXPECT_NEAR(icon->getPositionY(), at(1500, 2750).y, 0.01f);
+
+    // Taken up or gone home: the icon goes to the fixed point either way.
+    for (unsigned int id : {146102u, 146103u}) {
+        ASSERT_NO_FATAL_FAILURE(Server(MsgId::kJadeSealPosition, ByteWriter().I16(1500).I16(2750).bytes()));
+        ASSERT_NO_FATAL_FAILURE(Server(id, fixtures::Bytes()));
+        EXPECT_FLOAT_EQ(icon->getPositionX(), 532.f) << id;
+        EXPECT_FLOAT_EQ(icon->getPositionY(), 368.f) << id;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -166,6 +167,50 @@ TEST_F(WarInfo, ASealLevelWithTheHeroOffScreenToTheRightPointsAtNinetyDegreesAtM
     // A corner: above and right (the map's y grows downward) gives 45 degrees.
     ASSERT_NO_FATAL_FAILURE(Seal(static_cast<int16_t>(hx + W2 + 50), static_cast<int16_t>(hy - H2 - 50)));
     EXPECT_FLOAT_EQ(panel->GetArrow()->getRotation(), 45.f);
+}
+
+TEST_F(WarInfo, TheArrowTakesTheCornersAndFollowsTheLineAboveAndBelow)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(40, 40));
+    Dax::CCountryBattleInfo* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetArrow(), nullptr);
+    Dax::CWidgetForm* form = panel->GetArrowForm();
+    const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+    const float W2 = frame.width / 2, H2 = frame.height / 2;
+    ASSERT_EQ(H2, std::floor(H2)) << "the level-with-the-edge case needs a whole half height";
+    const float w = form->getContentSize().width, h = form->getContentSize().height;
+    const int hx = 40 * 25 + 12, hy = 40 * 25 + 12;
+    const int iW2 = static_cast<int>(W2), iH2 = static_cast<int>(H2);
+    // Map pixels (y down); k is the hero-to-seal slope in the panel's y-up points.
+    auto k = [&](int px, int py) { return static_cast<float>(hx - px) / static_cast<float>((py - hy)); };
+    const struct {
+        int px, py;
+        float p, q, rotation;
+    } cases[] = {
+        // above and left, below and right, below and left: fixed corner points
+        {hx - iW2 - 50, hy - iH2 - 50, static_cast<float>(0.3 * W2), static_cast<float>(1.7 * H2 - h), 315.f},
+        {hx + iW2 + 50, hy + iH2 + 50, static_cast<float>(1.7 * W2 - w), static_cast<float>(0.3 * H2), 135.f},
+        {hx - iW2 - 50, hy + iH2 + 50, static_cast<float>(0.3 * W2), static_cast<float>(0.3 * H2), 225.f},
+        // below: the bottom edge, x along the line toward the seal
+        {hx + 40, hy + iH2 + 60,
+         std::max(0.f, static_cast<float>(W2 - (H2 - 0.3 * H2) * k(hx + 40, hy + iH2 + 60) - w / 2)),
+         static_cast<float>(0.3 * H2), 180.f},
+        // above: the top edge
+        {hx - 40, hy - iH2 - 60,
+         std::max(0.f, static_cast<float>(W2 + 0.7 * H2 * k(hx - 40, hy - iH2 - 60) - w / 2)),
+         static_cast<float>(1.7 * H2 - h), 0.f},
+        // exactly H2 above, within W2: no row, so (0, 0) with the rotation before
+        {hx + 10, hy - iH2, 0.f, 0.f, 0.f},
+    };
+    const float s = Dax::CWidgetMgr::GetInstance()->getScale();
+    for (const auto& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Seal(static_cast<int16_t>(c.px), static_cast<int16_t>(c.py)));
+        EXPECT_TRUE(form->isVisible()) << c.px << "," << c.py;
+        EXPECT_FLOAT_EQ(panel->GetArrow()->getRotation(), c.rotation) << c.px << "," << c.py;
+        EXPECT_NEAR(form->getPositionX() * s, c.p, 0.01f) << c.px << "," << c.py;
+        EXPECT_NEAR(form->getPositionY() * s, c.q, 0.01f) << c.px << "," << c.py;
+    }
 }
 
 } // namespace

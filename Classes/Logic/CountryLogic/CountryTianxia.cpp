@@ -163,6 +163,8 @@ void CCountryTianxia::OpenUI(CWidgetForm* page)
     for (int row = 0; row < kTerritories; ++row) {
         if (CButton* button = Child<CButton>(form, kTable[row].button))
             button->SetEventListener(this, static_cast<WidgetCallBack>(&CCountryTianxia::OnClickMapShow));
+        else
+            Sarnik::CLog::Log(kLog, "没有找到按钮widget =%s", kTable[row].button);
         if (kTable[row].mapId != kRoyalCity) _SetStatus(row);
     }
     for (const auto& label : kLabels) SetText(form, label.name, UIText(label.text));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -224,9 +226,9 @@ TEST_F(ZoneCutTest, CountsBeyondThePayloadOrNegativeAreDropped)
     negative[0] = static_cast<char>(0x80);
     Send(MsgId::kZoneRewardItems, negative);
     EXPECT_EQ(Trace(), before);
+    // Two matching names announced, one sent.
     Bytes apply = fixtures::FloodApplyMessage({"甲"}, {1}, 2);
-    apply[4] = static_cast<char>(0xFF);
-    apply[5] = static_cast<char>(0xFF);
+    apply[5] = 2;
     Send(MsgId::kFloodZoneApply, apply);
     EXPECT_EQ(Trace(), before);
 }
@@ -274,6 +276,62 @@ TEST_F(ZoneRecordsTest, ReadersKeepEveryField)
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->vecNames, (std::vector<std::string>{"甲", "乙"}));
     EXPECT_EQ(info->vecValues, (std::vector<int>{7, 8}));
+}
+
+TEST_F(ZoneRecordsTest, MatchingCountsBelowOneReadNoEntriesAndKeepTheRecord)
+{
+    struct Case {
+        int16_t names;
+        int16_t levels;
+        std::vector<std::string> wantNames;
+        std::vector<int> wantLevels;
+    };
+    const Case cases[] = {
+        {-1, 1, {}, {5}},
+        {0, 1, {}, {5}},
+        {1, -2, {"甲"}, {}},
+        {-5, -2, {}, {}},
+        {-32768, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        // Entries are written only for a count above 0, as the server sends them.
+        fixtures::ByteWriter w;
+        w.I32(0).I16(c.names);
+        for (int16_t i = 0; i < c.names; ++i)
+            w.String32("甲");
+        w.I16(c.levels);
+        for (int16_t i = 0; i < c.levels; ++i)
+            w.I32(5);
+        Dax::CDataParse in(w.bytes().data(), static_cast<unsigned int>(w.size()));
+        std::unique_ptr<Dax::ZoneApplyDataInfo> info(Dax::CZoneManager::Get_ZoneApplyDataInfo_net(in));
+        ASSERT_NE(info, nullptr) << c.names << "/" << c.levels;
+        EXPECT_TRUE(in.End()) << c.names << "/" << c.levels;
+        EXPECT_EQ(info->vecNames, c.wantNames) << c.names << "/" << c.levels;
+        EXPECT_EQ(info->vecValues, c.wantLevels) << c.names << "/" << c.levels;
+    }
+
+    // Through the manager: a 128120 with no names is kept and refreshes the matching window.
+    const Bytes apply = fixtures::ByteWriter().I32(0).I16(-1).I16(1).I32(9).I32(1).bytes();
+    ASSERT_TRUE(Send(MsgId::kFloodZoneApply, apply));
+    const Dax::ZoneApplyDataInfo* kept = m_zones->GetFloodZoneAdapterInfo();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->vecNames.empty());
+    EXPECT_EQ(kept->vecValues, (std::vector<int>{9}));
+    EXPECT_EQ(PostedIds(), (std::vector<unsigned int>{static_cast<unsigned int>(MsgId::kFloodZoneMatchRefresh)}));
+}
+
+TEST_F(ZoneRecordsTest, EightBitFieldsOfTheZoneRecordAreSignedBytes)
+{
+    fixtures::RaidZoneRecord record = Raid(1003, 1, -1, -2);
+    ASSERT_TRUE(Send(MsgId::kZoneRecords, fixtures::ZoneRecordsMessage({record, Raid(1004, 1, 127, -128)})));
+    const Dax::RaidZoneInfo* r = m_zones->GetZoneBaseInfo(1003);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->cUsed, -1);
+    EXPECT_EQ(r->cStars, -2);
+    const Dax::RaidZoneInfo* high = m_zones->GetZoneBaseInfo(1004);
+    ASSERT_NE(high, nullptr);
+    EXPECT_EQ(high->cUsed, 127);
+    EXPECT_EQ(high->cStars, -128);
 }
 
 }  // namespace

@@ -1127,7 +1127,7 @@ int CZoneActivityInfo::_GetResidualTimes(int zone) const
     CZoneManager* zones = Zones();
     if (record->nSingle == 1) {
         const RaidZoneInfo* r = zones ? zones->GetZoneBaseInfo(zone) : nullptr;
-        return r && r->cUsed < record->nDayTimes ? record->nDayTimes - r->cUsed : 0;
+        return r && r->cUsed < record->nDayTimes ? ClampInt(static_cast<long long>(record->nDayTimes) - r->cUsed) : 0;
     }
     // The server's count may be far below zero: subtract in 64 bits.
     const ZoneTeamInfo* team = zones ? zones->GetTeamZoneInfo(zone) : nullptr;

@@ -238,12 +238,12 @@ RaidZoneInfo* CZoneManager::Get_RaidZoneInfo_net(CDataParse& in)
     r->nZoneId = in.ReadINT();
     r->nClearCount = in.ReadINT();
     r->nKept3 = in.ReadINT();
-    r->cUsed = in.ReadINT8();
-    r->cKept5 = in.ReadINT8();
-    r->cStars = in.ReadINT8();
+    r->cUsed = static_cast<signed char>(in.ReadINT8());
+    r->cKept5 = static_cast<signed char>(in.ReadINT8());
+    r->cStars = static_cast<signed char>(in.ReadINT8());
     r->nBestTime = in.ReadINT();
     r->strKept8 = in.ReadString();
-    r->cKept9 = in.ReadINT8();
+    r->cKept9 = static_cast<signed char>(in.ReadINT8());
     r->nKept10 = in.ReadINT();
     return in.Failed() ? nullptr : r.release();
 }
@@ -276,14 +276,11 @@ ZoneApplyDataInfo* CZoneManager::Get_ZoneApplyDataInfo_net(CDataParse& in)
 {
     std::unique_ptr<ZoneApplyDataInfo> r(new ZoneApplyDataInfo());
     r->nValue = in.ReadINT();
+    // A count of 0 or below reads no entries; the record stands.
     const short names = in.ReadINT16();
-    if (in.Failed() || names < 0)
-        return nullptr;
     for (short i = 0; i < names && !in.Failed(); ++i)
         r->vecNames.push_back(in.ReadString());
     const short values = in.ReadINT16();
-    if (in.Failed() || values < 0)
-        return nullptr;
     for (short i = 0; i < values && !in.Failed(); ++i)
         r->vecValues.push_back(in.ReadINT());
     return in.Failed() ? nullptr : r.release();
@@ -587,7 +584,7 @@ int CZoneManager::GetResidualFightTimes(int zoneId) const
         return ClampToInt(std::max(left, 0LL));
     }
     if (row->nSingle == 1 && zoneId != 3004)
-        return record && record->cUsed < limit ? limit - record->cUsed : 0;
+        return record && record->cUsed < limit ? ClampToInt(static_cast<long long>(limit) - record->cUsed) : 0;
     // The server's count may be negative: the difference is taken in 64 bits.
     const ZoneTeamInfo* team = GetTeamZoneInfo(zoneId);
     return team && team->nUsed < limit ? ClampToInt(static_cast<long long>(limit) - team->nUsed) : 0;

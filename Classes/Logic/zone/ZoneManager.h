@@ -26,12 +26,13 @@ struct RaidZoneInfo {
     int nZoneId = 0;
     int nClearCount = 0;  // above 0 once cleared
     int nKept3 = 0;
-    unsigned char cUsed = 0;  // entries used today
-    unsigned char cKept5 = 0;
-    unsigned char cStars = 0;
+    // The 8-bit fields are signed bytes on the wire.
+    signed char cUsed = 0;  // entries used today
+    signed char cKept5 = 0;
+    signed char cStars = 0;
     int nBestTime = 0;  // seconds
     std::string strKept8;
-    unsigned char cKept9 = 0;
+    signed char cKept9 = 0;
     int nKept10 = 0;
 };
 

@@ -522,6 +522,7 @@ TEST_F(BeastsPage, AResultForAnUnlistedBeastStillFloatsItsNoticeAndTellsTheAvata
     PostedWith();
     Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({3, 2, 4000, {}}, 1, 1));
     EXPECT_EQ(Logic().GetBeastInfoByType(3), nullptr) << "missing until the next full list";
+    ASSERT_NE(Logic().GetBeastInfoByType(1), nullptr);
     EXPECT_EQ(Logic().GetBeastInfoByType(1)->bless_value, 1000);
     ASSERT_EQ(Logic().GetFloatNotices().size(), 1u);
     EXPECT_EQ(static_cast<engine::Label*>(Logic().GetFloatNotices().front()->GetNode())->getString(), "进度:+0.00%");

@@ -129,6 +129,8 @@ TEST_F(OtherPlayerPanel, AMovedFullAppendMarkerGoesBackForTheNextPlayer)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Show(Player("子")));
+    ASSERT_NE(OMarker("currency_item_blue_", 2), nullptr);
+    ASSERT_NE(OMarker("currency_item_yellow_", 2), nullptr);
     const engine::Vec2 home = OMarker("currency_item_blue_", 2)->getPosition();
     const engine::Vec2 strengthen = OMarker("currency_item_yellow_", 2)->getPosition();
     ASSERT_NE(home, strengthen);
@@ -189,6 +191,7 @@ TEST_F(OtherPlayerPanel, GuildFigureAndWeaponFollowTheRecord)
         EXPECT_EQ(OShown("player_print_weaponfamale"), c.female);
         EXPECT_TRUE(OShown("player_print_player"));
         Dax::CIcon* body = OW<Dax::CIcon>("player_print_player");
+        ASSERT_NE(body, nullptr);
         ASSERT_NE(body->GetForeImage(), nullptr);
         ASSERT_NE(body->GetForeImage()->getTexture(), nullptr);
         const std::string key = body->GetForeImage()->getTexture()->getKey();
@@ -231,6 +234,7 @@ TEST_F(OtherPlayerPanel, TheAttributesTabShowsThirteenRowsOfTheRecord)
     ASSERT_NO_FATAL_FAILURE(Show(record));
     EXPECT_EQ(OText("static_txt3"), "t105820001");
     EXPECT_EQ(OText("static_txt27"), "t100210030");
+    ASSERT_NE(OW<Dax::CCheckbox>("ability_btn_shuxing_u1"), nullptr);
     EXPECT_EQ(OW<Dax::CCheckbox>("ability_btn_shuxing_u1")->GetText(), "t100210031");
     // Not written before the tab is chosen.
     EXPECT_EQ(OText("static_txt4"), "layout static_txt4");

@@ -19,6 +19,7 @@
 #include "Engine/HttpResponse.h"
 #include "Logic/Bulletin/Bulletin.h"
 #include "Logic/Package/CItemIconBox.h"
+#include "Logic/Package/LayoutWords.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "OS/Clock.h"
 #include "SDK/core/Assert.h"
@@ -77,18 +78,6 @@ std::string Word(int id, const char* fallback)
 {
     const std::string word = UIText(id);
     return word.empty() ? std::string(fallback ? fallback : "") : word;
-}
-
-void SetWord(CStaticText* widget, int id)
-{
-    if (!widget)
-        return;
-    const std::string word = UIText(id);
-    if (word.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    widget->SetText(word);
 }
 
 CItem* Template(int id)
@@ -320,14 +309,14 @@ bool CPlatformActivity::InitActivityFormUI()
             return false;
         }
         if (b.text)
-            SetWord(button, b.text);
+            SetTextOrReport(button, b.text);
         button->SetEventListener(this, b.handler);
         if (b.disabled)
             button->SetIsEnable(false);
     }
     for (const auto& t : kFixedTexts)
         if (CStaticText* text = m_panel.Find<CStaticText>(t.name)) {
-            SetWord(text, t.text);
+            SetTextOrReport(text, t.text);
             text->SetReturnWidth(text->getContentSize().width);
         }
     CBulletin* bulletin = CBulletin::GetInstance();

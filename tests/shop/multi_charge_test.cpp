@@ -2,17 +2,22 @@
 // through the hub against the loopback server.
 #include <string>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "Logic/Package/CItemIconBox.h"
+#include "Config/CEquipment.h"
 #include "Config/CItem.h"
 #include "Logic/Shop/MultiCharge.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/Animation/NewAnimation.h"
 #include "SDK/gui/CButton.h"
 #include "ShopDialogKit.h"
+#include "ShowObject/OneAnimationShow.h"
 #include "ShopKit.h"
 #include "Utility/Utility.h"
+#include "anim/FigureWriter.h"
 #include "fixtures/MultiChargeMessages.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
@@ -179,6 +184,8 @@ TEST_F(MultiChargeModel, TheOpeningAsksTheListAndTheClaimButtonSendsItsLevel)
 namespace shoptest {
 namespace {
 
+const int kSword = 6001;
+
 class MultiChargePanel : public ShopDialogTest {
 protected:
     void WriteAssets() override
@@ -189,10 +196,16 @@ protected:
         ASSERT_TRUE(uiw::SaveItemBoxGridSheet(m_assets));
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);
-        for (int id = 5001; id <= 5012; ++id)
+        for (int id : {5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010, 5011, 5012, 9487, 9493})
             items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "item" + std::to_string(id)}, {3, 2}, {6, 20}, {46, 1}}));
+        // A sword: item type 1, made as equipment.
+        items.AddRow(fixtures::LayoutRow(
+            columns, {{1, kSword}, {2, "sword"}, {3, 1}, {4, 1}, {6, 1}, {14, 4}, {15, 1}, {16, 10}, {18, 0}, {19, 0},
+                      {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {25, 0}, {26, 0}, {27, 0}, {46, 1}, {47, "301"}}));
         ASSERT_TRUE(items.WriteFile(m_assets + "/res/d_item.res"));
         ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
+        // The ring drawn over the icons of items 9487 and 9493 (no effect record: action 47).
+        ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", {"animation/effect/ui/tx_yuan_xz/"}));
     }
     void TearDown() override
     {
@@ -331,6 +344,61 @@ TEST_F(MultiChargePanel, TwelveItemsShowTenAndEachIconTapsItsOwnItemsTip)
     // The last icon of level 0 stands 9 pitches right of its first, on one row.
     EXPECT_NEAR(Icon(0, 9)->getPositionX() - Icon(0, 0)->getPositionX(), 9 * PixelToPhysical(74.f), 0.5f);
     EXPECT_FLOAT_EQ(Icon(0, 9)->getPositionY(), Icon(0, 0)->getPositionY());
+}
+
+TEST_F(MultiChargePanel, RingItemsWearTheRingAndEquipmentKeepsTheRewardsAppends)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter({109320005, 109320006, 109320007}));
+    MultiChargeListMsg msg;
+    msg.recharged = 300;
+    msg.levels = {Level(100, 0, 3), Level(300, 0, 1)};
+    msg.levels[0].items[0].itemId = 9487;
+    MultiChargeItem& sword = msg.levels[0].items[1];
+    sword.itemId = kSword;
+    sword.bind = 1;
+    sword.strengthen = 7;
+    sword.attributeCount = 4;
+    sword.fullAppend = 1;
+    sword.lostTime = -5;
+    sword.pairs = {{3, 2}, {5, 1}};
+    msg.levels[1].items[0].itemId = 9493;
+    ASSERT_NO_FATAL_FAILURE(OpenOn(msg));
+    // A total equal to a threshold makes that level claimable.
+    EXPECT_EQ(TextOf("rechargegift", "currency_btn212"), "t109320005");
+    EXPECT_TRUE(Child<Dax::CButton>("rechargegift", "currency_btn212")->GetIsEnable());
+
+    // One ring on each of the two ring items' icons, looping action 47 in front of them.
+    std::vector<engine::Vec2> rings;
+    for (engine::Node* n : Window("rechargegift")->getChildren())
+        if (COneAnimationShow* ring = dynamic_cast<COneAnimationShow*>(n)) {
+            EXPECT_EQ(ring->getZOrder(), 5);
+            EXPECT_TRUE(ring->isVisible());
+            ASSERT_NE(ring->GetAnimation(), nullptr);
+            EXPECT_EQ(ring->GetAnimation()->GetCurAniId(), 47);
+            EXPECT_FLOAT_EQ(ring->GetAnimation()->GetInterval(), 0.2f);
+            rings.push_back(ring->getPosition());
+        }
+    ASSERT_EQ(rings.size(), 2u);
+    for (int key : {0, 10}) {
+        SCOPED_TRACE(key);
+        Dax::CWidget* icon = Icon(key / 10, key % 10);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(std::count(rings.begin(), rings.end(), icon->getPosition()), 1);
+    }
+
+    // The sword is made as equipment and carries what the reward says.
+    const auto& items = Charge()->GetRewardItems();
+    ASSERT_EQ(items.count(1), 1u);
+    Dax::CEquipment* piece = dynamic_cast<Dax::CEquipment*>(items.at(1));
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->GetIntensifyLV(), 7);
+    EXPECT_EQ(piece->GetAppendLevel(), 4);
+    EXPECT_EQ(piece->GetIsFullAppend(), 1);
+    EXPECT_EQ(piece->GetIsBind(), 1);
+    EXPECT_EQ(piece->GetLostTime(), -5);
+    EXPECT_EQ(piece->GetExpandAttrOriginal(), (std::multimap<int, int>{{3, 2}, {5, 1}}));
+    ASSERT_NE(items.at(2), nullptr);
+    EXPECT_EQ(dynamic_cast<Dax::CEquipment*>(items.at(2)), nullptr) << "an item stays an item";
 }
 
 TEST_F(MultiChargePanel, TheRechargeButtonOpensTheRechargeAndThePanelStays)

@@ -246,6 +246,10 @@ TEST_F(VipRewardsTest, ACutStateIsDroppedAndAClosedWindowKeepsTheState)
     Send(487);
     ASSERT_NE(Window()->GetWindow(), nullptr);
     EXPECT_EQ(Strip().size(), 8u) << "the last state shows at once";
+    EXPECT_EQ(Window()->GetCountdown(), 500u) << "opening keeps the countdown of the state kept while closed";
+    Window()->Update(1.1f);
+    EXPECT_EQ(Window()->GetCountdown(), 499u);
+    EXPECT_EQ(Text(Window()->GetWindow(), "static_txt5"), Dax::GetTime(499)) << "it runs before the answer comes";
 }
 
 } // namespace

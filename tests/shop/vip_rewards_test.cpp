@@ -100,6 +100,7 @@ TEST_F(VipRewardsTest, WhatTheStripHoldsFollowsTheHeroAndTheServer)
         {"grade 3 with both open", 3, 3, 1, 1, {501, 502, 503, 504, -1, -5, kGift, -7}, {147203, 147201}},
         {"type 103: no top rewards listed, the claim still goes", 103, 3, 1, 1, {-1, -5, kGift, -7}, {147203, 147201}},
         {"grade 1: the gift alone", 1, 1, 1, 0, {kGift}, {147201}},
+        {"grade 2: a gift of template 0 is an item like any other", 2, 2, 1, 0, {0}, {147201}},
         {"a server type of another grade claims nothing", 1, 2, 1, 0, {kGift}, {}},
     };
     for (const Case& c : cases) {

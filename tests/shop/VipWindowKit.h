@@ -1,6 +1,6 @@
 #pragma once
 // The VIP windows through a bare UI hub: an item table with the three VIP cards (1020 to
-// 1022, each with its description), the pseudo-items −1, −5 and −7, a gift item and five
+// 1022, each with its description), the pseudo-items −1, −5 and −7, template 0, a gift item and five
 // top rewards; the privilege table, the top-VIP list, the bag, the catalogue and a hero of
 // a chosen VIP type; the windows' layouts and sheets, and readers of what they show.
 
@@ -68,7 +68,7 @@ protected:
         for (int card = 1020; card <= 1022; ++card)
             items.AddRow(fixtures::LayoutRow(
                 columns, {{1, card}, {2, "card" + std::to_string(card)}, {3, 2}, {45, "about" + std::to_string(card)}, {46, 7}}));
-        for (int id : {-1, -5, -7, kGift, 501, 502, 503, 504, 505})
+        for (int id : {-1, -5, -7, 0, kGift, 501, 502, 503, 504, 505})
             items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "item" + std::to_string(id)}, {3, 2}, {46, 7}}));
         ASSERT_TRUE(items.WriteFile(m_root + "/res/d_item.res"));
         m_templates.reset(new Dax::CTempletMgr());
@@ -84,7 +84,8 @@ protected:
         ASSERT_TRUE(uiw::SaveBytes(m_root + "/ui/items.vimg", uiw::TinyImage(16, 16)));
         ASSERT_TRUE(uiw::SaveText(m_root + "/ui/items.plist", uiw::SheetPlist("items.vimg", {picture})));
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/items.plist"));
-        // The privilege rows: grade 3 with all four daily rewards, grade 1 with the gift alone.
+        // The privilege rows: grade 3 with all four daily rewards, grade 1 with the gift alone,
+        // grade 2 with the gift of template 0.
         fixtures::VipRowSpec top;
         top.type = 3;
         top.name = "至尊";
@@ -98,7 +99,11 @@ protected:
         low.giftItemId = kGift;
         fixtures::VipRowSpec second = top;
         second.type = 103;
-        ASSERT_TRUE(fixtures::VipTable({top, low, second}).WriteFile(m_root + "/res/d_vip.res"));
+        fixtures::VipRowSpec middle;
+        middle.type = 2;
+        middle.name = "黄金";
+        middle.giftItemId = 0;
+        ASSERT_TRUE(fixtures::VipTable({top, low, second, middle}).WriteFile(m_root + "/res/d_vip.res"));
         // Its GetInstance makes one on the spot, so Keep would never see it missing: ask the
         // singleton's own pointer, else every window test leaves one behind for the next.
         if (!Dax::CSingleton<Dax::CVipAuthorityDataMgr>::GetInstance()) {

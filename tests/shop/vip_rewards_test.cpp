@@ -100,6 +100,7 @@ TEST_F(VipRewardsTest, WhatTheStripHoldsFollowsTheHeroAndTheServer)
         {"grade 3 with both open", 3, 3, 1, 1, {501, 502, 503, 504, -1, -5, kGift, -7}, {147203, 147201}},
         {"type 103: no top rewards listed, the claim still goes", 103, 3, 1, 1, {-1, -5, kGift, -7}, {147203, 147201}},
         {"grade 1: the gift alone", 1, 1, 1, 0, {kGift}, {147201}},
+        {"grade 2: a gift of template 0 is an item like any other", 2, 2, 1, 0, {0}, {147201}},
         {"a server type of another grade claims nothing", 1, 2, 1, 0, {kGift}, {}},
     };
     for (const Case& c : cases) {
@@ -246,6 +247,10 @@ TEST_F(VipRewardsTest, ACutStateIsDroppedAndAClosedWindowKeepsTheState)
     Send(487);
     ASSERT_NE(Window()->GetWindow(), nullptr);
     EXPECT_EQ(Strip().size(), 8u) << "the last state shows at once";
+    EXPECT_EQ(Window()->GetCountdown(), 500u) << "opening keeps the countdown of the state kept while closed";
+    Window()->Update(1.1f);
+    EXPECT_EQ(Window()->GetCountdown(), 499u);
+    EXPECT_EQ(Text(Window()->GetWindow(), "static_txt5"), Dax::GetTime(499)) << "it runs before the answer comes";
 }
 
 } // namespace

@@ -118,6 +118,22 @@ TEST_F(VipTables, AMissingFileIsReported)
     EXPECT_EQ(Reports(), 1);
 }
 
+TEST_F(VipTables, ARowThatCannotBeAllocatedIsReportedAndEndsTheLoad)
+{
+    WriteVip({Spec(1, "白银"), Spec(2, "黄金"), Spec(3, "钻石")});
+    Reports();
+    m_log.clear();
+    Dax::FailTableRowAllocations(1);
+    Vip().Init();
+    Dax::FailTableRowAllocations(-1);
+    EXPECT_EQ(Vip().GetRowCount(), 1u) << "the rows read before stay";
+    EXPECT_NE(Vip().GetVipData(1), nullptr);
+    EXPECT_EQ(Vip().GetVipData(2), nullptr);
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(LogLines("VipData.log"),
+              std::vector<std::string>{"全局数据,据模板空间申请失败    当前编号:【1】    总编号【3】"});
+}
+
 TEST_F(VipTables, TheRewardListStopsAtTheFirstEntryWithoutIdOrNum)
 {
     struct Case {

@@ -1,6 +1,7 @@
 #include "Logic/Shop/VipAuthorityDataMgr.h"
 
 #include <cstdlib>
+#include <new>
 
 #include "Config/TableFile.h"
 #include "SDK/core/CDataParse.h"
@@ -71,7 +72,15 @@ void CVipAuthorityDataMgr::Init()
     if (table.Status() != CTableReader::kReady)
         return;
     while (table.NextRow()) {
-        std::unique_ptr<VipAuthorityData> row(new VipAuthorityData());
+        std::unique_ptr<VipAuthorityData> row(TableRowAllocationAllowed() ? new (std::nothrow) VipAuthorityData()
+                                                                          : nullptr);
+        if (!row) {
+            // Out of memory: the rows read so far stay.
+            ReportNoFileInfo("%s", kReport);
+            ConfigLog(kLog, "全局数据,据模板空间申请失败    当前编号:【%d】    总编号【%d】", static_cast<int>(m_rows.size()),
+                      table.RowCount());
+            return;
+        }
         ReadRow(table.In(), *row);
         if (table.In().Failed()) {
             Sarnik::CLog::Log(kLog, "row %d of %d ends with the file: dropped", static_cast<int>(m_rows.size()),

@@ -78,8 +78,11 @@ bool CVipWindowBase::_InitUI()
 
 void CVipWindowBase::CloseUI()
 {
-    if (m_pRoot || m_holder.GetWindow())
-        m_holder.Close();
+    // A closed window keeps what it holds: the reward window's countdown, set by a state
+    // that came while it was closed, runs from the next open.
+    if (!m_pRoot && !m_holder.GetWindow())
+        return;
+    m_holder.Close();
     m_pName = m_pTitle = m_pHint = nullptr;
     m_pRewardScroll = m_pInfoScroll = nullptr;
     m_pVipListForm = nullptr;

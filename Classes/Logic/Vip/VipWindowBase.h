@@ -47,7 +47,7 @@ public:
     // _InitUI; on success _SetData; on failure the window's report and "init ui failed.".
     void OpenUI();
     // Removes an open window with its reward items and clears every widget pointer; the
-    // window's own state goes with it (_ForgetOwn).
+    // window's own state goes with it (_ForgetOwn). Nothing changes while none is open.
     void CloseUI();
 
     CWidgetForm* GetWindow() const { return m_pRoot; }

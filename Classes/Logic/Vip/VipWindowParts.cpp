@@ -149,10 +149,10 @@ bool AddRewardItem(CWidgetForm* container, int index, int itemId, int num, int s
         return false;
     }
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    CItem* item = templates && itemId != 0
-                      ? dynamic_cast<CItem*>(templates->CreateObjectBySpcTP(
-                            ECT_ITEM, static_cast<unsigned long>(static_cast<unsigned int>(itemId)), ECT_ITEM, nullptr))
-                      : nullptr;
+    CItem* item = templates ? dynamic_cast<CItem*>(templates->CreateObjectBySpcTP(
+                                  ECT_ITEM, static_cast<unsigned long>(static_cast<unsigned int>(itemId)), ECT_ITEM,
+                                  nullptr))
+                            : nullptr;
     if (!item) {
         std::snprintf(line, sizeof(line), "create vip reward package failed. id is: %d", itemId);
         fail(line);

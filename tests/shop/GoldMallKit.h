@@ -36,7 +36,8 @@ protected:
 
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);
-        std::vector<int> ids = {18137, 3017};
+        // The widest items whose buy key (page + 10 x item) still fits in 32 bits, and one past.
+        std::vector<int> ids = {18137, 3017, 214748364, 214748365};
         for (int id = 2001; id <= 2006; ++id)
             ids.push_back(id);
         for (int id = 9695; id <= 9700; ++id)

@@ -119,6 +119,19 @@ TEST_F(GoldMallTest, CellsWithoutATemplateOrRecordLeaveNoGapAndAnEmptyPageIsZero
     EXPECT_FLOAT_EQ(Mall()->GetContainer(3)->getPosition().y, Mall()->GetList(3)->getContentSize().height);
 }
 
+TEST_F(GoldMallTest, AnItemWhoseBuyKeyWouldNotFitMakesNoCellAndTheWidestThatFitsIsBought)
+{
+    Page(1, List({{7001, 214748365, 1, 0, 0, 0, 0}, {7002, 214748364, 5, 0, 0, 0, 0}, {7003, 2002, 5, 0, 0, 0, 0}}));
+    ASSERT_NO_FATAL_FAILURE(Open(1));
+    EXPECT_EQ(Keys(1), std::vector<int>({2147483641, 20021}));
+    const std::vector<Dax::CWidgetForm*> cells = Cells(1);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_FLOAT_EQ(cells[1]->getPosition().y, ::PixelToPhysical(80.f));
+    Posted();
+    Mall()->OnBuyBtnClicked(Child<Dax::CButton>(cells[0], "vipshop_btn_buy_d1"));
+    EXPECT_EQ(PostedWith(), std::vector<hubtest::SPosted>({{171, Ints({214748364, 1})}}));
+}
+
 TEST_F(GoldMallTest, TheOffersFollowTheGatesTheBagAndTheFeatures)
 {
     struct Case {

@@ -1,5 +1,6 @@
 #include "Logic/Vip/VipShopUI.h"
 
+#include <climits>
 #include <string>
 
 #include "Config/CItem.h"
@@ -385,6 +386,13 @@ CWidgetForm* CVipShopUI::InitItem(const ShopItemInfo* entry, int page)
     CItem* item = Template(entry->nItemId);
     if (!item || entry->nItemId == kRealmItem || entry->nItemId == kMountWeaponItem)
         return nullptr;
+    // The buy buttons carry page + 10 x item in their int key; an item too wide for it
+    // could never be bought from its cell.
+    const long long wideKey = page + 10LL * entry->nItemId;
+    if (wideKey < INT_MIN || wideKey > INT_MAX) {
+        Sarnik::CLog::Log(kLog, "InitItem(): item %d too wide for a buy key", entry->nItemId);
+        return nullptr;
+    }
     CShopDataMgr* shops = CShopDataMgr::GetInstance();
     if (!shops)
         return nullptr;
@@ -444,7 +452,7 @@ CWidgetForm* CVipShopUI::InitItem(const ShopItemInfo* entry, int page)
     CButton* second = ChildOf<CButton>(cell, "currency_btn801");
     if (!buy || !second)
         return nullptr;
-    const int key = page + 10 * entry->nItemId;
+    const int key = static_cast<int>(wideKey);
     buy->setKey(key);
     CStrengthSidePanel::SetWord(buy, kBuyText);
     buy->SetReturnWidth(PixelToPhysical(10.f));

@@ -4,6 +4,7 @@
 #include "CountryPanelKit.h"
 
 #include "Eneity/Role/Role.h"
+#include "Engine/Log.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/gui/CIcon.h"
 #include "ui/TipsPetLayouts.h"
@@ -335,12 +336,18 @@ TEST_F(CountryPanel, MessagesWithoutAPanelAreDroppedAndAMissingWidgetClosesIt)
     Post(MsgId::kCountryPanelRefresh);
     Frames(2);
     EXPECT_EQ(Panel(), nullptr);
+    engine::Log::clearEntries();
     Post(MsgId::kCountryPanelOpen);
     ASSERT_TRUE(UntilHandled(MsgId::kCountryPanelClose));
     Frames(2);
     EXPECT_EQ(Country(), nullptr);
     EXPECT_EQ(Panel(), nullptr);
-    EXPECT_EQ(ReportLines("国家界面CCountryInterface 有成员指针为NULL"), 1);
+    // The one line goes to the engine's log; the report file stays for what must survive.
+    std::vector<std::string> lines;
+    for (const engine::Log::Entry& e : engine::Log::entries())
+        if (e.tag == "CCountryInterface") lines.push_back(e.text);
+    EXPECT_EQ(lines, std::vector<std::string>{"国家界面CCountryInterface 有成员指针为NULL"});
+    EXPECT_EQ(ReportLines("国家界面CCountryInterface"), 0);
 }
 
 } // namespace

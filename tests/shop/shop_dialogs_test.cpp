@@ -10,6 +10,7 @@
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CEditbox.h"
 #include "ShopDialogKit.h"
+#include "../support/LogLines.h"
 #include "ShowObject/StaticImageShow.h"
 #include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/Utility.h"
@@ -130,6 +131,11 @@ protected:
         ShopDialogTest::TearDown();
     }
     CMoneyUnenoughTipUI* Tip() { return Panel<CMoneyUnenoughTipUI>("m_pMoneyUnenoughTipUI"); }
+    // The hub notes a tip it could not make in its own class log, never in the report file.
+    int HubReportLines()
+    {
+        return testsupport::CountLogLines(m_storage + "/", "Report.zip", "create MoneyUnenoughUI failed");
+    }
     void Short(int need) { ASSERT_NO_FATAL_FAILURE(Send(MsgId::kGoldShortTip, IntsPayload({need}))); }
     static std::string FrameOf(engine::Node* digit)
     {
@@ -218,6 +224,7 @@ TEST_F(GoldTip, RechargeOpensTheRechargeWithTheShortfallAndTheOptionSkipsTheTip)
     EXPECT_EQ(Tip(), nullptr);
     EXPECT_EQ(Window("vipshop_pay"), nullptr);
     EXPECT_EQ(HandledOf(MsgId::kBagWinRecharge), std::vector<std::string>{IntsPayload({50})});
+    EXPECT_EQ(HubReportLines(), 0) << "a shortage with the tip off is no failure to report";
 }
 
 TEST_F(GoldTip, NothingShowsForANeedBelowOneACutPayloadOrAMissingWidget)
@@ -234,6 +241,7 @@ TEST_F(GoldTip, NothingShowsForANeedBelowOneACutPayloadOrAMissingWidget)
         EXPECT_EQ(Window("vipshop_pay"), nullptr);
         EXPECT_TRUE(HandledOf(MsgId::kBagWinRecharge).empty());
     }
+    EXPECT_EQ(HubReportLines(), 0);
 }
 
 // ---- the gold-amount dialog ----

@@ -3,6 +3,7 @@
 #include "Config/EffectInfoMgr.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
+#include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/Challenge/ChallengeLogic.h"
@@ -131,7 +132,7 @@ int CCountryInterface::Init()
 {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     if (!_InitCountryInterface()) {
-        ReportNoFileInfo("国家界面CCountryInterface 有成员指针为NULL");
+        engine::Log::print("CCountryInterface", "国家界面CCountryInterface 有成员指针为NULL");
         m_window.Close();
         ::SendMsg(MsgId::kCountryPanelClose, nullptr, 0);
         return 0;

@@ -10,6 +10,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
 #include "Utility/CLoginData.h"
 #include "Utility/SendMsg.h"
@@ -565,12 +566,12 @@ void CGameUILogic::DestoryExhibitUI()
 }
 
 // 320: an open tip is deleted outright and a new one made with the shortfall; a tip
-// that cannot be made is written down and leaves nothing.
+// that cannot be made (or is switched off) is noted in the class log and leaves nothing.
 void CGameUILogic::_CreateUnenoughUI(const void* payload, unsigned int length)
 {
     ::Dax::panelrow::Remove< ::Dax::panelrow::NoExtra>(m_pMoneyUnenoughTipUI);
     if (!::Dax::panelrow::Build< ::Dax::panelrow::CreateUIResult>(m_pMoneyUnenoughTipUI, payload, length))
-        ReportNoFileInfo("CGameUILogic::_CreateUnenoughUI create MoneyUnenoughUI failed!!!");
+        Sarnik::CLog::Log("CGameUILogic.log", "CGameUILogic::_CreateUnenoughUI create MoneyUnenoughUI failed!!!");
 }
 
 } // namespace Dax

@@ -296,6 +296,36 @@ TEST_F(ConsumeConfirmTest, TheCostSentenceAndTheCurrencyOfTheLastWholeRequest)
     EXPECT_EQ(Window("task_ask"), nullptr);
 }
 
+// With no box open, a request the box cannot read opens nothing: no bare sentence with a
+// confirm button that has nothing to send. A whole one afterwards opens as usual.
+TEST_F(ConsumeConfirmTest, AnUnreadableFirstRequestOpensNoBox)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const std::string whole = Spend(12, 90).I(176202).L(77).I(1).Bytes();
+    const struct {
+        const char* what;
+        std::string payload;
+    } cases[] = {
+        {"cut inside the kind's fields", whole.substr(0, whole.size() - 1)},
+        {"kind 14", Spend(14, 5).I(1).I(2).F(false).Bytes()},
+        {"kind -1", Spend(-1, 5).Bytes()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TakeHandled();
+        Post(MsgId::kGoldSpendConfirm, c.payload);
+        ASSERT_TRUE(UntilHandled(MsgId::kGoldSpendConfirm));
+        Frames(1);
+        EXPECT_EQ(Box(), nullptr);
+        EXPECT_EQ(Window("task_ask"), nullptr);
+    }
+    TakeHandled();
+    ASSERT_NO_FATAL_FAILURE(Open(whole));
+    Frames(1);
+    EXPECT_EQ(Box()->GetKind(), 12);
+    EXPECT_EQ(MainText(), "花费90元宝");
+}
+
 TEST_F(ConsumeConfirmTest, ALayoutMissingAWidgetLeavesTheBoxWithoutAWindow)
 {
     m_omit = {"static_txt2"};

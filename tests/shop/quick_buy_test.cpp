@@ -58,7 +58,7 @@ protected:
     void Enter()
     {
         Word(CBuyConfirm::kBagNotice, "背包只能再放%d个");
-        ShopDialogTest::Enter({CBuyConfirm::kNotOnPage, 103110012, 100910010, 109510002, 110520022});
+        ShopDialogTest::Enter({CBuyConfirm::kNotOnPage, 103110010, 103110012, 100910010, 109510002, 110520022});
         Dax::CShop* shop = Dax::CShop::GetInstance();
         ASSERT_NE(shop, nullptr);
         shop->SetShopData(Dax::CShop::kGoldMall, 2,
@@ -113,6 +113,7 @@ TEST_F(QuickBuy, TheCountStaysWithinTheBagsRoomAndTheBox)
     EXPECT_EQ(TextOf("vipshop_good", "static_txt_totalprice"), "30");
     EXPECT_EQ(TextOf("vipshop_good", "static_txt4"), "t100910010") << "the final labels";
     EXPECT_EQ(TextOf("vipshop_good", "static_txt5"), "t103110012") << "kept from the first labels";
+    EXPECT_EQ(TextOf("vipshop_good", "static_txt3"), "") << "a final label replaces the first even when it is empty";
     ASSERT_NE(Child("vipshop_good", "currency_icon_yuanbao1"), nullptr);
     EXPECT_TRUE(Child("vipshop_good", "currency_icon_yuanbao1")->isVisible());
     ASSERT_NE(Child("vipshop_good", "currency_icon_lijin1"), nullptr);

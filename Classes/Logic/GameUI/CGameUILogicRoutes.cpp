@@ -946,7 +946,12 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
                  ReportNoFileInfo("consumption confirmation cut short (%u bytes), dropped", n);
                  return;
              }
+             const bool fresh = !h.m_pConsumeConfirm;
              MakeTo<&H::CreateConsumeConfirm, &H::m_pConsumeConfirm>(h, id, p, n);
+             // A box made for a request it could not read would stand with the bare
+             // sentence and a confirm button with nothing to send.
+             if (fresh && h.m_pConsumeConfirm && h.m_pConsumeConfirm->GetKind() < 0)
+                 h.DestroyConsumeConfirm();
          }},
         {492, &H::DestroyConsumeConfirm},
         {493, &H::_ToTeamPanels},

@@ -171,10 +171,11 @@ void CBuyConfirm::_FirstLabels()
         SetLabel(m_window.GetWindow(), label);
 }
 
+// The final labels replace the first ones as they are, an empty text included.
 void CBuyConfirm::SetLanguageWord()
 {
     for (const SLabel& label : kFinalLabels)
-        SetLabel(m_window.GetWindow(), label);
+        SetText(m_window.GetWindow(), label.widget, UIText(label.text));
 }
 
 bool CBuyConfirm::Init()

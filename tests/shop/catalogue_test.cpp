@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "Engine/Alert.h"
 #include "Logic/Shop/Shop.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -72,6 +73,14 @@ protected:
         return keys;
     }
 
+    static std::vector<std::string> AssertTexts()
+    {
+        std::vector<std::string> out;
+        for (const auto& box : engine::Alert::history())
+            if (box.title == "Assert error") out.push_back(box.text);
+        return out;
+    }
+
     std::unique_ptr<CShop> m_shop;
 };
 
@@ -84,6 +93,25 @@ TEST_F(ShopCatalogue, AsksForTheWholeCatalogueWhenMadeAndWhenTheHeroReachesAFift
     ASSERT_TRUE(static_cast<bool>(links.shopInit));
     links.shopInit();
     ExpectWholeRefresh(8);
+}
+
+TEST_F(ShopCatalogue, ASecondCatalogueAndTheOutrunOneReportTheirPlaces)
+{
+    engine::Alert::clearHistory();
+    Make();
+    EXPECT_TRUE(AssertTexts().empty());
+    std::unique_ptr<CShop> second(new CShop());
+    EXPECT_EQ(CShop::GetInstance(), second.get());
+    EXPECT_EQ(AssertTexts(), std::vector<std::string>{"Classes/Logic/Shop/Shop function:CShop line:34"});
+    engine::Alert::clearHistory();
+    // The first goes while the second is the registered one.
+    m_shop.reset();
+    EXPECT_EQ(AssertTexts(), std::vector<std::string>{"Classes/Logic/Shop/Shop function:~CShop line:103"});
+    EXPECT_EQ(CShop::GetInstance(), second.get());
+    engine::Alert::clearHistory();
+    second.reset();
+    EXPECT_EQ(CShop::GetInstance(), nullptr);
+    EXPECT_TRUE(AssertTexts().empty());
 }
 
 TEST_F(ShopCatalogue, MallPagesSortByKeyAndNpcPagesKeepTheServersOrder)

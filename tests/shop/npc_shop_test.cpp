@@ -17,6 +17,7 @@
 #include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
+#include "Engine/Log.h"
 #include "ShopDialogKit.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/ShopMessages.h"
@@ -407,6 +408,39 @@ TEST_F(NpcShop, AddReduceHoldAndConfirm)
     EXPECT_EQ(Window("shop_good"), nullptr);
     EXPECT_EQ(Payloads(MsgId::kShopBuyRequest),
               (std::vector<std::string>{Purchase(kNpc, Dax::CShop::GetInstance()->GetShopData(0, 4)->front(), 3)}));
+}
+
+// A buy dialog whose layout lacks a widget it needs opens nothing and says which one, once;
+// the maximum button is the one it can do without.
+TEST_F(NpcShop, ABuyDialogLayoutWithoutAWidgetOpensNothingWithOneLine)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Open(kNpc, 0, 3));
+    const struct {
+        const char* cut;
+        bool opens;
+    } cases[] = {{"currency_btn_close_d1", false},   {"icon_wupin", false},
+                 {"static_txt1", false},             {"static_txt_price", false},
+                 {"edit_box_num", false},            {"static_txt_totalprice", false},
+                 {"currency_btn_banner2_d1", false}, {"currency_btn_banner2_d2", false},
+                 {"currency_btn_add", false},        {"currency_btn_reduce", false},
+                 {"static_txt_duidie", false},       {"currency_btn_max", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        ASSERT_TRUE(uiw::SaveShopLayout(m_assets, uiw::kShopBuyLayout, uiw::LayoutCuts{{c.cut}, {}}));
+        engine::Log::clearEntries();
+        Ui()->SelectPage(CShopUI::kMedicine);
+        Ui()->_OnBtnBuyClicked(InRow(Ui()->GetRow(CShopUI::kMedicine, 0), "currency_btn_banner3_d1"));
+        Frames(1);
+        EXPECT_EQ(Window("shop_good") != nullptr, c.opens);
+        EXPECT_EQ(Ui()->GetBuyWindow() != nullptr, c.opens);
+        int lines = 0;
+        for (const engine::Log::Entry& e : engine::Log::entries())
+            if (e.text.find(c.cut) != std::string::npos)
+                ++lines;
+        EXPECT_EQ(lines, c.opens ? 0 : 1);
+        Ui()->CloseBuyUI();
+    }
 }
 
 TEST_F(NpcShop, APageReplacedUnderTheDialogSendsTheKeptGoodsOrClosesIt)

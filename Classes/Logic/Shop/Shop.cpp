@@ -8,6 +8,7 @@
 #include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
+#include "SDK/core/Assert.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
@@ -20,6 +21,8 @@ namespace Dax {
 namespace {
 
 const int kRefusedText = 100920001;
+// The place a misused catalogue reports in the "Assert error" box.
+const char* const kSingletonFile = "Classes/Logic/Shop/Shop";
 
 void SendCatalogueRequest(int kind, int page, int refresh) {
     CDataBuff request;
@@ -57,9 +60,11 @@ void ReadShopItemInfo(CDataParse& in, ShopItemInfo& out) {
     out.cSpareFlag = in.ReadUINT8();
 }
 
-CShop::CShop() { Init(); }
+CShop::CShop() : CSingleton(kSingletonFile, "CShop", 34) { Init(); }
 
-CShop::~CShop() {}
+CShop::~CShop() {
+    if (GetInstance() && !IsRegistered()) AssertError(kSingletonFile, "~CShop", 103);
+}
 
 bool CShop::Init() {
     for (int page = 1; page <= kNpcPages; ++page) SendCatalogueRequest(kNpcShop, page, 0);

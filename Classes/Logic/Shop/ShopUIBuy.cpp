@@ -75,8 +75,12 @@ void CShopUI::_InitBuyUI()
     m_buy.Bind("currency_btn_add", m_pBuyAdd);
     m_buy.Bind("currency_btn_reduce", m_pBuyReduce);
     m_buy.Bind("static_txt_duidie", m_pBuyStack);
+    if (!m_buy.AllBound()) {
+        m_buy.Place(100);  // logs the missing names and closes
+        return;
+    }
     CItem* item = ShopItemTemplate(m_selected.nItemId);
-    if (!m_buy.AllBound() || !item) {
+    if (!item) {
         m_buy.Close();
         return;
     }

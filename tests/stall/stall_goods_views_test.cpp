@@ -3,6 +3,8 @@
 // keyboard move, put on and take off the shelf) and another player's stall (its goods
 // from slot 0, the seller's buttons, stepping to the previous and next stall across
 // pages and past the hero's own, buying, back to the list).
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -398,6 +400,48 @@ TEST_F(StallViews, PreviousAndNextStepAcrossPagesAndPastTheHerosOwnStall)
     EXPECT_EQ(Stall()->GetStallIndex(), 13);
     ASSERT_FALSE(m_watch.notices.empty());
     EXPECT_EQ(m_watch.notices.back(), (std::pair<std::string, int>{"t101020028", 0}));
+}
+
+// A page placed at the ends of the 32-bit range: a step measured from its start neither
+// wraps nor lands outside the page.
+TEST_F(StallViews, StepsAgainstAPageAtTheEndsOfTheIntRangeDoNotWrap)
+{
+    const int32_t kMax = std::numeric_limits<int32_t>::max();
+    const int32_t kMin = std::numeric_limits<int32_t>::min();
+    const std::vector<uint64_t> far = {200, 201, 202, 203, 204, 205};
+    ASSERT_NO_FATAL_FAILURE(Open());
+
+    // Viewing 3 when a page from the lowest start arrives: previous finds no entry there.
+    ASSERT_NO_FATAL_FAILURE(Server(123101, List(0, 6, 14, 0, 6).Encode()));
+    ASSERT_NO_FATAL_FAILURE(View(3));
+    ASSERT_NO_FATAL_FAILURE(Server(123101, List(kMin, kMin + 6, 14, 0, 6, far).Encode()));
+    Stall()->LastStallInfoCallBack(nullptr);
+    EXPECT_EQ(Stall()->GetStallIndex(), 2);
+    EXPECT_EQ(AskedStalls(1), (std::vector<uint64_t>{103})) << "nothing asked off the page";
+
+    // A previous step waiting for its page gets one from the highest start: one stall of it is asked for.
+    ASSERT_NO_FATAL_FAILURE(Server(123101, List(6, 12, 14, 0, 6).Encode()));
+    ASSERT_NO_FATAL_FAILURE(View(0));
+    Stall()->LastStallInfoCallBack(nullptr);
+    ASSERT_EQ(Stall()->GetWaitStall(), 2);
+    ASSERT_NO_FATAL_FAILURE(Server(123103, List(kMax - 5, kMax, 14, 0, 6, far).Encode()));
+    EXPECT_EQ(Stall()->GetWaitStall(), 0);
+    const std::vector<uint64_t> asked = AskedStalls(3);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_GE(asked[2], 200u);
+    EXPECT_LE(asked[2], 205u);
+
+    // The same for a next step and a page from the lowest start.
+    ASSERT_NO_FATAL_FAILURE(Server(123101, List(0, 6, 14, 0, 6).Encode()));
+    ASSERT_NO_FATAL_FAILURE(View(5));
+    Stall()->NextStallInfoCallBack(nullptr);
+    ASSERT_EQ(Stall()->GetWaitStall(), 3);
+    ASSERT_NO_FATAL_FAILURE(Server(123103, List(kMin, kMin + 6, 14, 0, 6, far).Encode()));
+    EXPECT_EQ(Stall()->GetWaitStall(), 0);
+    const std::vector<uint64_t> next = AskedStalls(5);
+    ASSERT_EQ(next.size(), 5u);
+    EXPECT_GE(next[4], 200u);
+    EXPECT_LE(next[4], 205u);
 }
 
 TEST_F(StallViews, AStepWaitingForAPageIsDroppedWhenTheBrowseTabIsLeft)

@@ -2,6 +2,8 @@
 // the browse tab and asks for the first page, fills its six rows, total and pager from
 // each stall list, pages by the list's kind, searches without ever sending the hint,
 // acts on the selected stall and switches tabs.
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,51 @@ TEST_F(StallMarket, AWholeResultIsPagedByTheClient)
     EXPECT_EQ(Stall()->GetLittle(), 0);
     EXPECT_EQ(Page(), "1/2");
     EXPECT_TRUE(Got(123203).empty()) << "a whole result never asks the server to page";
+}
+
+// A list placed at the ends of the 32-bit range still numbers its rows, counts its pages
+// and pages up without wrapping.
+TEST_F(StallMarket, AListAtTheEndsOfTheIntRangeNumbersAndPagesWithoutWrapping)
+{
+    const int32_t kMax = std::numeric_limits<int32_t>::max();
+    const int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t start, end;
+        int total, kind;
+        const char* firstRow;
+        const char* lastRow;
+        const char* page;
+        std::string pageUp;
+        int viewedFromRow5;
+    };
+    const Case cases[] = {
+        {kMax - 2, kMax, 20, 0, "2147483646", "2147483651", "4/4", std::string(1, '\0') + Ints({kMax - 8, kMax - 2}),
+         kMax},
+        {kMin, kMin + 6, 14, 1, "-2147483647", "-2147483642", "-357913940/3", std::string(1, '\1') + Ints({0, 6}),
+         kMin + 5},
+    };
+    ASSERT_NO_FATAL_FAILURE(Open());
+    size_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        ++n;
+        fixtures::StallListMsg list = Page(0, 6, c.total, c.kind, 6);
+        list.start = c.start;
+        list.end = c.end;
+        ASSERT_NO_FATAL_FAILURE(List(list));
+        EXPECT_EQ(RowText(0, "static_txt1"), c.firstRow);
+        EXPECT_EQ(RowText(5, "static_txt1"), c.lastRow);
+        EXPECT_EQ(Page(), c.page);
+        Stall()->PageUpCallBack(nullptr);
+        const std::vector<std::string> asked = Got(123203, n);
+        ASSERT_EQ(asked.size(), n);
+        EXPECT_EQ(asked.back(), c.pageUp);
+        Stall()->StallItemCallBack(Stall()->GetStallRow(5));
+        Stall()->StallGoodsCallBack(nullptr);
+        EXPECT_EQ(Stall()->GetStallIndex(), c.viewedFromRow5);
+        EXPECT_EQ(Got(123202, n).size(), n);
+        Stall()->ReturnStallListCallBack(nullptr);
+    }
 }
 
 TEST_F(StallMarket, SearchSendsOnlyTypedWordsAndAnEmptySearchOnlyWarns)

@@ -5,6 +5,7 @@
 #include "Logic/Stall/StallLogic.h"
 #include "Logic/Stall/StallWidgets.h"
 
+#include <limits>
 #include <string>
 
 #include "Config/CEquipment.h"
@@ -99,6 +100,15 @@ void SendRecordPair(unsigned long long player)
         b.PushChar(which);
         SendMsgToServer(b.GetData(), static_cast<unsigned int>(b.GetLength()), 0);
     }
+}
+
+// A position on the list's page; the start comes from the server, so it is held to 32 bits.
+int StallIndexAt(int start, int offset)
+{
+    const long long at = static_cast<long long>(start) + offset;
+    if (at > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (at < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(at);
 }
 
 struct FormText {
@@ -644,7 +654,7 @@ void CStallLogic::_StepStall(int direction)
                 return;
             }
         }
-        const int at = m_nStallIndex - list.nStart;
+        const long long at = static_cast<long long>(m_nStallIndex) - list.nStart;
         if (at < 0 || at >= held) {
             Sarnik::CLog::Log(kLog, "CStallLogic::%s 索引非法nIndex:%d,m_nLittle:%d,size:%d", who, m_nStallIndex,
                               list.nStart, held);
@@ -699,14 +709,14 @@ void CStallLogic::CheckStallGoodsUpdate()
     if (wait == 2) {
         for (int j = n - 1; j >= 0; --j)
             if (entries[static_cast<size_t>(j)]) {
-                m_nStallIndex = m_pBriefList->nStart + j + 1;
+                m_nStallIndex = StallIndexAt(m_pBriefList->nStart, j + 1);
                 LastStallInfoCallBack(nullptr);
                 return;
             }
     } else if (wait == 3) {
         for (int i = 0; i < n; ++i)
             if (entries[static_cast<size_t>(i)]) {
-                m_nStallIndex = m_pBriefList->nStart + i - 1;
+                m_nStallIndex = StallIndexAt(m_pBriefList->nStart, i - 1);
                 NextStallInfoCallBack(nullptr);
                 return;
             }

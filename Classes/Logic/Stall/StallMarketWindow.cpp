@@ -4,6 +4,7 @@
 #include "Logic/Stall/StallLogic.h"
 #include "Logic/Stall/StallWidgets.h"
 
+#include <limits>
 #include <string>
 
 #include "Config/LanguageWordsMgr.h"
@@ -55,6 +56,14 @@ unsigned long long Hero()
 }
 
 bool WholeListKind(int kind) { return kind == 3 || kind == 5; }
+
+// The list's start comes from the server: positions derived from it are held to 32 bits.
+int ToInt(long long v)
+{
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
 bool PagedKind(int kind) { return kind >= 0 && kind <= 2; }
 
 void SendRecordRequest(unsigned long long player, char which)
@@ -215,7 +224,7 @@ void CStallLogic::UpdateBriefList(unsigned int offset)
     DAX_ASSERT(offset <= kMostOffset);
     SStallsBriefList* list = GetStallsList();
     const size_t held = list->vecEntries.size();
-    const int base = list->nStart + static_cast<int>(offset);
+    const int base = ToInt(static_cast<long long>(list->nStart) + offset);
     for (int row = 0; row < kRows; ++row) {
         const size_t at = static_cast<size_t>(offset) + static_cast<size_t>(row);
         UpdateBriefItem(row, at < held ? list->vecEntries[at].get() : nullptr, base);
@@ -242,7 +251,7 @@ void CStallLogic::UpdateBriefItem(int row, const SStallsBriefInfo* entry, int ba
     }
     std::string stallName = entry->strStallName;
     std::string sellerName = entry->strSellerName;
-    SetStallId(form, std::to_string(row + base + 1));
+    SetStallId(form, std::to_string(static_cast<long long>(row) + base + 1));
     SetStallName(form, stallName);
     SetSellerName(form, sellerName);
     SetSellerLv(form, std::to_string(entry->usSellerLevel));
@@ -268,10 +277,10 @@ void CStallLogic::CheckPage()
     }
     const SStallsBriefList& list = *m_pBriefList;
     const int held = static_cast<int>(list.vecEntries.size());
-    int page = 0;
-    int pages = 0;
+    long long page = 0;
+    long long pages = 0;
     if (PagedKind(list.cKind)) {
-        page = (list.nStart + 6) / 6;
+        page = (static_cast<long long>(list.nStart) + 6) / 6;
         pages = (list.sTotal + 5) / 6;
     } else if (WholeListKind(list.cKind)) {
         pages = (held + 5) / 6;
@@ -294,8 +303,7 @@ void CStallLogic::PageUpCallBack(CWidget*)
 {
     SStallsBriefList* list = GetStallsList();
     if (PagedKind(list->cKind)) {
-        int start = list->nStart - 6;
-        if (start < 0) start = 0;
+        const int start = list->nStart < 6 ? 0 : list->nStart - 6;
         ReqStallsSort(static_cast<char>(list->cKind), start, start + 6);
     } else if (WholeListKind(list->cKind)) {
         m_nLittle -= 6;
@@ -455,7 +463,7 @@ void CStallLogic::StallGoodsCallBack(CWidget*)
     }
     int at = m_nSelectIndex;
     if (WholeListKind(m_pBriefList->cKind)) at += m_nLittle;
-    m_nStallIndex = m_pBriefList->nStart + at;
+    m_nStallIndex = ToInt(static_cast<long long>(m_pBriefList->nStart) + at);
     const SStallsBriefInfo shown = *entry;
     ReqStallsByPlayerId(shown.ullSellerId);
     if (m_pSearchForm) m_pSearchForm->setVisible(false);

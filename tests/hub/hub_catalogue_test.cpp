@@ -759,27 +759,29 @@ TEST_F(HubCatalogue, RowsHiddenBySwitchesBuildNothingWhileTheSwitchIsOn)
 TEST_F(HubCatalogue, ShortOrMissingPayloadsStillBuildWithZeroFields)
 {
     // Cut inside the first field, or no payload at all: the fields read as zeros and
-    // empty texts and the panel is built all the same.
+    // empty texts and the panel is built all the same. The first-recharge position is
+    // whole or absent: a cut one builds nothing.
     const unsigned char cut[3] = {0, 0, 1};
     struct Case {
         const char* member;
         void (Hub::*create)(const void*, unsigned int);
         void (Hub::*destroy)();
+        bool cutBuilds;
     };
     const Case cases[] = {
-        {"m_pSureCancelFrame", &Hub::_CreateSureCancel, &Hub::_DestroySureCancel},
-        {"m_pAgreeRefuseFrame", &Hub::_CreatAgreeRefuse, &Hub::_DestroyAgreeRefuse},
-        {"m_pTeamNotice", &Hub::_CreatTeamNotice, &Hub::_DestroTeamNotice},
-        {"m_pZoneBullNotice", &Hub::_CreateZoneBullNotice, &Hub::_DestroyZoneBullNotice},
-        {"m_pFirstRechargeUI", &Hub::_CreateFirstRechargeUI, &Hub::_DestroyFirstRechargeUI},
-        {"m_pTaoFaPrompt", &Hub::_CreateTaoFaPrompt, &Hub::_DestroyTaoFaPrompt},
-        {"m_pTaskRequest", &Hub::_CreateTaskMess, &Hub::_DestroyTaskMess},
+        {"m_pSureCancelFrame", &Hub::_CreateSureCancel, &Hub::_DestroySureCancel, true},
+        {"m_pAgreeRefuseFrame", &Hub::_CreatAgreeRefuse, &Hub::_DestroyAgreeRefuse, true},
+        {"m_pTeamNotice", &Hub::_CreatTeamNotice, &Hub::_DestroTeamNotice, true},
+        {"m_pZoneBullNotice", &Hub::_CreateZoneBullNotice, &Hub::_DestroyZoneBullNotice, true},
+        {"m_pFirstRechargeUI", &Hub::_CreateFirstRechargeUI, &Hub::_DestroyFirstRechargeUI, false},
+        {"m_pTaoFaPrompt", &Hub::_CreateTaoFaPrompt, &Hub::_DestroyTaoFaPrompt, true},
+        {"m_pTaskRequest", &Hub::_CreateTaskMess, &Hub::_DestroyTaskMess, true},
     };
     for (const Case& c : cases) {
         for (unsigned int length : {0u, static_cast<unsigned int>(sizeof cut)}) {
             SCOPED_TRACE(std::string(c.member) + " with " + std::to_string(length) + " bytes");
             (m_hub.get()->*c.create)(length ? cut : nullptr, length);
-            EXPECT_TRUE(Has(c.member));
+            EXPECT_EQ(Has(c.member), length == 0 || c.cutBuilds);
             (m_hub.get()->*c.destroy)();
             EXPECT_FALSE(Has(c.member));
         }

@@ -203,6 +203,10 @@ TEST_F(HubRouteCases, RechargeOnTheAmountChannelOpensGoldPurchaseFrom300)
         EXPECT_FALSE(Has("CBuyGold"));
         EXPECT_FALSE(Has("CPayUI"));
     }
+    NewHub();
+    Send(173, std::string("\0\0\1", 3));
+    EXPECT_FALSE(Has("CBuyGold")) << "a payload too short for an amount opens nothing";
+    EXPECT_FALSE(Has("CPayUI"));
 }
 
 TEST_F(HubRouteCases, RechargeGroupsOpenAndCloseTheirPanels)
@@ -225,6 +229,9 @@ TEST_F(HubRouteCases, RechargeGroupsOpenAndCloseTheirPanels)
         m_login->m_nPlatformId = H::RechargeChannel(c.group);
         ASSERT_EQ(H::RechargeGroup(m_login->m_nPlatformId), c.group);
         NewHub();
+        Send(173, std::string("\0\1", 2));
+        EXPECT_FALSE(Has("CPayUI")) << "a payload too short for an amount opens nothing";
+        EXPECT_FALSE(Has("CBuyGold"));
         Send(173, Int(500));
         EXPECT_EQ(Has("CPayUI"), c.pay);
         EXPECT_EQ(Has("CBuyGold"), c.gold);

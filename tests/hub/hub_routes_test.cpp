@@ -383,8 +383,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Row{249, "", Msg(248, Int(1)), {}, {}, {"CPetViewBeautyGirl"}, {}},
         Row{259, "", nullptr, {}, {"CProPackageUI"}, {}, {}},
         Row{261, "", Msg(259), {}, {}, {"CProPackageUI"}, {"CProPackageUI"}},
-        Creates(262, "CFirstRechargeUI", Int(1)),
-        Destroys(263, "CFirstRechargeUI", Msg(262, Int(1))),
+        Creates(262, "CFirstRechargeUI", Int(1) + Int(1)),
+        Destroys(263, "CFirstRechargeUI", Msg(262, Int(1) + Int(1))),
         Destroys(264, "CFirstRechargeBtn", Op(&H::_CreateFirstRechargeBtn)),
         Notes(265, Op(&H::_CreateFirstRechargeBtn), {"CFirstRechargeBtn::HideBtn"}),
         Notes(266, Op(&H::_CreateFirstRechargeBtn), {"CFirstRechargeBtn::HideBtn"}),
@@ -731,7 +731,7 @@ TEST_F(HubRoutes, ServerIds)
     std::vector<Row> rows = {
         Creates(103108, "CSeeOtherInfo"),
         Creates(126112, "CSeeOtherInfo"),
-        Keeps(103131, "CFirstRechargeUI", Msg(262, Int(1))),
+        Keeps(103131, "CFirstRechargeUI", Msg(262, Int(1) + Int(1))),
         // The prestige is the arena logic's own (read in the four-beasts tests).
         Row{104115, Int(450), Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
         Row{177101, "", Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},

@@ -178,6 +178,12 @@ TEST_F(FirstRechargePanel, OpensWithoutTheClaimCaptionInTheTextTable)
 TEST_F(FirstRechargePanel, ThePositionTheClaimOnEveryTapAndTheClose)
 {
     ASSERT_NO_FATAL_FAILURE(Enter({Dax::CFirstRechargeUI::kClaimText}));
+    // A position cut short opens nothing.
+    for (const std::string& cut : {Floats(-1.f, 300.f).substr(0, 4), Floats(-1.f, 300.f).substr(0, 7)}) {
+        ASSERT_NO_FATAL_FAILURE(Send(MsgId::kFirstRechargeOpen, cut));
+        Frames(1);
+        EXPECT_EQ(Panel(), nullptr) << cut.size();
+    }
     ASSERT_NO_FATAL_FAILURE(Open(Floats(-1.f, 300.f)));
     Dax::CWidgetForm* form = Window("firstrecharge_form");
     ASSERT_NE(form, nullptr);

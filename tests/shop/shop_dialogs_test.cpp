@@ -293,7 +293,8 @@ TEST_F(GoldAmount, The173PresetIsRaisedToTheNextStepWithinTheLimits)
     } cases[] = {{IntsPayload({1234}), 1240},        {IntsPayload({0}), 100},
                  {IntsPayload({-5}), 100},           {IntsPayload({99}), 100},
                  {IntsPayload({101}), 110},          {IntsPayload({100000000}), 99999990},
-                 {IntsPayload({99999991}), 99999990}, {std::string("\0\1", 2), 100}};
+                 {IntsPayload({99999991}), 99999990}, {IntsPayload({500}), 500},
+                 {std::string("\0\1", 2), 500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
         ASSERT_NO_FATAL_FAILURE(Recharge(c.payload));
@@ -315,6 +316,13 @@ TEST_F(GoldAmount, AddAndReduceStopAtTheLimits)
     Tap(Child("vipshop_gold", "batch_btn_add_u1"));
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->GetAmount(), 99999990);
+    // A typed amount off the steps still takes one add up to 99,999,989.
+    for (const int typed : {99999985, 99999989}) {
+        Dialog()->OnEditboxChange(std::to_string(typed));
+        Tap(Child("vipshop_gold", "batch_btn_add_u1"));
+        ASSERT_NE(Dialog(), nullptr);
+        EXPECT_EQ(Dialog()->GetAmount(), typed + 10);
+    }
     ASSERT_NO_FATAL_FAILURE(Recharge(IntsPayload({110})));
     Tap(Child("vipshop_gold", "batch_btn_reduce_u1"));
     ASSERT_NE(Dialog(), nullptr);

@@ -157,6 +157,10 @@ TEST_F(RechargeButton, EachTapOpensTheRechargeAndTheButtonSlidesWithTheHud)
         ASSERT_TRUE(UntilHandled(MsgId::kBagWinRecharge));
         EXPECT_EQ(HandledOf(MsgId::kBagWinRecharge), std::vector<std::string>{std::string()}) << "no payload";
     }
+    // The button's channel sells fixed products: its tap opens the product panel.
+    Frames(1);
+    EXPECT_NE(Panel<CPayUI>("m_pPayUI"), nullptr);
+    EXPECT_EQ(Panel<Dax::CBuyGold>("m_pBuyGold"), nullptr);
     const engine::Vec2 home = form->getPosition();
     ASSERT_NO_FATAL_FAILURE(Send(MsgId::kHudCollapse));
     for (int i = 0; i < 10; ++i)

@@ -13,6 +13,7 @@
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 #include "Utility/SendMsg.h"
 // Panels
 #include "Activity/TaskUI/CombineRequest.h"
@@ -294,6 +295,10 @@ void CGameUILogic::_CreateFirstRechargeUI(const void* payload, unsigned int leng
         CDataParse parser(payload, length);
         x = parser.ReadFLOAT();
         y = parser.ReadFLOAT();
+        if (parser.Failed()) {
+            ReportNoFileInfo("first-recharge opening cut short (%u bytes), dropped", length);
+            return;
+        }
     }
     pr::Row<pr::Init>::Create(m_pFirstRechargeUI, x, y);
 }

@@ -263,6 +263,8 @@ struct SChannelGroup {
 const SChannelGroup kRechargeChannels[] = {
     {102, CGameUILogic::kRechargeG2}, {103, CGameUILogic::kRechargeG3}, {104, CGameUILogic::kRechargeG4},
     {105, CGameUILogic::kRechargeG5}, {106, CGameUILogic::kRechargeG6},
+    // The channel with the main-screen button sells fixed products: its tap opens them.
+    {CGameUILogic::kRechargeBtnChannel, CGameUILogic::kRechargeG2},
 };
 
 // The member's object, deleted through its virtual destructor; the member is cleared
@@ -1323,6 +1325,14 @@ void CGameUILogic::_OnRecharge(unsigned int id, const void* payload, unsigned in
     const CLoginData* login = CLoginData::GetInstance();
     const ERechargeGroup group = RechargeGroup(login ? login->m_nPlatformId : 0);
     const bool open = id == kRechargeOpen;
+    if (open && length != 0) {
+        CDataParse in(payload, length);
+        in.ReadINT();
+        if (in.Failed()) {
+            ReportNoFileInfo("recharge opening cut short (%u bytes), dropped", length);
+            return;
+        }
+    }
     auto buyGold = [&]() {
         _CreateBuyGold();
         To<&H::m_pBuyGold>(*this, id, payload, length);

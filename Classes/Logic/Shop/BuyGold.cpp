@@ -132,11 +132,15 @@ int CBuyGold::MessageProc(unsigned int id, const void* payload, unsigned int len
 {
     if (id != MsgId::kBagWinRecharge)
         return 1;
-    // An empty payload, or one too short for an amount, presets the least.
-    CDataParse in(payload, payload ? length : 0);
-    long long amount = in.ReadINT();
-    if (in.Failed())
-        amount = 0;
+    // An empty payload presets the least; one too short for an amount changes nothing.
+    if (!payload)
+        length = 0;
+    CDataParse in(payload, length);
+    long long amount = length == 0 ? 0 : in.ReadINT();
+    if (in.Failed()) {
+        Sarnik::CLog::Log(kLog, "173 cut short (%u bytes), dropped", length);
+        return 1;
+    }
     if (amount < kLeast)
         amount = kLeast;
     if (amount > kMost)
@@ -184,7 +188,7 @@ void CBuyGold::OnBtnBuyClicked(CWidget* widget)
 void CBuyGold::OnBtnAddClicked(CWidget* widget)
 {
     (void)widget;
-    if (!m_pAmount || m_nAmount > kMost - kStep + 1)
+    if (!m_pAmount || m_nAmount > kMost - 1)
         return;
     m_nAmount += kStep;
     _Show();

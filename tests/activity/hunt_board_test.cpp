@@ -5,6 +5,7 @@
 #include "HuntBoardKit.h"
 
 #include "Engine/Director.h"
+#include "Engine/Log.h"
 #include "SDK/Animation/NewAnimation.h"
 #include "ShowObject/DressUpAnimationShow.h"
 #include "Utility/Utility.h"
@@ -152,18 +153,20 @@ TEST_F(HuntBoard, TheFigureWearsTheLooksFoldersOrTheFallbacksOfItsSex) {
         int armour, weapon;
         const char* body;
         const char* weapon_;  // "" when no weapon is drawn
+        bool lookLogged;      // the engine log names an armour without a look
     } cases[] = {
-        {"nothing worn, male", 1, 0, 0, "animation/playerwalk/1/", ""},
-        {"nothing worn, female", 2, 0, 0, "animation/playerwalk/2/", ""},
-        {"both folders there", 1, kArmour, kWeapon, "animation/playerwalk/301/", "animation/weaponwalk/male/501/"},
+        {"nothing worn, male", 1, 0, 0, "animation/playerwalk/1/", "", false},
+        {"nothing worn, female", 2, 0, 0, "animation/playerwalk/2/", "", false},
+        {"both folders there", 1, kArmour, kWeapon, "animation/playerwalk/301/", "animation/weaponwalk/male/501/",
+         false},
         {"no folders, male", 1, kArmourWithoutFolder, kWeaponWithoutFolder, "animation/playerride/0/",
-         "animation/weaponwalk/male/1/"},
+         "animation/weaponwalk/male/1/", false},
         {"no folders, female", 2, kArmourWithoutFolder, kWeaponWithoutFolder, "animation/playerwalk/0/",
-         "animation/weaponwalk/female/1/"},
+         "animation/weaponwalk/female/1/", false},
         {"a female weapon of the male folder falls back", 2, kArmour, kWeapon, "animation/playerwalk/301/",
-         "animation/weaponwalk/female/1/"},
-        {"templates unknown", 1, 9999, 9998, "animation/playerwalk/1/", ""},
-        {"an armour without a look", 2, kArmourWithoutLook, 0, "animation/playerwalk/2/", ""},
+         "animation/weaponwalk/female/1/", false},
+        {"templates unknown", 1, 9999, 9998, "animation/playerwalk/1/", "", false},
+        {"an armour without a look", 2, kArmourWithoutLook, 0, "animation/playerwalk/2/", "", true},
     };
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     for (const auto& c : cases) {
@@ -172,6 +175,7 @@ TEST_F(HuntBoard, TheFigureWearsTheLooksFoldersOrTheFallbacksOfItsSex) {
         b.sex = c.sex;
         b.armour = c.armour;
         b.weapon = c.weapon;
+        engine::Log::clearEntries();
         ASSERT_NO_FATAL_FAILURE(Open(b));
         ASSERT_NE(Board(), nullptr);
         ASSERT_TRUE(Board()->IsBuilt()) << "the board opens whatever is worn";
@@ -181,6 +185,11 @@ TEST_F(HuntBoard, TheFigureWearsTheLooksFoldersOrTheFallbacksOfItsSex) {
         EXPECT_EQ(figure->GetPart(::EDressUp_Body)->GetFolder(), c.body);
         ::CNewAnimation* weapon = figure->GetPart(::EDressUp_Weapon);
         EXPECT_EQ(weapon ? weapon->GetFolder() : std::string(), c.weapon_);
+        const std::string line = "CPlayer::_ChangeArmor Get equip rosource fail! " + std::to_string(c.armour);
+        bool logged = false;
+        for (const engine::Log::Entry& e : engine::Log::entries())
+            logged = logged || e.text == line;
+        EXPECT_EQ(logged, c.lookLogged);
         Post(308);
         Frames(2);
         ASSERT_EQ(Board(), nullptr);

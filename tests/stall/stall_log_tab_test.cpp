@@ -3,9 +3,11 @@
 // as the list scrolls, and icon taps that tip real items only.
 #include <ctime>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Config/CItem.h"
+#include "Engine/SpriteBatch.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "StallMarketKit.h"
@@ -139,6 +141,36 @@ TEST_F(StallLog, OnlyTheRowsInViewExistAndScrollingMakesAndDropsThem)
     ASSERT_NO_FATAL_FAILURE(Log(0));
     EXPECT_FLOAT_EQ(Container()->getContentSize().height, 0.f);
     EXPECT_TRUE(Rows(3).empty());
+}
+
+// Past 100 entries a row's or an icon's tag meets another child's: the icon of position
+// 100 carries the first sprite sheet's tag, the row of position 201 the second's. Scrolling
+// must still drop only what leaves and find the sheets the new icons draw into.
+TEST_F(StallLog, LongLogsScrollWithoutLosingTheSheetsOrLeavingRowsBehind)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenLog());
+    const int n = 203;
+    ASSERT_NO_FATAL_FAILURE(Log(n));
+    // Down from the top to position 90, one position per callback as the scroll area calls.
+    for (int entering = n - 6; entering >= 90; --entering) Stall()->ScrollOverCallBack(entering + 5, entering);
+
+    auto childOf = [&](int tag, auto* kind) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        for (engine::Node* child : Container()->getChildren())
+            if (child->getTag() == tag)
+                if (T* typed = dynamic_cast<T*>(child)) return typed;
+        return static_cast<T*>(nullptr);
+    };
+    for (int tag : {200, 201, 202})
+        EXPECT_NE(childOf(tag, static_cast<engine::SpriteBatch*>(nullptr)), nullptr) << "sheet " << tag;
+    for (int p = 94; p >= 90; --p) {
+        EXPECT_NE(childOf(p, static_cast<Dax::CWidgetForm*>(nullptr)), nullptr) << "row of position " << p;
+        Dax::CItemIconBox* box = childOf(p + 100, static_cast<Dax::CItemIconBox*>(nullptr));
+        ASSERT_NE(box, nullptr) << "icon of position " << p;
+        ASSERT_NE(box->GetBindingItem(), nullptr);
+        EXPECT_EQ(box->GetBindingItem()->GetItemInstanceID(), 400u + static_cast<unsigned>(n - p - 1));
+    }
+    EXPECT_EQ(Container()->getChildrenCount(), 3u + 5u + 5u) << "the sheets and five rows with their icons";
 }
 
 TEST_F(StallLog, IconTapsTipRealItemsOnly)

@@ -44,6 +44,18 @@ struct Layers {
     bool whole() const { return back && icons && front; }
 };
 
+// Past 100 entries tags repeat: the icon of position p and the row of position p + 100
+// share one, and the icons of 100-102 and the rows of 200-202 share the sheets'. Each
+// lookup takes the child of its own kind, so a row leaving never takes a sheet with it.
+template <class T>
+T* TaggedChild(engine::Node* parent, int tag)
+{
+    for (engine::Node* child : parent->getChildren())
+        if (child->getTag() == tag)
+            if (T* typed = dynamic_cast<T*>(child)) return typed;
+    return nullptr;
+}
+
 // An icon box at the row's design position, bound to the entry's item.
 CItemIconBox* LogIcon(const Layers& layers, int position, CItem* item)
 {
@@ -179,17 +191,18 @@ void CStallLogic::ScrollOverCallBack(int leaving, int entering)
         return;
     }
     if (leaving != -1) {
-        if (container->getChildByTag(leaving)) container->removeChildByTag(leaving);
-        if (container->getChildByTag(leaving + kIconTagOffset)) container->removeChildByTag(leaving + kIconTagOffset);
+        if (CWidgetForm* row = TaggedChild<CWidgetForm>(container, leaving)) container->removeChild(row, true);
+        if (CItemIconBox* box = TaggedChild<CItemIconBox>(container, leaving + kIconTagOffset))
+            container->removeChild(box, true);
     }
     const int n = static_cast<int>(log->vecLogs.size());
     if (entering < 0 || entering >= n) return;
     SStallsSingleLogInfo* entry = log->vecLogs[static_cast<size_t>(n - entering - 1)].get();
     CWidgetForm* row = GetLogItem(entry);
     Layers layers;
-    layers.back = dynamic_cast<engine::SpriteBatch*>(container->getChildByTag(kBackTag));
-    layers.icons = dynamic_cast<engine::SpriteBatch*>(container->getChildByTag(kIconTag));
-    layers.front = dynamic_cast<engine::SpriteBatch*>(container->getChildByTag(kFrontTag));
+    layers.back = TaggedChild<engine::SpriteBatch>(container, kBackTag);
+    layers.icons = TaggedChild<engine::SpriteBatch>(container, kIconTag);
+    layers.front = TaggedChild<engine::SpriteBatch>(container, kFrontTag);
     if (row) {
         row->setPositionY(static_cast<float>(entering) * PixelToPhysical(kRowPixels));
         container->addChild(row, 0, entering);

@@ -18,6 +18,7 @@
 #include "Eneity/Monster.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/TempletMgr.h"
+#include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
@@ -433,7 +434,7 @@ std::string CEpalaceHuntUI::_GetArmorConfig(const SPlayerAppearanceInfo& look)
     if (!armour)
         return std::string();
     if (armour->GetResourceNum().empty()) {
-        Sarnik::CLog::Log("engine", "CPlayer::_ChangeArmor Get equip rosource fail! %d", look.nArmorId);
+        engine::Log::print("CEpalaceHuntUI", "CPlayer::_ChangeArmor Get equip rosource fail! %d", look.nArmorId);
         return std::string();
     }
     const std::string path = "animation/playerwalk/" + armour->GetResourceNum() + "/";

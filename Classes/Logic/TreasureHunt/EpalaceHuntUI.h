@@ -189,7 +189,7 @@ private:
     bool m_bThrowPending = false;
     float m_fNeedleAngle = 0.f;
     bool m_bSpinning = false;
-    float m_fSpinTime = 0.f;
+    float m_fSpinTime = 1.5f;
     float m_fTargetAngle = 315.f;  // where the needle rests when a throw names no sector
     float m_fDieLockDelay = -1.f;
     bool m_bDieLockPending = false;

@@ -3,6 +3,7 @@
 // keyboard move, put on and take off the shelf) and another player's stall (its goods
 // from slot 0, the seller's buttons, stepping to the previous and next stall across
 // pages and past the hero's own, buying, back to the list).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -414,6 +415,25 @@ TEST_F(StallViews, AStepWaitingForAPageIsDroppedWhenTheBrowseTabIsLeft)
     ASSERT_NO_FATAL_FAILURE(Server(123103, List(6, 12, 14, 0, 6).Encode()));
     EXPECT_EQ(Stall()->GetWaitStall(), 0);
     EXPECT_EQ(AskedStalls(2), (std::vector<uint64_t>{105, kHeroId})) << "only the own tab's request followed";
+}
+
+TEST_F(StallViews, AStepWaitingForAPageTakesAnyStartTheServerSends)
+{
+    // The answering page's start comes from the server: a next step onto a page that
+    // starts at the bottom of the 32-bit range is dropped, not computed past it.
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Server(123101, List(6, 12, 14, 0, 6).Encode()));
+    ASSERT_NO_FATAL_FAILURE(View(5));
+    Stall()->NextStallInfoCallBack(nullptr);
+    ASSERT_EQ(Stall()->GetWaitStall(), 3);
+    const size_t asked = Got(123202).size();
+    fixtures::StallListMsg page = List(0, 0, 14, 0, 0);
+    page.start = INT32_MIN;
+    page.end = INT32_MIN + 6;
+    for (uint64_t id = 201; id <= 206; ++id) page.entries.push_back(Entry(id, "卖家"));
+    ASSERT_NO_FATAL_FAILURE(Server(123103, page.Encode()));
+    EXPECT_EQ(Stall()->GetWaitStall(), 0);
+    EXPECT_EQ(Got(123202).size(), asked) << "no stall asked for";
 }
 
 TEST_F(StallViews, TheFirstStallAndTheEndOfAHeldResultOnlyWarn)

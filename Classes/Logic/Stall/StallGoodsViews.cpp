@@ -5,6 +5,7 @@
 #include "Logic/Stall/StallLogic.h"
 #include "Logic/Stall/StallWidgets.h"
 
+#include <climits>
 #include <string>
 
 #include "Config/CEquipment.h"
@@ -696,18 +697,25 @@ void CStallLogic::CheckStallGoodsUpdate()
     if (wait == 0 || m_strCurLable != kBrowseTab || !m_pBriefList) return;
     const auto& entries = m_pBriefList->vecEntries;
     const int n = static_cast<int>(entries.size());
+    // The page's start is the server's: an index past the 32-bit range ends the step.
+    auto stepFrom = [this](long long index) {
+        if (index < INT_MIN || index > INT_MAX) {
+            Sarnik::CLog::Log(kLog, "CStallLogic::CheckStallGoodsUpdate start:%d out of range", m_pBriefList->nStart);
+            return false;
+        }
+        m_nStallIndex = static_cast<int>(index);
+        return true;
+    };
     if (wait == 2) {
         for (int j = n - 1; j >= 0; --j)
             if (entries[static_cast<size_t>(j)]) {
-                m_nStallIndex = m_pBriefList->nStart + j + 1;
-                LastStallInfoCallBack(nullptr);
+                if (stepFrom(static_cast<long long>(m_pBriefList->nStart) + j + 1)) LastStallInfoCallBack(nullptr);
                 return;
             }
     } else if (wait == 3) {
         for (int i = 0; i < n; ++i)
             if (entries[static_cast<size_t>(i)]) {
-                m_nStallIndex = m_pBriefList->nStart + i - 1;
-                NextStallInfoCallBack(nullptr);
+                if (stepFrom(static_cast<long long>(m_pBriefList->nStart) + i - 1)) NextStallInfoCallBack(nullptr);
                 return;
             }
     }

@@ -63,6 +63,29 @@ TEST_F(TradeFlow, TheStartNamesThePartnerWhicheverSideTheHeroIsOn)
     EXPECT_EQ(name->GetText(), "对方");
 }
 
+TEST_F(TradeFlow, ARequestersEmptyNameComesFromTheMapOnlyWhenHeStandsThere)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const struct {
+        uint64_t id;
+        const char* sent;
+        const char* read;
+    } rows[] = {{kPartnerId, "", "对方"}, {kStrangerId, "", ""}, {kStrangerId, "路人", "路人"}, {kPartnerId, "改名", "改名"}};
+    for (const auto& r : rows) {
+        const fixtures::Bytes bytes = fixtures::TradeRequestMsg(Role(r.id, r.sent, 33), 4, 900 + r.id);
+        Dax::CDataParse in(bytes.data(), static_cast<unsigned int>(bytes.size()), true);
+        const Msg_SC_ResTransactionsLaunch msg(&in);
+        ASSERT_TRUE(msg.Whole()) << r.id << " " << r.sent;
+        Dax::TransactionInfo info;
+        info.updateInfo(msg);
+        EXPECT_EQ(info.strTargetName, r.read) << r.id << " " << r.sent;
+        EXPECT_EQ(info.ullTargetRoleId, r.id);
+        EXPECT_EQ(info.nTargetLevel, 33);
+        EXPECT_EQ(info.nRequestValue, 4);
+        EXPECT_EQ(info.ullRequestId, 900 + r.id);
+    }
+}
+
 TEST_F(TradeFlow, ACancelResetsTheRecordAndClosesTheBag)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

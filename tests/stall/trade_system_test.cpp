@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Config/CItem.h"
+#include "Engine/Log.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
@@ -25,12 +26,25 @@ using Dax::CTradeSystem;
 
 class TradeFlow : public TradeTest {};
 
+// The engine's debug lines whose text begins with `start`.
+std::vector<std::string> EngineLines(const std::string& start)
+{
+    std::vector<std::string> out;
+    for (const engine::Log::Entry& e : engine::Log::entries())
+        if (e.text.compare(0, start.size(), start) == 0) out.push_back(e.text);
+    return out;
+}
+
 TEST_F(TradeFlow, TheStartNamesThePartnerWhicheverSideTheHeroIsOn)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    engine::Log::clearEntries();
     // The hero's record second: the first is the partner.
     ASSERT_NO_FATAL_FAILURE(
         Server(122103, fixtures::TradeStartMsg(Role(kPartnerId, "对方", 45), Role(kHeroId, "hero", 20))));
+    EXPECT_EQ(EngineLines("MyID: "),
+              std::vector<std::string>({"MyID: " + std::to_string(kHeroId) + "; TargetID: " + std::to_string(kPartnerId)}))
+        << "the start names both ids on the engine's debug log";
     EXPECT_EQ(Trade()->GetState(), Dax::TS_TRADING);
     EXPECT_EQ(Trade()->GetTradeInfo().ullTargetRoleId, kPartnerId);
     EXPECT_EQ(Trade()->GetTradeInfo().nTargetLevel, 45);
@@ -41,9 +55,35 @@ TEST_F(TradeFlow, TheStartNamesThePartnerWhicheverSideTheHeroIsOn)
     ASSERT_NO_FATAL_FAILURE(Server(122103, fixtures::TradeStartMsg(Role(kHeroId, "hero", 20), Role(kPartnerId, "", 7))));
     EXPECT_EQ(Trade()->GetTradeInfo().ullTargetRoleId, kPartnerId);
     EXPECT_EQ(Trade()->GetTradeInfo().strTargetName, "对方");
+    const std::vector<std::string> lines = EngineLines("MyID: ");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "MyID: " + std::to_string(kHeroId) + "; TargetID: " + std::to_string(kHeroId));
     Dax::CStaticText* name = InMain<Dax::CStaticText>("static_txt_wdwp_2");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->GetText(), "对方");
+}
+
+TEST_F(TradeFlow, ARequestersEmptyNameComesFromTheMapOnlyWhenHeStandsThere)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const struct {
+        uint64_t id;
+        const char* sent;
+        const char* read;
+    } rows[] = {{kPartnerId, "", "对方"}, {kStrangerId, "", ""}, {kStrangerId, "路人", "路人"}, {kPartnerId, "改名", "改名"}};
+    for (const auto& r : rows) {
+        const fixtures::Bytes bytes = fixtures::TradeRequestMsg(Role(r.id, r.sent, 33), 4, 900 + r.id);
+        Dax::CDataParse in(bytes.data(), static_cast<unsigned int>(bytes.size()), true);
+        const Msg_SC_ResTransactionsLaunch msg(&in);
+        ASSERT_TRUE(msg.Whole()) << r.id << " " << r.sent;
+        Dax::TransactionInfo info;
+        info.updateInfo(msg);
+        EXPECT_EQ(info.strTargetName, r.read) << r.id << " " << r.sent;
+        EXPECT_EQ(info.ullTargetRoleId, r.id);
+        EXPECT_EQ(info.nTargetLevel, 33);
+        EXPECT_EQ(info.nRequestValue, 4);
+        EXPECT_EQ(info.ullRequestId, 900 + r.id);
+    }
 }
 
 TEST_F(TradeFlow, ACancelResetsTheRecordAndClosesTheBag)

@@ -4,9 +4,9 @@
 #include "Eneity/Entity.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/TempletMgr.h"
+#include "Engine/Log.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
-#include "SDK/core/CLog.h"
 #include "Utility/SendMsg.h"
 
 using Dax::CDataParse;
@@ -283,8 +283,8 @@ void TransactionInfo::updateInfo(const Msg_SC_ResTransactionsLaunch& msg)
 
 void TransactionInfo::updateInfo(const Msg_SC_ResTransactionsStart& msg)
 {
-    Sarnik::CLog::Log("TradeSystem.log", "MyID: %s; TargetID: %s", std::to_string(ullMyRoleId).c_str(),
-              std::to_string(msg.stFirst.ullRoleId).c_str());
+    engine::Log::print("TradeSystem", "MyID: %s; TargetID: %s", std::to_string(ullMyRoleId).c_str(),
+                       std::to_string(msg.stFirst.ullRoleId).c_str());
     const RoleModeInfo& partner = msg.stFirst.ullRoleId == ullMyRoleId ? msg.stSecond : msg.stFirst;
     ullTargetRoleId = partner.ullRoleId;
     strTargetName = partner.strName;

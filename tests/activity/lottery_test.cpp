@@ -46,6 +46,29 @@ TEST_F(LotteryTest, PeriodsAndRewardsComeFromTheSettings)
     }
 }
 
+// The settings come from outside: a year or month at the bottom of int has nothing below
+// it to count from, and must neither overflow nor spoil the periods after it.
+TEST_F(LotteryTest, PeriodNumbersAtTheLimitOfIntAreReadWithoutOverflow)
+{
+    Make(KeyTemplate(), "501",
+         "-2147483648/-2147483648/1 0:0:0,2026/1/1 0:0:0|2026/12/1 10:00:00,-2147483648/-2147483648/1 0:0:0|"
+         "2026/12/2 10:00:00,2026/12/31 22:00:00");
+    const std::map<int, int>& times = m_activity->GetTimes();
+    EXPECT_EQ(times.size(), 3u);
+    const auto good = times.find(LocalSeconds(2026, 12, 2, 10, 0, 0));
+    ASSERT_NE(good, times.end());
+    EXPECT_EQ(good->second, LocalSeconds(2026, 12, 31, 22, 0, 0));
+    const auto cut = times.find(LocalSeconds(2026, 12, 1, 10, 0, 0));
+    ASSERT_NE(cut, times.end());
+    EXPECT_NE(cut->second, LocalSeconds(2026, 12, 31, 22, 0, 0));
+    bool earlyEnd = false;
+    for (const auto& period : times)
+        earlyEnd = earlyEnd || period.second == LocalSeconds(2026, 1, 1, 0, 0, 0);
+    EXPECT_TRUE(earlyEnd) << "the period with the bad start keeps its end";
+    ServerNow() = static_cast<unsigned long long>(LocalSeconds(2026, 12, 15, 12, 0, 0));
+    EXPECT_TRUE(m_activity->IsActivityOpen());
+}
+
 TEST_F(LotteryTest, TheButtonShowsStrictlyInsideAPeriodUnlessHidden)
 {
     Make(KeyTemplate());

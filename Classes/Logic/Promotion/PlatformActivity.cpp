@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <memory>
 
 #include "Config/CItem.h"
@@ -80,6 +81,13 @@ std::string Word(int id, const char* fallback)
     return word.empty() ? std::string(fallback ? fallback : "") : word;
 }
 
+// v - by, held at the bottom of int: the settings may hold any number.
+int Below(int v, int by)
+{
+    const long long d = static_cast<long long>(v) - by;
+    return d < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min() : static_cast<int>(d);
+}
+
 CItem* Template(int id)
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
@@ -134,10 +142,10 @@ bool CPlatformActivity::Init()
                     &end.tm_sec);
         std::tm a = start;
         std::tm b = end;
-        a.tm_year -= 1900;
-        a.tm_mon -= 1;
-        b.tm_year -= 1900;
-        b.tm_mon -= 1;
+        a.tm_year = Below(start.tm_year, 1900);
+        a.tm_mon = Below(start.tm_mon, 1);
+        b.tm_year = Below(end.tm_year, 1900);
+        b.tm_mon = Below(end.tm_mon, 1);
         a.tm_isdst = b.tm_isdst = -1;
         const int from = static_cast<int>(std::mktime(&a));
         const int to = static_cast<int>(std::mktime(&b));

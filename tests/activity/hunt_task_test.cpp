@@ -19,7 +19,9 @@ TEST(HuntAmounts, TaskFormDividesFirstNewsKeepsOneDecimal) {
         const char* news;
     } cases[] = {{0, "0", "0"},          {10000, "10000", "10000"}, {10001, "1W", "1.0W"},
                  {20000, "2W", "2.0W"},  {25000, "2.5W", "2.5W"},   {25999, "2.5W", "2.6W"},
-                 {123456, "12.3W", "12.3W"}};
+                 {123456, "12.3W", "12.3W"},
+                 // Six significant digits in the task form, one decimal in the news.
+                 {1000001000, "100000W", "100000.1W"}, {2147483647, "214748W", "214748.4W"}};
     for (const Case& c : cases) {
         EXPECT_EQ(CEpalaceHuntUI::TaskAmountText(c.amount), c.task) << c.amount;
         EXPECT_EQ(CEpalaceHuntUI::NewsAmountText(c.amount), c.news) << c.amount;

@@ -1007,11 +1007,8 @@ std::string CEpalaceHuntUI::TaskAmountText(int amount)
     // Integer division first: 25000 is 2.5W, 10001 is 1W.
     const float tenThousands = static_cast<float>(amount / 1000) / 10.f;
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(tenThousands));
-    std::string shown = text;
-    if (shown.size() > 2 && shown.compare(shown.size() - 2, 2, ".0") == 0)
-        shown.erase(shown.size() - 2);
-    return shown + "W";
+    std::snprintf(text, sizeof text, "%gW", static_cast<double>(tenThousands));
+    return text;
 }
 
 std::string CEpalaceHuntUI::NewsAmountText(int amount)

@@ -4,6 +4,8 @@
 
 #include "HuntBoardKit.h"
 
+#include <climits>
+
 #include "SDK/core/CDataParse.h"
 #include "Activity/Task/RoleTask.h"
 #include "SDK/gui/CButton.h"
@@ -209,6 +211,7 @@ struct Pay {
     unsigned int message;
     int amount;
     bool inReputation;
+    int task = kTask;
 };
 
 class HuntTaskPay : public HuntTask, public ::testing::WithParamInterface<Pay> {};
@@ -219,8 +222,8 @@ TEST_P(HuntTaskPay, OffersTheCheapestWayItCan) {
     ASSERT_NO_FATAL_FAILURE(Send(104116, IntsPayload({p.reputation})));
     ASSERT_NO_FATAL_FAILURE(Send(104106, IntsPayload({p.gold})));
     ASSERT_NO_FATAL_FAILURE(OpenWith(12));
-    ASSERT_NO_FATAL_FAILURE(GiveHuntTask(kTask, 1));
-    AddTask(kTask);
+    ASSERT_NO_FATAL_FAILURE(GiveHuntTask(p.task, 1));
+    AddTask(p.task);
     ASSERT_NE(TaskButton(), nullptr);
     ASSERT_EQ(TaskButton()->getKey(), 1);
     TakeHandled();
@@ -234,7 +237,7 @@ TEST_P(HuntTaskPay, OffersTheCheapestWayItCan) {
         EXPECT_EQ(in.ReadINT(), p.amount);
         EXPECT_EQ(in.ReadINT(), 143203);
         EXPECT_EQ(in.ReadUINT8(), 1) << "pay";
-        EXPECT_EQ(in.ReadINT(), kTask);
+        EXPECT_EQ(in.ReadINT(), p.task);
         EXPECT_EQ(in.ReadBOOL(), p.inReputation);
     } else {
         EXPECT_EQ(in.ReadINT(), p.amount);
@@ -247,7 +250,12 @@ TEST_P(HuntTaskPay, OffersTheCheapestWayItCan) {
 INSTANTIATE_TEST_SUITE_P(Cases, HuntTaskPay,
                          ::testing::Values(Pay{"reputation", 500, 0, 491, 400, true},
                                            Pay{"gold", 300, 50, 491, 40, false},
-                                           Pay{"short", 300, 30, 320, 10, false}),
+                                           Pay{"short", 300, 30, 320, 10, false},
+                                           // Ten times a dear price is past any reputation.
+                                           Pay{"dearInGold", INT_MAX, 300000000, 491, 300000000, false, kDearTask},
+                                           Pay{"dearShort", INT_MAX, 0, 320, 300000000, false, kDearTask},
+                                           // What a negative gold misses is held at the largest amount.
+                                           Pay{"negativeGold", 0, INT_MIN, 320, INT_MAX, false}),
                          [](const ::testing::TestParamInfo<Pay>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -42,6 +42,7 @@ const char* const kRemindFormat = "还可掷%d次/%d_去猎杀%s于%s";
 const int kMonster = 2001;
 const int kTask = 7;        // kills 4 of the monster; experience 10001, energy 25000, price 40
 const int kSmallTask = 8;   // experience 10000, energy 20000
+const int kDearTask = 9;    // price 300000000: ten times it does not fit 32 bits
 const int kItem = 3001;
 const int kBuff = 601;
 // Equipment templates of the figure's look (the folders written: playerwalk/301, weaponwalk/<sex>/501).
@@ -96,6 +97,7 @@ protected:
             };
             task(kTask, 10001, 300, 25000, 40);
             task(kSmallTask, 10000, 0, 20000, 40);
+            task(kDearTask, 10000, 0, 20000, 300000000);
             ASSERT_TRUE(table.WriteFile(Asset("res/d_task_explorepalace.res")));
         }
         {

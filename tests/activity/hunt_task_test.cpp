@@ -4,6 +4,8 @@
 
 #include "HuntBoardKit.h"
 
+#include <climits>
+
 #include "SDK/core/CDataParse.h"
 #include "Activity/Task/RoleTask.h"
 #include "SDK/gui/CButton.h"
@@ -19,7 +21,9 @@ TEST(HuntAmounts, TaskFormDividesFirstNewsKeepsOneDecimal) {
         const char* news;
     } cases[] = {{0, "0", "0"},          {10000, "10000", "10000"}, {10001, "1W", "1.0W"},
                  {20000, "2W", "2.0W"},  {25000, "2.5W", "2.5W"},   {25999, "2.5W", "2.6W"},
-                 {123456, "12.3W", "12.3W"}};
+                 {123456, "12.3W", "12.3W"},
+                 // Six significant digits in the task form, one decimal in the news.
+                 {1000001000, "100000W", "100000.1W"}, {2147483647, "214748W", "214748.4W"}};
     for (const Case& c : cases) {
         EXPECT_EQ(CEpalaceHuntUI::TaskAmountText(c.amount), c.task) << c.amount;
         EXPECT_EQ(CEpalaceHuntUI::NewsAmountText(c.amount), c.news) << c.amount;
@@ -207,6 +211,7 @@ struct Pay {
     unsigned int message;
     int amount;
     bool inReputation;
+    int task = kTask;
 };
 
 class HuntTaskPay : public HuntTask, public ::testing::WithParamInterface<Pay> {};
@@ -217,8 +222,8 @@ TEST_P(HuntTaskPay, OffersTheCheapestWayItCan) {
     ASSERT_NO_FATAL_FAILURE(Send(104116, IntsPayload({p.reputation})));
     ASSERT_NO_FATAL_FAILURE(Send(104106, IntsPayload({p.gold})));
     ASSERT_NO_FATAL_FAILURE(OpenWith(12));
-    ASSERT_NO_FATAL_FAILURE(GiveHuntTask(kTask, 1));
-    AddTask(kTask);
+    ASSERT_NO_FATAL_FAILURE(GiveHuntTask(p.task, 1));
+    AddTask(p.task);
     ASSERT_NE(TaskButton(), nullptr);
     ASSERT_EQ(TaskButton()->getKey(), 1);
     TakeHandled();
@@ -232,7 +237,7 @@ TEST_P(HuntTaskPay, OffersTheCheapestWayItCan) {
         EXPECT_EQ(in.ReadINT(), p.amount);
         EXPECT_EQ(in.ReadINT(), 143203);
         EXPECT_EQ(in.ReadUINT8(), 1) << "pay";
-        EXPECT_EQ(in.ReadINT(), kTask);
+        EXPECT_EQ(in.ReadINT(), p.task);
         EXPECT_EQ(in.ReadBOOL(), p.inReputation);
     } else {
         EXPECT_EQ(in.ReadINT(), p.amount);
@@ -245,7 +250,12 @@ TEST_P(HuntTaskPay, OffersTheCheapestWayItCan) {
 INSTANTIATE_TEST_SUITE_P(Cases, HuntTaskPay,
                          ::testing::Values(Pay{"reputation", 500, 0, 491, 400, true},
                                            Pay{"gold", 300, 50, 491, 40, false},
-                                           Pay{"short", 300, 30, 320, 10, false}),
+                                           Pay{"short", 300, 30, 320, 10, false},
+                                           // Ten times a dear price is past any reputation.
+                                           Pay{"dearInGold", INT_MAX, 300000000, 491, 300000000, false, kDearTask},
+                                           Pay{"dearShort", INT_MAX, 0, 320, 300000000, false, kDearTask},
+                                           // What a negative gold misses is held at the largest amount.
+                                           Pay{"negativeGold", 0, INT_MIN, 320, INT_MAX, false}),
                          [](const ::testing::TestParamInfo<Pay>& info) { return std::string(info.param.name); });
 
 }  // namespace

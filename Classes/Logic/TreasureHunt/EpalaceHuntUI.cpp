@@ -3,6 +3,7 @@
 #include "Logic/TreasureHunt/HuntMessages.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -1008,11 +1009,8 @@ std::string CEpalaceHuntUI::TaskAmountText(int amount)
     // Integer division first: 25000 is 2.5W, 10001 is 1W.
     const float tenThousands = static_cast<float>(amount / 1000) / 10.f;
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(tenThousands));
-    std::string shown = text;
-    if (shown.size() > 2 && shown.compare(shown.size() - 2, 2, ".0") == 0)
-        shown.erase(shown.size() - 2);
-    return shown + "W";
+    std::snprintf(text, sizeof text, "%gW", static_cast<double>(tenThousands));
+    return text;
 }
 
 std::string CEpalaceHuntUI::NewsAmountText(int amount)
@@ -1188,27 +1186,30 @@ void CEpalaceHuntUI::_OnTaskBtnClicked(CWidget* widget)
         STaskExplorEpalace* record = table ? table->GetInfoByID(m_nCurrentTask) : nullptr;
         if (!record)
             return;
-        const int price = record->nGold;
+        // The price comes from the table and the gold from the server: ten times the one and
+        // the gap between them are taken in 64 bits, so no figure wraps.
+        const long long price = record->nGold;
         CBackPackage* bag = CBackPackage::GetInstance();
-        const int reputation = bag ? bag->GetReputation() : 0;
-        const int gold = bag ? bag->GetGold() : 0;
-        auto offer = [this](int amount, bool inReputation) {
+        const long long reputation = bag ? bag->GetReputation() : 0;
+        const long long gold = bag ? bag->GetGold() : 0;
+        auto offer = [this](long long amount, bool inReputation) {
             CDataBuff b;
             b.PushInt(0);
-            b.PushInt(amount);
+            b.PushInt(static_cast<int>(amount));
             b.PushInt(static_cast<int>(MsgId::kPalaceHuntTaskEnd));
             b.PushChar(1);
             b.PushInt(m_nCurrentTask);
             b.PushBool(inReputation);
             Post(MsgId::kGoldSpendConfirm, b);
         };
-        if (reputation >= price * 10) {
-            offer(price * 10, true);
+        const long long inReputation = price * 10;
+        if (reputation >= inReputation && inReputation >= INT_MIN) {
+            offer(inReputation, true);
         } else if (gold >= price) {
             offer(price, false);
         } else if (CGlobalInstanceMsg::GetInstance() && price - gold > 0) {
             CDataBuff b;
-            b.PushInt(price - gold);
+            b.PushInt(static_cast<int>(std::min<long long>(price - gold, INT_MAX)));
             Post(MsgId::kGoldShortTip, b);
         }
     }

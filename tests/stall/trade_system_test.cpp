@@ -189,6 +189,24 @@ TEST_F(TradeFlow, ItemsFillTheSlotOfTheirSideAndAThirdPlayersOrAnIdleOneFillNoth
         << "the cell's mark goes";
 }
 
+TEST_F(TradeFlow, AnItemTheServerPutsOverAnotherStillUnmarksTheOldOneWhenItLeaves)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kHeroId, 6, Item(kBagGem))));
+    // The server fills the slot again before it takes the first item out.
+    ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kHeroId, 6, Item(kBagGem2))));
+    TakeHandled();
+    ASSERT_NO_FATAL_FAILURE(Server(122105, fixtures::TradeItemOutMsg(kHeroId, kBagGem)));
+    ASSERT_TRUE(FramesUntil([&] { return HandledCount(10040) > 0; }, 20)) << "the first item's cell keeps its mark";
+    const std::vector<std::string> unmarks = HandledOf(10040);
+    ASSERT_EQ(unmarks.size(), 1u);
+    EXPECT_EQ(unmarks[0], std::string("\x00", 1) + BE64(kBagGem) + std::string("\x00\x00\x00\x04", 4));
+    Dax::ItemWidgetGroup* own = Trade()->GetSlot(6);
+    ASSERT_NE(own->pItem, nullptr) << "the slot keeps the item it shows";
+    EXPECT_EQ(own->ullInstanceId, kBagGem2);
+}
+
 TEST_F(TradeFlow, AnItemTheClientCannotBuildCancelsAndACutOneIsDropped)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

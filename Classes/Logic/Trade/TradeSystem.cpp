@@ -277,7 +277,8 @@ void CTradeSystem::_AddItem(Msg_SC_ResTransactionsIntoItem& msg)
             Msg_CS_ReqTransactionsRemoveItem remove(slot->ullInstanceId);
             remove.send();
         }
-        m_ItemGroupMap.erase(slot->ullInstanceId);
+        // The old item keeps its entry: the server's removal of it still finds it and
+        // takes its bag cell's mark away.
         slot->Reset();
     }
     slot->ullInstanceId = msg.stItem.ullInstanceId;

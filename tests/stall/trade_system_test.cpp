@@ -18,6 +18,7 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "TradeKit.h"
+#include "ui/BagWindowLayouts.h"
 
 namespace stalltest {
 namespace {
@@ -229,6 +230,24 @@ TEST_F(TradeFlow, ItemsFillTheSlotOfTheirSideAndAThirdPlayersOrAnIdleOneFillNoth
         << "the cell's mark goes";
 }
 
+TEST_F(TradeFlow, AnItemTheServerPutsOverAnotherStillUnmarksTheOldOneWhenItLeaves)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kHeroId, 6, Item(kBagGem))));
+    // The server fills the slot again before it takes the first item out.
+    ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kHeroId, 6, Item(kBagGem2))));
+    TakeHandled();
+    ASSERT_NO_FATAL_FAILURE(Server(122105, fixtures::TradeItemOutMsg(kHeroId, kBagGem)));
+    ASSERT_TRUE(FramesUntil([&] { return HandledCount(10040) > 0; }, 20)) << "the first item's cell keeps its mark";
+    const std::vector<std::string> unmarks = HandledOf(10040);
+    ASSERT_EQ(unmarks.size(), 1u);
+    EXPECT_EQ(unmarks[0], std::string("\x00", 1) + BE64(kBagGem) + std::string("\x00\x00\x00\x04", 4));
+    Dax::ItemWidgetGroup* own = Trade()->GetSlot(6);
+    ASSERT_NE(own->pItem, nullptr) << "the slot keeps the item it shows";
+    EXPECT_EQ(own->ullInstanceId, kBagGem2);
+}
+
 TEST_F(TradeFlow, AnItemTheClientCannotBuildCancelsAndACutOneIsDropped)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
@@ -421,7 +440,17 @@ TEST_F(TradeShortKeyboard, TheFirstKeyWithoutAHeightEndsTheTable)
     EXPECT_EQ(table.at("960X640"), 300);
 }
 
-TEST_F(TradeFlow, PutModeHoldsTheOtherButtonsUntilTheBagCloses)
+// A bag window that opens, so put mode lasts until the bag closes.
+class TradeWithBagWindow : public TradeTest {
+protected:
+    void WriteAssets() override
+    {
+        TradeTest::WriteAssets();
+        ASSERT_TRUE(uiw::SaveBagWindowAssets(m_assets, {kGem}));
+    }
+};
+
+TEST_F(TradeWithBagWindow, PutModeHoldsTheOtherButtonsUntilTheBagCloses)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Open());
@@ -437,6 +466,7 @@ TEST_F(TradeFlow, PutModeHoldsTheOtherButtonsUntilTheBagCloses)
     EXPECT_FALSE(close->GetIsEnable());
     EXPECT_EQ(put->GetText(), "t105220009");
     ASSERT_TRUE(FramesUntil([&] { return !HandledOf(10038).empty(); }, 20)) << "the bag enters trade mode";
+    ASSERT_TRUE(Trade()->IsPutMode()) << "the opened bag holds put mode";
     COperatorEvent closed;
     closed.nOperateId = 1001;
     closed.nValue = 2;
@@ -447,6 +477,79 @@ TEST_F(TradeFlow, PutModeHoldsTheOtherButtonsUntilTheBagCloses)
     EXPECT_FALSE(confirm->GetIsEnable());
     EXPECT_EQ(put->GetText(), "t105210008");
     EXPECT_TRUE(HandledOf(10039).empty()) << "the closed bag is not told again";
+}
+
+// Each row: steps from an open trade (the put-item button, a side state, the bag
+// window closing), then the put, lock, confirm and close buttons enabled. A side
+// state touches only the buttons its row names, and leaving put mode only lock,
+// confirm and close.
+TEST_F(TradeWithBagWindow, ButtonsChangeOnlyAsEachStepNamesThem)
+{
+    enum Kind { kPut, kSide, kBagClosed };
+    struct Step {
+        Kind kind;
+        uint64_t actor;
+        int8_t side;
+    };
+    struct Row {
+        const char* what;
+        std::vector<Step> steps;
+        bool put, lock, confirm, close;
+    };
+    const Step put{kPut, 0, 0}, bagClosed{kBagClosed, 0, 0};
+    const Step heroLocks{kSide, kHeroId, 1}, partnerLocks{kSide, kPartnerId, 1};
+    const Step heroConfirms{kSide, kHeroId, 2}, partnerConfirms{kSide, kPartnerId, 2};
+    const std::vector<Row> rows = {
+        {"the hero's lock in put mode leaves close held", {put, heroLocks}, false, false, false, false},
+        {"the bag closing then leaves the put-item button as the lock left it",
+         {put, heroLocks, bagClosed},
+         false,
+         true,
+         false,
+         true},
+        {"both locked in put mode", {partnerLocks, put, heroLocks}, false, false, true, false},
+        {"the partner's confirm touches only confirm",
+         {partnerLocks, put, heroLocks, bagClosed, partnerConfirms},
+         false,
+         true,
+         true,
+         true},
+        {"the hero's confirm touches only confirm",
+         {partnerLocks, put, heroLocks, bagClosed, heroConfirms},
+         false,
+         true,
+         false,
+         true},
+    };
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        for (const Step& step : row.steps) {
+            if (step.kind == kPut) {
+                Trade()->_OnItemShelveBtnClicked(nullptr);
+                Frames(2);
+                ASSERT_TRUE(Trade()->IsPutMode()) << "the bag window opened and stays";
+            } else if (step.kind == kSide) {
+                ASSERT_NO_FATAL_FAILURE(State(step.actor, step.side));
+            } else {
+                COperatorEvent closed;
+                closed.nOperateId = 1001;
+                closed.nValue = 2;
+                Dax::CPublicDispatcher::GetInstance()->DispatchEvent(closed);
+            }
+        }
+        Dax::CButton* putBtn = InMain<Dax::CButton>("currency_btn211");
+        Dax::CButton* lock = InMain<Dax::CButton>("currency_btn212");
+        Dax::CButton* confirm = InMain<Dax::CButton>("currency_btn213");
+        Dax::CButton* close = InMain<Dax::CButton>("currency_btn_close_u1");
+        ASSERT_TRUE(putBtn && lock && confirm && close);
+        EXPECT_EQ(putBtn->GetIsEnable(), row.put);
+        EXPECT_EQ(lock->GetIsEnable(), row.lock);
+        EXPECT_EQ(confirm->GetIsEnable(), row.confirm);
+        EXPECT_EQ(close->GetIsEnable(), row.close);
+        ASSERT_NO_FATAL_FAILURE(Server(122102));
+    }
 }
 
 TEST_F(TradeFlow, AddingToAFilledSlotTakesTheOldItemOutFirstAndAFullOfferShowsTheNotice)

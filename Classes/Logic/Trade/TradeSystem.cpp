@@ -187,17 +187,18 @@ void CTradeSystem::_OnSideState(const Msg_SC_ResTransactionsSetState& msg)
     }
     const eTradeStates state = m_TradeInfo.eState;
     eTradeStates next = state;
+    // Each step sets only its own buttons; close stays as put mode left it.
     if (msg.cState == 1) {
         if (state == TS_TRADING) {
             next = hero ? TS_SELF_LOCKED : TS_TARGET_LOCKED;
-            if (hero) _SetButtons(false, false, false, true);
+            if (hero) _SetButtons(kOff, kOff, kOff, kKeep);
         } else if ((state == TS_TARGET_LOCKED && hero) || (state == TS_SELF_LOCKED && partner)) {
             next = TS_BOTH_LOCKED;
-            _SetButtons(false, false, true, true);
+            _SetButtons(kOff, kOff, kOn, kKeep);
         }
     } else if (msg.cState == 2 && state == TS_BOTH_LOCKED) {
         next = partner ? TS_TARGET_CONFIRMED : TS_SELF_CONFIRMED;
-        _SetButtons(false, false, partner, true);
+        _SetButtons(kKeep, kKeep, partner ? kOn : kOff, kKeep);
     }
     if (next == state) return;
     m_TradeInfo.eState = next;
@@ -277,7 +278,8 @@ void CTradeSystem::_AddItem(Msg_SC_ResTransactionsIntoItem& msg)
             Msg_CS_ReqTransactionsRemoveItem remove(slot->ullInstanceId);
             remove.send();
         }
-        m_ItemGroupMap.erase(slot->ullInstanceId);
+        // The old item keeps its entry: the server's removal of it still finds it and
+        // takes its bag cell's mark away.
         slot->Reset();
     }
     slot->ullInstanceId = msg.stItem.ullInstanceId;

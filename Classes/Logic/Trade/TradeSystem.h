@@ -91,6 +91,8 @@ public:
     void AddTradeItem(unsigned long long instanceId, int slot, int cell);
 
     enum { kSlotCount = 12, kFirstOwnSlot = 6 };
+    // A button's setting in one step: off, on, or left as it is.
+    enum { kOff = 0, kOn = 1, kKeep = 2 };
     // The twelve empty slots, as the trade window makes them.
     void _BuildSlots();
     // Null for an index outside the built slots (none while no trade window is open).
@@ -165,7 +167,7 @@ private:
     void _ShowAmount(CEditbox* edit, int amount, int zeroText);
     void _HeroAmountChanged(CEditbox* edit, const std::string& text, bool copper);
     void _LeavePutMode(bool tellBag);
-    void _SetButtons(bool put, bool lock, bool confirm, bool close);
+    void _SetButtons(int put, int lock, int confirm, int close);
     void _SlideTo(const engine::Vec2& to);
     void LoadSheet(bool load);
     void _DrawDigits(CStaticImage* const images[3], int level, const char* frameFormat);

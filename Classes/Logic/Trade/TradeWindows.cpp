@@ -65,9 +65,9 @@ std::string TextOr(int id, const char* fallback)
     return words ? words->GetLanguageData(id, fallback) : fallback;
 }
 
-void Enable(CButton* button, bool on)
+void Enable(CButton* button, int on)
 {
-    if (button) button->SetIsEnable(on);
+    if (button && on != CTradeSystem::kKeep) button->SetIsEnable(on == CTradeSystem::kOn);
 }
 
 }  // namespace
@@ -528,7 +528,7 @@ void CTradeSystem::_LoadVirtualKeyboardConfig()
     }
 }
 
-void CTradeSystem::_SetButtons(bool put, bool lock, bool confirm, bool close)
+void CTradeSystem::_SetButtons(int put, int lock, int confirm, int close)
 {
     Enable(m_pPutBtn, put);
     Enable(m_pLockBtn, lock);
@@ -546,7 +546,7 @@ void CTradeSystem::_OnItemShelveBtnClicked(CWidget*)
     SendMsg(MsgId::kBagWinTradeOn, nullptr, 0);
     m_bPutMode = true;
     if (m_pPutBtn) m_pPutBtn->SetText(TextOr(105220009, "Cancel"));
-    _SetButtons(true, false, false, false);
+    _SetButtons(kKeep, kOff, kOff, kOff);
 }
 
 void CTradeSystem::_LeavePutMode(bool tellBag)
@@ -554,7 +554,8 @@ void CTradeSystem::_LeavePutMode(bool tellBag)
     if (tellBag) SendMsg(MsgId::kBagWinTradeOff, nullptr, 0);
     m_bPutMode = false;
     if (m_pPutBtn) m_pPutBtn->SetText(TextOr(105210008, "Put item"));
-    _SetButtons(true, true, false, true);
+    // The put-item button stays as it is: a lock that came in put mode keeps it off.
+    _SetButtons(kKeep, kOn, kOff, kOn);
 }
 
 void CTradeSystem::_OnItemLockItemBtnClicked(CWidget*)

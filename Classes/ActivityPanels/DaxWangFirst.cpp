@@ -132,10 +132,10 @@ void CDaxWangFirst::InitItemInfo()
     for (size_t i = 0; i < rewards.size(); ++i) {
         Slot& s = m_slots[i];
         CTempletMgr* templates = CTempletMgr::GetInstance();
-        CItem* item = templates && rewards[i].itemId > 0
-                          ? dynamic_cast<CItem*>(
-                                templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(rewards[i].itemId)))
-                          : nullptr;
+        // Copper (-1) and gold (-2) are templates too: the id goes as its 32-bit pattern.
+        CItem* item = templates ? dynamic_cast<CItem*>(
+                                      templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(rewards[i].itemId)))
+                                : nullptr;
         if (!item) {
             Sarnik::CLog::Log(kLog, "InitItemInfo:: 道具%d没有模板", rewards[i].itemId);
             continue;

@@ -6,6 +6,7 @@
 #include "ActivityPanels/DaxWangFirst.h"
 #include "Config/CItem.h"
 #include "CycleDialogKit.h"
+#include "Logic/Tips/TipsMgr.h"
 
 namespace activitytest {
 namespace {
@@ -115,6 +116,8 @@ TEST_F(FirstKingTest, RewardCountsOtherThanFour)
         {"9998,1;9999,2", {false, false, false, false}, false},
         {"9999,1;1002,2", {false, true, false, false}, true},
         {"", {false, false, false, false}, false},
+        // Copper and gold are item templates of ids below 1.
+        {"-1,50000;-2,100;1001,3", {true, true, true, false}, true},
     };
     for (const Case& c : cases) {
         King(c.reward, 1, 1);
@@ -127,6 +130,41 @@ TEST_F(FirstKingTest, RewardCountsOtherThanFour)
         }
         ASSERT_NE(Get(), nullptr);
         EXPECT_EQ(Get()->GetIsEnable(), c.enabled) << c.reward << ": the layout's state unless a slot was filled";
+        m_tab.reset();
+    }
+}
+
+// A tap shows the read-only tip of the reward its slot holds; names that are no filled slot
+// show nothing.
+TEST_F(FirstKingTest, IconTapsShowTheirSlotsReward)
+{
+    struct Case {
+        const char* reward;
+        const char* tapped;
+        int tip;  // the template shown, 0 for none
+    };
+    const std::vector<Case> cases = {
+        {"1001,1;1002,2;2002,3;-1,4", "1", 1002},
+        {"1001,1;1002,2;2002,3;-1,4", "3", kCopper},
+        {"-2,100;1001,1", "0", kGold},
+        {"9999,1;1002,2", "0", 0},
+        {"1001,1;1002,2", "2", 0},
+        {"1001,1;1002,2;2002,3;-1,4", "4", 0},
+        {"1001,1;1002,2;2002,3;-1,4", "-1", 0},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Dax::CTipsMgr> tips(new Dax::CTipsMgr());
+        King(c.reward, 1, 1);
+        Open();
+        ASSERT_NE(Tab(), nullptr) << c.reward;
+        Dax::CIcon stray;
+        stray.SetName(c.tapped);
+        m_tab->OnIconClicked(&stray);
+        const std::string label = std::string(c.reward) + ", tap " + c.tapped;
+        EXPECT_EQ(tips->GetItemTips().GetTemplateId(), c.tip) << label;
+        if (c.tip != 0) {
+            EXPECT_EQ(tips->GetItemTips().GetFrom(), 5) << label;
+        }
         m_tab.reset();
     }
 }

@@ -36,8 +36,9 @@ void CCycleActivityBuy::Init(CDataParse& parser)
     m_nActivityID = parser.ReadINT();
     m_nActivityType = parser.ReadINT();
     m_nItemID = parser.ReadINT();
+    // Copper (-1) and gold (-2) are item templates too: the id goes as its 32-bit pattern.
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    CItem* item = templates && m_nItemID > 0
+    CItem* item = templates
                       ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(m_nItemID)))
                       : nullptr;
     if (!item) {

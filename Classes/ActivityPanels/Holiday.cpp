@@ -46,11 +46,11 @@ T* Child(CWidgetForm* form, const char* name)
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
 }
 
+// Copper (-1) and gold (-2) are item templates too: the ids go as their 32-bit patterns.
 CItem* Template(int id)
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    return templates && id > 0 ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(id)))
-                               : nullptr;
+    return templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(id))) : nullptr;
 }
 
 } // namespace

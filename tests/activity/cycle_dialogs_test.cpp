@@ -69,6 +69,30 @@ TEST_F(CycleDialogTest, ALimitedBuyOfANonItemGoesAndTheNextOneOpens)
     EXPECT_EQ(Windows(), 0u);
 }
 
+// Copper and gold are item templates below 1 (a discount offer may sell a bag of either):
+// their dialog opens with the picture and buys like any other.
+TEST_F(CycleDialogTest, ALimitedBuyOfCopperOrGoldOpensAndBuys)
+{
+    for (int money : {kCopper, kGold}) {
+        Send(10104, Ints({9001, 5000013, money}));
+        ASSERT_NE(Buy(), nullptr) << money;
+        Dax::CWidgetForm* form = Buy()->GetForm();
+        ASSERT_NE(form, nullptr) << money << " is an item";
+        EXPECT_TRUE(PostedWith().empty()) << money << ": the dialog stays";
+        EXPECT_EQ(Buy()->GetItemID(), money);
+        Dax::CIcon* icon = Child<Dax::CIcon>(Child<Dax::CWidgetForm>(form, "zone_pass_grid"), "icon_tb");
+        ASSERT_NE(icon, nullptr) << money;
+        EXPECT_NE(icon->GetForeImage(), nullptr) << money << " shows its picture";
+        m_sent.clear();
+        ASSERT_TRUE(Tap(Child<Dax::CButton>(form, "batch_btn_use_u1"))) << money;
+        ASSERT_EQ(m_sent.size(), 1u) << money;
+        EXPECT_EQ(m_sent[0], Ints({138201, 9001, 5000013, 0})) << money;
+        EXPECT_EQ(PostedWith(), (std::vector<SPosted>{{10105, ""}})) << money;
+        Send(10105);
+        EXPECT_FALSE(Has("CCycleActivityBuy")) << money;
+    }
+}
+
 TEST_F(CycleDialogTest, TheLimitedBuysCloseButtonOnlyCloses)
 {
     Send(10104, Ints({9001, 5000013, 1001}));

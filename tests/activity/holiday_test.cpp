@@ -8,6 +8,7 @@
 #include "ActivityPanels/HolidayButton.h"
 #include "Config/CEquipment.h"
 #include "CycleDialogKit.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "Utility/CLoginData.h"
 
@@ -31,6 +32,7 @@ protected:
         items.AddRow(fixtures::LayoutRow(columns, {{1, 1002}, {2, "item1002"}, {3, 2}, {46, 7}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 2003}, {2, "equip2003"}, {3, 1}, {4, 2}, {46, 7}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 2004}, {2, "equip2004"}, {3, 1}, {4, 0}, {46, 7}}));
+        AddMoneyRows(items, columns);
         ASSERT_TRUE(items.WriteFile(m_root + "/res/d_item.res"));
         m_templates.reset(new Dax::CTempletMgr());
         ASSERT_TRUE(m_templates->Init());
@@ -134,6 +136,38 @@ TEST_F(HolidayTest, ThePanelFillsOnceFromTheFirstListWithACellPerShownReward)
     m_sent.clear();
     Panel()->OnGetReward(Claim());
     EXPECT_TRUE(m_sent.empty());
+}
+
+// Copper (-1) and gold (-2) are item templates: they take their cells in the row, with their
+// counts, and their icons open the template's tip.
+TEST_F(HolidayTest, CopperAndGoldRewardsTakeTheirCellsAndTips)
+{
+    struct Cell {
+        const char* name;  // the icon's name: the raw reward entry
+        int key;
+        const char* count;
+    };
+    Dax::CTipsMgr tips;
+    Send(405);
+    List({Holiday(1, "-1,50000;1001,1;-2,100", "[title:A,cell:B]")});
+    Dax::CWidgetForm* row = Row();
+    ASSERT_NE(row, nullptr);
+    const std::vector<Cell> cells = {{"-1,50000", kCopper, "50000"}, {"1001,1", 1001, "1"}, {"-2,100", kGold, "100"}};
+    ASSERT_EQ(row->getChildren().size(), cells.size());
+    for (size_t e = 0; e < cells.size(); ++e) {
+        const Cell& c = cells[e];
+        Dax::CWidgetForm* cell = dynamic_cast<Dax::CWidgetForm*>(row->getChildren()[e]);
+        ASSERT_NE(cell, nullptr) << c.name;
+        EXPECT_FLOAT_EQ(cell->getPositionX(), static_cast<float>(e) * cell->getContentSize().width) << c.name;
+        EXPECT_EQ(Child<Dax::CStaticText>(cell, "static_txt_11")->GetText(), c.count) << c.name;
+        Dax::CIcon* icon = Child<Dax::CIcon>(cell, c.name);
+        ASSERT_NE(icon, nullptr) << c.name;
+        EXPECT_EQ(icon->getKey(), c.key);
+        EXPECT_NE(icon->GetForeImage(), nullptr) << c.name << " shows its picture";
+        Panel()->OnShowTips(icon);
+        EXPECT_EQ(tips.GetItemTips().GetTemplateId(), c.key) << c.name << ": the tap opens its tip";
+        EXPECT_EQ(tips.GetItemTips().GetFrom(), 5) << c.name;
+    }
 }
 
 TEST_F(HolidayTest, TheTitleAndTextShareOneLookup)

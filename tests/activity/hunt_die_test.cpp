@@ -220,6 +220,38 @@ TEST_F(HuntDie, AStepOfAnUnknownDirectionPlaysTheDefaultWalkInPlace) {
     EXPECT_FLOAT_EQ(Board()->GetFigure()->getPositionY(), y);
 }
 
+TEST_F(HuntDie, AStepToACellTheMapDoesNotKnowOnlyEndsTheRollAndTheWheel) {
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(OpenWith(5, 1));
+    for (const uint8_t cell : {uint8_t{0}, uint8_t{37}}) {
+        SCOPED_TRACE(static_cast<int>(cell));
+        // The die of the turn before is back (its number shows it, its lock runs out).
+        for (int i = 0; i < 60 && !(Die()->isVisible() && Die()->GetIsEnable()); ++i)
+            Pass(0.5f);
+        ASSERT_TRUE(Die()->isVisible() && Die()->GetIsEnable());
+        const Dax::GamePoint at = Board()->GetLastDestination();
+        TapDie();
+        ASSERT_NE(Board()->GetThrowAnimation(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(Send(143105, loopback::HuntForkPayload(17, 6)));
+        ASSERT_TRUE(Board()->IsSpinning());
+        const int walk = Board()->GetWalkAction();
+        const float lock = Board()->GetDieLockDelay();
+        ASSERT_NO_FATAL_FAILURE(Send(143101, loopback::HuntStepPayload(2, cell, 0, 0)));
+        EXPECT_EQ(Board()->GetThrowAnimation(), nullptr);
+        EXPECT_FALSE(Board()->GetForkForm()->isVisible());
+        EXPECT_FALSE(Board()->IsSpinning());
+        for (int i = 0; i < CEpalaceHuntUI::kSectors; ++i)
+            EXPECT_FALSE(Board()->GetSector(i).bTaken) << i;
+        EXPECT_FALSE(Board()->IsWalking());
+        EXPECT_EQ(Board()->GetWalkAction(), walk) << "the figure is not told to walk";
+        EXPECT_EQ(Board()->GetDirection(), 6) << "the wheel's direction stays";
+        EXPECT_LE(Board()->GetDieLockDelay(), lock) << "the tap's lock, not a fork's 7 s";
+        EXPECT_FLOAT_EQ(Board()->GetLastDestination().x, at.x);
+        EXPECT_FLOAT_EQ(Board()->GetLastDestination().y, at.y);
+        ASSERT_NO_FATAL_FAILURE(Send(143102, loopback::HuntThrowPayload(3, 4, 0)));
+    }
+}
+
 TEST_F(HuntDie, TheWheelFillsItsSectorsFromTheDrawsAndStopsOnTheChosenDirection) {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(OpenWith(12));

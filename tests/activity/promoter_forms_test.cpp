@@ -1,9 +1,12 @@
 // The promoter's small forms: the invitation text and its copy and send buttons, the
 // send confirmation without a device able to send, and the claim-count form (its count
-// rules, the confirm, a list replaced under it).
+// rules, the confirm, a list replaced under it), and layouts that lack a widget.
+
+#include <ostream>
 
 #include "Engine/Action.h"
 #include "PromoterKit.h"
+#include "SDK/core/CDataParse.h"
 #include "Utility/Utility.h"
 
 namespace activitytest {
@@ -196,6 +199,100 @@ TEST_F(PromoterForms, AReplacedPromoterListClosesTheFormItChoseFrom)
     Promo().OnConfirmGetBtnClicked(nullptr);
     EXPECT_TRUE(TakeSent().empty());
 }
+
+// A layout without one of the three forms' widgets: the widgets a form works through are
+// reported by name and the half-built form is not left on screen; the two labels it can
+// do without are skipped quietly.
+enum class SmallForm { kInvitation, kConfirmation, kClaimCount };
+
+struct MissingWidget {
+    const char* widget;
+    SmallForm form;
+    bool needed;
+};
+void PrintTo(const MissingWidget& c, std::ostream* os)
+{
+    *os << c.widget << " of form " << static_cast<int>(c.form);
+}
+
+class PromoterFormsWithout : public PromoterForms, public testing::WithParamInterface<MissingWidget> {
+protected:
+    uiw::LayoutCuts Cuts() const override
+    {
+        uiw::LayoutCuts cuts;
+        cuts.without = {GetParam().widget};
+        return cuts;
+    }
+    // The form opened the way its message opens it; the open's result.
+    int OpenForm()
+    {
+        switch (GetParam().form) {
+        case SmallForm::kInvitation: {
+            const std::string bytes = Wire(fixtures::PromoterSmsData("P1", 1));
+            Dax::CDataParse in(bytes.data(), static_cast<unsigned>(bytes.size()), true);
+            return Promo().OpenSMSUI(in);
+        }
+        case SmallForm::kConfirmation:
+            return Promo().OpenConfirmUI();
+        case SmallForm::kClaimCount:
+            break;
+        }
+        EXPECT_EQ(Data(), 1);
+        EXPECT_EQ(Tiers(1, {Tier(31, 9, 5, 1, true)}), 1);
+        const std::vector<Dax::CWidgetForm*> rows = Rows();
+        if (rows.empty()) {
+            ADD_FAILURE() << "no tier row to claim from";
+            return -1;
+        }
+        Promo().OnGetRewardClicked(Claim(rows[0]));
+        Posted();
+        return Promo().OpenGetRewardUI();
+    }
+    Dax::CWidgetForm* Form()
+    {
+        switch (GetParam().form) {
+        case SmallForm::kInvitation: return Sms();
+        case SmallForm::kConfirmation: return Confirm();
+        case SmallForm::kClaimCount: break;
+        }
+        return Count();
+    }
+};
+
+TEST_P(PromoterFormsWithout, ReportsAWidgetItNeedsAndSkipsALabel)
+{
+    const MissingWidget& c = GetParam();
+    const int opened = OpenForm();
+    const std::string report = ReportText();
+    if (c.needed) {
+        EXPECT_EQ(opened, 0);
+        EXPECT_NE(report.find(std::string("控件获取失败:") + c.widget), std::string::npos) << report;
+        EXPECT_EQ(Form(), nullptr);
+    } else {
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(report.find("控件获取失败"), std::string::npos) << report;
+        EXPECT_NE(Form(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWidget, PromoterFormsWithout,
+    testing::Values(MissingWidget{"currency_btn_close_u21", SmallForm::kInvitation, true},
+                    MissingWidget{"currency_btn411", SmallForm::kInvitation, true},
+                    MissingWidget{"currency_btn412", SmallForm::kInvitation, true},
+                    MissingWidget{"static_txt2", SmallForm::kInvitation, false},
+                    MissingWidget{"currency_btn_close_u21", SmallForm::kConfirmation, true},
+                    MissingWidget{"currency_btn411", SmallForm::kConfirmation, true},
+                    MissingWidget{"currency_btn412", SmallForm::kConfirmation, true},
+                    MissingWidget{"static_txt2", SmallForm::kConfirmation, true},
+                    MissingWidget{"currency_btn_close_u1", SmallForm::kClaimCount, true},
+                    MissingWidget{"currency_btn711", SmallForm::kClaimCount, true},
+                    MissingWidget{"batch_btn_use_u1", SmallForm::kClaimCount, true},
+                    MissingWidget{"currency_grid_11", SmallForm::kClaimCount, true},
+                    MissingWidget{"static_txt_sz", SmallForm::kClaimCount, true},
+                    MissingWidget{"batch_btn_add_u1", SmallForm::kClaimCount, true},
+                    MissingWidget{"batch_btn_reduce_u1", SmallForm::kClaimCount, true},
+                    MissingWidget{"static_txt_mc", SmallForm::kClaimCount, false}));
 
 } // namespace
 } // namespace activitytest

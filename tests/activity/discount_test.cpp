@@ -10,6 +10,7 @@
 #include "ActivityPanels/DiscountActivityButton.h"
 #include "ActivityPanels/DiscountActivityUI.h"
 #include "CycleDialogKit.h"
+#include "Engine/SpriteFrameCache.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Cloak/CLoakLogic.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
@@ -18,6 +19,7 @@
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/StarArray/StarArrayLogic.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "SDK/gui/CStaticImage.h"
 #include "Utility/Utility.h"
 
@@ -50,6 +52,9 @@ protected:
         fixtures::TableWriter items(columns);
         items.AddRow(fixtures::LayoutRow(columns, {{1, 1001}, {2, "item1001"}, {3, 2}, {46, 7}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 1002}, {2, "item1002"}, {3, 2}, {46, 7}}));
+        // Equipment for men (2001) and for women (2002).
+        items.AddRow(fixtures::LayoutRow(columns, {{1, 2001}, {2, "equip2001"}, {3, 1}, {4, 1}, {46, 7}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, 2002}, {2, "equip2002"}, {3, 1}, {4, 2}, {46, 7}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 3017}, {2, "item3017"}, {3, 2}, {46, 7}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 18137}, {2, "item18137"}, {3, 2}, {46, 7}}));
         AddMoneyRows(items, columns);
@@ -401,6 +406,57 @@ TEST_F(DiscountTest, TwoOffersOfOneGroupShareTheFirstOnesPage)
     const std::vector<hubtest::SPosted> posted = PostedWith();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].payload, Ints({3801, 380001, 1001})) << "and buys the first one";
+}
+
+// The page shows equipment of the hero's sex and of none, any other item always; a reward
+// entry with a date shows its tip from the timed source with that expiry, others from the
+// reward source with the entry's own.
+TEST_F(DiscountTest, ThePageSkipsEquipmentOfTheOtherSexAndDatedRewardsTipAsTimed)
+{
+    Own<Dax::CRole>()->_SetSex(1);
+    List({Offer(3801, 17099, "title:A", "2001,1;2002,1;1001,1")});
+    Send(421);
+    ASSERT_NE(Page(), nullptr);
+    struct Shown {
+        const char* icon;
+        bool onPage;
+    };
+    for (const Shown& s : std::vector<Shown>{{"2001,1", true}, {"2002,1", false}, {"1001,1", true}})
+        EXPECT_EQ(Child<Dax::CIcon>(Page(), s.icon) != nullptr, s.onPage) << s.icon;
+
+    std::unique_ptr<Dax::CTipsMgr> tips(new Dax::CTipsMgr());
+    struct Tip {
+        const char* reward;
+        int from;
+        long long lostTime;
+    };
+    const std::vector<Tip> cases = {
+        {"1002,1,0,1,77,0,2015-06-01 12:00:00", 9, CDiscountActivityUI::GetTime("2015-06-01 12:00:00")},
+        {"1002,1,0,1,77", 10, 77},
+    };
+    for (const Tip& c : cases) {
+        Dax::CIcon icon;
+        icon.SetName(c.reward);
+        Sale()->OnIconClick(&icon);
+        ASSERT_NE(Sale()->GetTipItem(), nullptr) << c.reward;
+        EXPECT_EQ(tips->GetItemTips().GetFrom(), c.from) << c.reward;
+        EXPECT_EQ(Sale()->GetTipItem()->GetLostTime(), c.lostTime) << c.reward;
+    }
+    Send(422);
+}
+
+// The panel's sprite sheets come with it and go with it.
+TEST_F(DiscountTest, ThePanelsSheetsGoWithThePanel)
+{
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_NE(frames, nullptr);
+    List({Offer(3801, 17026, "title:A")});
+    Send(421);
+    ASSERT_NE(Sale(), nullptr);
+    EXPECT_NE(frames->spriteFrameByName("cloak_frame_1.png"), nullptr);
+    Send(422);
+    EXPECT_EQ(Sale(), nullptr);
+    EXPECT_EQ(frames->spriteFrameByName("cloak_frame_1.png"), nullptr);
 }
 
 TEST_F(DiscountTest, AGroupOutsideTheFeaturesKeepsThePageLayoutsPicture)

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "Engine/Log.h"
+
 #include "Logic/scriptsManager/ScriptsDealUI.h"
 #include "Logic/scriptsManager/ScriptsNetDeal.h"
 #include "SDK/core/CDataParse.h"
@@ -329,6 +331,84 @@ TEST_F(DealTest, PanelsOfOtherKindsAndTheElementTree) {
     Dax::CWidgetForm* nine = dynamic_cast<Dax::CWidgetForm*>(parent->GetChild("nine"));
     ASSERT_NE(nine, nullptr);
     EXPECT_TRUE(nine->getChildren().empty());
+}
+
+// The builder's lines in the engine log since the last call.
+std::vector<std::string> BuilderLines()
+{
+    std::vector<std::string> out;
+    for (const engine::Log::Entry& e : engine::Log::entries())
+        if (e.tag == "scriptsDealUI")
+            out.push_back(e.text);
+    engine::Log::clearEntries();
+    return out;
+}
+
+TEST_F(DealTest, BadPanelDescriptionsBuildNothingAndSayWhy) {
+    // Whole panels through CreateForm: what is built and the lines logged.
+    struct Case {
+        const char* what;
+        const char* xml;
+        bool built;
+        std::vector<std::string> lines;
+    } panels[] = {
+        {"no text", "", false, {"XML file not read"}},
+        {"no root", "<!-- none -->", false, {"XML  data is Error data!"}},
+        {"no id", "<p width=\"10\" height=\"10\"><label id=\"a\" htmlText=\"b\"/></p>", false,
+         {"read  root panel name is failure!"}},
+        {"a size that is no number", "<p id=\"WhiteLoverMin\" width=\"nan\" height=\"10\"><label id=\"a\" htmlText=\"b\"/></p>",
+         false, {" create widget is width or height  <= 0"}},
+        {"text but no child element", "<p id=\"WhiteLoverMid\" width=\"10\" height=\"10\">words</p>", false, {}},
+        {"a plain custom form", "<p id=\"WhiteLoverMax\" width=\"10\" height=\"10\"><label id=\"a\" htmlText=\"b\"/></p>",
+         true, {}},
+    };
+    for (const Case& c : panels) {
+        SCOPED_TRACE(c.what);
+        BuilderLines();
+        Dax::Script_PanelInfo_STRU panel;
+        panel.xml = c.xml;
+        EXPECT_EQ(Ui().CreateForm(panel) != nullptr, c.built);
+        EXPECT_EQ(BuilderLines(), c.lines);
+    }
+    // Elements of the tree under an open window: whether the element's widget is there.
+    Dax::CWidgetForm* parent = OpenBox();
+    ASSERT_NE(parent, nullptr);
+    struct Element {
+        const char* what;
+        const char* xml;
+        bool built;
+        std::vector<std::string> lines;
+    } elements[] = {
+        {"a label sized no number", "<label id=\"e\" width=\"nan\" height=\"20\" htmlText=\"x\"/>", false,
+         {" create widget is width or height  <= 0", "create widget is NULL"}},
+        {"an image sized no number", "<image id=\"e\" width=\"10\" height=\"nan\" background_image0=\"a.png\"/>", false,
+         {" create widget is width or height  <= 0", "create widget is NULL"}},
+        // The widest panel a server can name still is one, not a negative size.
+        {"the widest panel", "<panel id=\"e\" width=\"2147483647\" height=\"20\" background_type=\"7\"/>", true,
+         {"not to accept 7 type for backgroud image"}},
+        // A kind known but not built: its children wait with it.
+        {"a grid", "<Grid id=\"e\"><label id=\"e\" width=\"50\" height=\"20\" htmlText=\"x\"/></Grid>", false,
+         {"create widget is NULL"}},
+        // A nine-slice image file that is not there: the sprite is not made, the rectangle is fine.
+        {"a missing nine-slice image", "<panel id=\"e\" width=\"50\" height=\"50\" background_type=\"3\" "
+                                       "background_image0=\"ui/missing.png\" rectSize=\"10,10,100,50\"/>",
+         true, {""}},
+    };
+    for (const Element& c : elements) {
+        SCOPED_TRACE(c.what);
+        tinyxml2::XMLDocument doc;
+        ASSERT_EQ(doc.Parse(c.xml), tinyxml2::XML_SUCCESS);
+        BuilderLines();
+        Ui().DealElement(doc.RootElement(), parent);
+        Dax::CWidget* made = parent->GetChild("e");
+        EXPECT_EQ(made != nullptr, c.built);
+        if (made && c.built) {
+            EXPECT_GT(made->getContentSize().width, 0.f);
+        }
+        EXPECT_EQ(BuilderLines(), c.lines);
+        if (made)
+            parent->removeChild(made, true);
+    }
 }
 
 TEST_F(DealTest, TheHandlerDeletesOnlyTheScriptManagerItMade) {

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -99,6 +100,19 @@ std::string Attribute(const tinyxml2::XMLElement* element, const char* name)
 float Converted(const tinyxml2::XMLElement* element, const char* name)
 {
     return PixelToPhysical(element->FloatAttribute(name, 0.f));
+}
+
+// A size of at least 1 on both sides; "nan" reads as a number but is no size.
+bool Sized(float width, float height)
+{
+    return width >= 1 && height >= 1;
+}
+
+// An integer attribute converted and truncated; the widest ints round up past INT_MAX as float.
+int ConvertedInt(const tinyxml2::XMLElement* element, const char* name)
+{
+    const float value = PixelToPhysical(static_cast<float>(element->IntAttribute(name, 0)));
+    return value >= 2147483648.f ? INT_MAX : static_cast<int>(value);
 }
 
 // Image names in a panel are names inside the resources.
@@ -297,11 +311,11 @@ unsigned long long CScriptsDealUI::getItemID(const std::string& formName, const 
 
 CWidgetForm* CScriptsDealUI::getCustomForm(tinyxml2::XMLElement* root, const std::vector<Script_PanelTxtInfo_STRU>& texts)
 {
-    if (!root || root->NoChildren())
+    if (!root || !root->FirstChildElement())
         return nullptr;
     const float width = Converted(root, "width");
     const float height = Converted(root, "height");
-    if (width < 1 || height < 1) {
+    if (!Sized(width, height)) {
         engine::Log::print(kLog, " create widget is width or height  <= 0");
         return nullptr;
     }
@@ -378,24 +392,29 @@ void CScriptsDealUI::DealElement(tinyxml2::XMLElement* element, CWidget* parent)
         engine::Log::print(kLog, "ScriptsDealUI  func(DealElement)   deal the Element 's content is NULL");
         return;
     }
+    typedef CWidget* (CScriptsDealUI::*Builder)(tinyxml2::XMLElement*, CWidget*);
+    static const std::map<std::string, Builder> builders = {
+        {"label", &CScriptsDealUI::CreateLabel},
+        {"panel", &CScriptsDealUI::CreatePanel},
+        {"image", &CScriptsDealUI::CreateImage},
+        {"button", &CScriptsDealUI::CreateButton},
+        {"textbutton", &CScriptsDealUI::CreateTextButton},
+        {"statebutton", &CScriptsDealUI::CreateStateButton},
+        {"progressbar", &CScriptsDealUI::CreateProgressBar},
+        {"grid", &CScriptsDealUI::CreateGrid},
+        {"edit", &CScriptsDealUI::CreateEdit},
+        {"scrollpanel", &CScriptsDealUI::CreateScrollPanel},
+        {"listsel", &CScriptsDealUI::CreateListSel},
+        {"textstatebutton", &CScriptsDealUI::CreateTextStateButton},
+        {"gridgroup", &CScriptsDealUI::CreateGridGroup},
+    };
     const std::string kind = Lower(element->Value());
-    CWidget* made = nullptr;
-    if (kind == "label") {
-        made = CreateLabel(element, parent);
-    } else if (kind == "panel") {
-        made = CreatePanel(element, parent);
-    } else if (kind == "image") {
-        made = CreateImage(element, parent);
-    } else if (kind == "button") {
-        made = CreateButton(element, parent);
-    } else if (kind == "textbutton" || kind == "statebutton" || kind == "progressbar" || kind == "grid" ||
-               kind == "edit" || kind == "scrollpanel" || kind == "listsel" || kind == "textstatebutton" ||
-               kind == "gridgroup") {
-        made = nullptr;  // not built
-    } else {
+    auto builder = builders.find(kind);
+    if (builder == builders.end()) {
         engine::Log::print(kLog, " %s type is not to deal!", kind.c_str());
         return;
     }
+    CWidget* made = (this->*builder->second)(element, parent);
     if (!made) {
         engine::Log::print(kLog, "create widget is NULL");
         return;
@@ -435,13 +454,13 @@ bool CScriptsDealUI::_Background(tinyxml2::XMLElement* element, engine::Node* ta
             v[i] = std::strtof(numbers[static_cast<size_t>(i)].c_str(), nullptr);
         const float capW = v[2] - v[0] - v[1];
         const float capH = v[3] - v[0] - v[1];
-        engine::Texture* texture = engine::TextureCache::getInstance()->addImage(image);
         // A cap that does not fit its source has no nine slices.
-        if (!(v[0] >= 0 && v[1] >= 0 && v[2] > 0 && v[3] > 0 && capW >= 0 && capH >= 0) || !texture) {
+        if (!(v[0] >= 0 && v[1] >= 0 && v[2] > 0 && v[3] > 0 && capW >= 0 && capH >= 0)) {
             engine::Log::print(kLog, " scriptsDealUI  nine rect is error! ");
         } else {
-            engine::SpriteFrame* frame = engine::SpriteFrame::create(
-                texture, engine::Rect(0, 0, PixelToPhysical(v[2]), PixelToPhysical(v[3])));
+            engine::Texture* texture = engine::TextureCache::getInstance()->addImage(image);
+            engine::SpriteFrame* frame = texture ? engine::SpriteFrame::create(
+                texture, engine::Rect(0, 0, PixelToPhysical(v[2]), PixelToPhysical(v[3]))) : nullptr;
             sprite = frame ? engine::NinePatch::createWithSpriteFrame(
                                  frame, engine::Rect(PixelToPhysical(v[0]), PixelToPhysical(v[1]), PixelToPhysical(capW),
                                                      PixelToPhysical(capH)))
@@ -463,8 +482,8 @@ CWidget* CScriptsDealUI::CreatePanel(tinyxml2::XMLElement* element, CWidget* par
 {
     if (!element)
         return nullptr;
-    const int width = static_cast<int>(PixelToPhysical(static_cast<float>(element->IntAttribute("width", 0))));
-    const int height = static_cast<int>(PixelToPhysical(static_cast<float>(element->IntAttribute("height", 0))));
+    const int width = ConvertedInt(element, "width");
+    const int height = ConvertedInt(element, "height");
     const char* id = element->Attribute("id");
     if (width <= 0 || height <= 0) {
         engine::Log::print(kLog, " %s 's width = %d, height = %d,  is error!", id ? id : "none", width, height);
@@ -505,7 +524,7 @@ CWidget* CScriptsDealUI::CreateLabel(tinyxml2::XMLElement* element, CWidget* par
         return nullptr;
     const float x = Converted(element, "x"), y = Converted(element, "y");
     const float width = Converted(element, "width"), height = Converted(element, "height");
-    if (width < 1 || height < 1) {
+    if (!Sized(width, height)) {
         engine::Log::print(kLog, " create widget is width or height  <= 0");
         return nullptr;
     }
@@ -531,7 +550,7 @@ CWidget* CScriptsDealUI::CreateImage(tinyxml2::XMLElement* element, CWidget* par
     if (!element || !parent)
         return nullptr;
     const float width = Converted(element, "width"), height = Converted(element, "height");
-    if (width < 1 || height < 1) {
+    if (!Sized(width, height)) {
         engine::Log::print(kLog, " create widget is width or height  <= 0");
         return nullptr;
     }
@@ -545,10 +564,20 @@ CWidget* CScriptsDealUI::CreateButton(tinyxml2::XMLElement* element, CWidget* pa
 {
     if (!element || !parent)
         return nullptr;
-    if (Converted(element, "width") < 1 || Converted(element, "height") < 1)
+    if (!Sized(Converted(element, "width"), Converted(element, "height")))
         engine::Log::print(kLog, " create widget is width or height  <= 0");
     return nullptr;
 }
+
+CWidget* CScriptsDealUI::CreateTextButton(tinyxml2::XMLElement*, CWidget*) { return nullptr; }
+CWidget* CScriptsDealUI::CreateStateButton(tinyxml2::XMLElement*, CWidget*) { return nullptr; }
+CWidget* CScriptsDealUI::CreateProgressBar(tinyxml2::XMLElement*, CWidget*) { return nullptr; }
+CWidget* CScriptsDealUI::CreateGrid(tinyxml2::XMLElement*, CWidget*) { return nullptr; }
+CWidget* CScriptsDealUI::CreateEdit(tinyxml2::XMLElement*, CWidget*) { return nullptr; }
+CWidget* CScriptsDealUI::CreateScrollPanel(tinyxml2::XMLElement*, CWidget*) { return nullptr; }
+CWidget* CScriptsDealUI::CreateListSel(tinyxml2::XMLElement*, CWidget*) { return nullptr; }
+CWidget* CScriptsDealUI::CreateTextStateButton(tinyxml2::XMLElement*, CWidget*) { return nullptr; }
+CWidget* CScriptsDealUI::CreateGridGroup(tinyxml2::XMLElement*, CWidget*) { return nullptr; }
 
 int CScriptsDealUI::str_hextol(const char* text, unsigned length)
 {

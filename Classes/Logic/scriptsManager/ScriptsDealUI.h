@@ -64,6 +64,16 @@ public:
     CWidget* CreateLabel(tinyxml2::XMLElement* element, CWidget* parent);
     CWidget* CreateImage(tinyxml2::XMLElement* element, CWidget* parent);
     CWidget* CreateButton(tinyxml2::XMLElement* element, CWidget* parent);
+    // Element kinds the builder knows but does not build: each yields no widget.
+    CWidget* CreateTextButton(tinyxml2::XMLElement* element, CWidget* parent);
+    CWidget* CreateStateButton(tinyxml2::XMLElement* element, CWidget* parent);
+    CWidget* CreateProgressBar(tinyxml2::XMLElement* element, CWidget* parent);
+    CWidget* CreateGrid(tinyxml2::XMLElement* element, CWidget* parent);
+    CWidget* CreateEdit(tinyxml2::XMLElement* element, CWidget* parent);
+    CWidget* CreateScrollPanel(tinyxml2::XMLElement* element, CWidget* parent);
+    CWidget* CreateListSel(tinyxml2::XMLElement* element, CWidget* parent);
+    CWidget* CreateTextStateButton(tinyxml2::XMLElement* element, CWidget* parent);
+    CWidget* CreateGridGroup(tinyxml2::XMLElement* element, CWidget* parent);
 
     static int str_hextol(const char* text, unsigned length);
     static engine::Color3B str_hextoccc3(const char* text, unsigned length);

@@ -87,12 +87,12 @@ void Claim(int id, int second)
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
 }
 
+// Any id: the table keys its rows by the id's 32 bits, so copper (-1) and gold (-2) are items too.
 CItem* Template(int itemId)
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    return templates && itemId > 0
-               ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(itemId)))
-               : nullptr;
+    return templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(itemId)))
+                     : nullptr;
 }
 
 // A text wrapped at its own width.

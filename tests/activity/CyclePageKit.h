@@ -29,9 +29,12 @@ protected:
                                         {108500010, "可领取%d份"}, {108500012, "兑换数量"}, {100910012, "确定"}}));
         m_words.reset();
         m_words.reset(new Dax::CLanguageWords());
-        // The dialogs' items, and 2003 and 2004: equipment for sex 2 and for any sex.
+        // The dialogs' items, copper (-1) and gold (-2), and 2003 and 2004: equipment for
+        // sex 2 and for any sex.
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);
+        items.AddRow(fixtures::LayoutRow(columns, {{1, -1}, {2, "铜钱"}, {3, 2}, {46, 7}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, -2}, {2, "元宝"}, {3, 2}, {46, 7}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 1001}, {2, "item1001"}, {3, 2}, {46, 7}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 1002}, {2, "item1002"}, {3, 2}, {46, 7}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 2003}, {2, "equip2003"}, {3, 1}, {4, 2}, {46, 7}}));

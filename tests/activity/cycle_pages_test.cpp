@@ -197,6 +197,35 @@ TEST_F(CyclePageTest, EquipmentForTheOtherSexIsNotShownInAReward)
     EXPECT_FLOAT_EQ(cells[1]->getPositionX(), 2.f * w);
 }
 
+TEST_F(CyclePageTest, CopperAndGoldRewardsAreShownOnEveryPage)
+{
+    struct Case {
+        int kind;
+        bool listed;        // the cells lie in the bottom row's "form1", else in the page's
+        const char* count;  // the count text of the copper cell
+    };
+    const Case cases[] = {{9, true, "static_txt_11"}, {15, true, "static_txt"}, {13, false, "static_txt_11"},
+                          {16, false, "static_txt_11"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        List({Cycle(9001, c.kind, 1, "-1,500;-2,20")});
+        ASSERT_NE(Page(), nullptr);
+        Dax::CWidgetForm* place = nullptr;
+        if (c.listed) {
+            ASSERT_EQ(Rows().size(), 1u);
+            place = Child<Dax::CWidgetForm>(Rows()[0], "form1");
+        } else {
+            place = Child<Dax::CWidgetForm>(Page(), "form1");
+        }
+        const std::vector<Dax::CWidgetForm*> cells = Cells(place);
+        ASSERT_EQ(cells.size(), 2u);
+        EXPECT_NE(Child<Dax::CIcon>(cells[0], "-1,500"), nullptr);
+        EXPECT_EQ(Text(cells[0], c.count), "500");
+        EXPECT_NE(Child<Dax::CIcon>(cells[1], "-2,20"), nullptr);
+        EXPECT_EQ(Text(cells[1], c.count), "20");
+    }
+}
+
 TEST_F(CyclePageTest, TheGetAwardListKeepsItsPlaceAcrossLists)
 {
     std::vector<ActivityRow> rows;

@@ -150,6 +150,24 @@ TEST_F(NativesTest, TextsIconsEditBoxesAndNames) {
     EXPECT_EQ(Run("return tostring(Lua_SetWidgetName('script_box', 'nothing', 'x'))"), "0");
 }
 
+TEST_F(NativesTest, EditBoxLengthIsTheCountAsGiven) {
+    Dax::CWidgetForm* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    Dax::CEditbox* edit = Child<Dax::CEditbox>(box, "edit");
+    ASSERT_NE(edit, nullptr);
+    // The count is the box's unsigned limit: below zero it wraps to no limit at all, not
+    // to a box that takes nothing.
+    struct Case {
+        const char* count;
+        unsigned int limit;
+    } cases[] = {{"5", 5u}, {"0", 0u}, {"-1", 4294967295u}, {"2147483647", 2147483647u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(Run(std::string("Lua_SetEditBoxLength('script_box', 'edit', ") + c.count + ")"), "");
+        EXPECT_EQ(edit->GetMaxTextNum(), c.limit);
+    }
+}
+
 TEST_F(NativesTest, ItemBoxesAndTipsOfUnknownItemsAreReported) {
     Dax::CWidgetForm* box = OpenBox();
     ASSERT_NE(box, nullptr);

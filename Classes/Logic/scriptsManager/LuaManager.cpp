@@ -834,7 +834,7 @@ int Impl_Lua_SetEditBoxLength(lua_State* state)
     CWidgetForm* form = TopFormOrLog(formName);
     CEditbox* box = ChildOf<CEditbox>(form, name);
     if (box)
-        box->SetMaxTextNum(count > 0 ? static_cast<unsigned int>(count) : 0u);
+        box->SetMaxTextNum(static_cast<unsigned int>(count));
     else if (form)
         Sarnik::CLog::Log(kLog, "%s%s", scripttext::kNoEditbox, name.c_str());
     return 0;

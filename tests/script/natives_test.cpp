@@ -244,6 +244,33 @@ TEST_F(NativeItemsTest, TemplateIdsReachEveryItemTemplate) {
     }
 }
 
+TEST_F(NativeItemsTest, TheRewardPanelShowsItemsOnItsIconsAndKeepsNoBox) {
+    struct Case {
+        const char* form;
+        bool boxAfter;
+    } cases[] = {{"HuoDeJiangLiPanel", false}, {"script_box", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        Dax::CWidgetForm* form = OpenBox(c.form);
+        ASSERT_NE(form, nullptr);
+        // A box of that name made before goes in either case.
+        Dax::CItemIconBox* before = Dax::CItemIconBox::Node(form, false, 0, 0);
+        ASSERT_NE(before, nullptr);
+        before->SetName("box");
+        form->addChild(before, 999);
+        Dax::CScriptsManager::OpenedWindows()->Adopt(before);
+        before->retain();
+        ForgetReports();
+        EXPECT_EQ(Run(std::string("Lua_SetItemIconBox('") + c.form + "', 'icon', 'box', '1001')"), "");
+        EXPECT_EQ(ReportText(), "");
+        EXPECT_EQ(before->getParent(), nullptr);
+        before->release();
+        Dax::CItemIconBox* after = Child<Dax::CItemIconBox>(form, "box");
+        EXPECT_EQ(after != nullptr, c.boxAfter);
+        form->getParent()->removeChild(form, true);
+    }
+}
+
 TEST_F(NativesTest, TapsReachTheScriptOnlyForTheKindsThatExist) {
     LoadRecorder();
     m_scripts.reset(new Dax::CScriptsManager());

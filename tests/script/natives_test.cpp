@@ -3,12 +3,17 @@
 
 #include "ScriptKit.h"
 
+#include "Eneity/TempletMgr.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/Texture.h"
+#include "Logic/Package/CItemIconBox.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CEditbox.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticText.h"
 #include "Utility/Utility.h"
+#include "fixtures/TableLayouts.h"
 
 namespace scripttest {
 namespace {
@@ -145,6 +150,24 @@ TEST_F(NativesTest, TextsIconsEditBoxesAndNames) {
     EXPECT_EQ(Run("return tostring(Lua_SetWidgetName('script_box', 'nothing', 'x'))"), "0");
 }
 
+TEST_F(NativesTest, EditBoxLengthIsTheCountAsGiven) {
+    Dax::CWidgetForm* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    Dax::CEditbox* edit = Child<Dax::CEditbox>(box, "edit");
+    ASSERT_NE(edit, nullptr);
+    // The count is the box's unsigned limit: below zero it wraps to no limit at all, not
+    // to a box that takes nothing.
+    struct Case {
+        const char* count;
+        unsigned int limit;
+    } cases[] = {{"5", 5u}, {"0", 0u}, {"-1", 4294967295u}, {"2147483647", 2147483647u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(Run(std::string("Lua_SetEditBoxLength('script_box', 'edit', ") + c.count + ")"), "");
+        EXPECT_EQ(edit->GetMaxTextNum(), c.limit);
+    }
+}
+
 TEST_F(NativesTest, ItemBoxesAndTipsOfUnknownItemsAreReported) {
     Dax::CWidgetForm* box = OpenBox();
     ASSERT_NE(box, nullptr);
@@ -156,6 +179,96 @@ TEST_F(NativesTest, ItemBoxesAndTipsOfUnknownItemsAreReported) {
     EXPECT_EQ(Run("Lua_ShowTips('99999999999', 1)"), "");
     EXPECT_EQ(Reported(tipReport), 1u);
     EXPECT_EQ(box->GetChild("box"), nullptr);
+}
+
+// Over an item table with copper (-1) and gold (-2), which are item templates like any other.
+class NativeItemsTest : public NativesTest {
+protected:
+    void SetUp() override
+    {
+        NativesTest::SetUp();
+        const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
+        fixtures::TableWriter items(columns);
+        items.AddRow(fixtures::LayoutRow(columns, {{1, 1001}, {2, "item1001"}, {3, 2}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, -1}, {2, "copper"}, {3, 2}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, -2}, {2, "gold"}, {3, 2}}));
+        ASSERT_TRUE(items.WriteFile(m_root + "/res/d_item.res"));
+        m_templates.reset(new Dax::CTempletMgr());
+        ASSERT_TRUE(m_templates->Init());
+        // The item icon box's own grid.
+        engine::Texture* sheet = engine::Texture::create(64, 64, engine::PixelFormat::RGBA4444);
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 60, 60)),
+                                                               "currency_grid_min.png");
+    }
+    void TearDown() override
+    {
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("currency_grid_min.png");
+        m_templates.reset();
+        NativesTest::TearDown();
+    }
+    std::unique_ptr<Dax::CTempletMgr> m_templates;
+};
+
+TEST_F(NativeItemsTest, TemplateIdsReachEveryItemTemplate) {
+    Dax::CWidgetForm* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    const std::string boxReport =
+        "\xB5\xF7\xD3\xC3Lua_SetItemIconBox, \xBB\xF1\xB5\xC3\xB5\xC0\xBE\xDF\xD6\xB8\xD5\xEB\xCA\xA7\xB0\xDC";
+    const std::string tipReport = "\xB5\xF7\xD3\xC3Lua_ShowTips, \xBB\xF1\xB5\xC3\xB5\xC0\xBE\xDF\xD6\xB8\xD5\xEB\xCA\xA7\xB0\xDC";
+    struct Case {
+        const char* id;
+        const char* name;  // "" when no template has the id
+        bool number;       // also asked of Lua_GetItemName, as a number
+    } cases[] = {
+        {"1001", "item1001", true}, {"-1", "copper", true}, {"-2", "gold", true}, {"4294967295", "copper", false},
+        {"7", "", true},            {"-3", "", true},       {"x", "", false},     {"-", "", false},
+        {"-99999999999999999999", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const bool found = *c.name != 0;
+        if (c.number) {
+            EXPECT_EQ(Run(std::string("return Lua_GetItemName(") + c.id + ")"), c.name);
+        }
+        ForgetReports();
+        EXPECT_EQ(Run(std::string("Lua_SetItemIconBox('script_box', 'icon', 'box', '") + c.id + "')"), "");
+        EXPECT_EQ(Reported(boxReport), found ? 0u : 1u);
+        Dax::CItemIconBox* made = Child<Dax::CItemIconBox>(box, "box");
+        ASSERT_EQ(made != nullptr, found);
+        if (made) {
+            ASSERT_NE(made->GetBindingItem(), nullptr);
+            EXPECT_EQ(made->GetBindingItem()->GetItemName(), c.name);
+        }
+        EXPECT_EQ(Run(std::string("Lua_ShowTips('") + c.id + "', 1)"), "");
+        EXPECT_EQ(Reported(tipReport), found ? 0u : 1u);
+    }
+}
+
+TEST_F(NativeItemsTest, TheRewardPanelShowsItemsOnItsIconsAndKeepsNoBox) {
+    struct Case {
+        const char* form;
+        bool boxAfter;
+    } cases[] = {{"HuoDeJiangLiPanel", false}, {"script_box", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        Dax::CWidgetForm* form = OpenBox(c.form);
+        ASSERT_NE(form, nullptr);
+        // A box of that name made before goes in either case.
+        Dax::CItemIconBox* before = Dax::CItemIconBox::Node(form, false, 0, 0);
+        ASSERT_NE(before, nullptr);
+        before->SetName("box");
+        form->addChild(before, 999);
+        Dax::CScriptsManager::OpenedWindows()->Adopt(before);
+        before->retain();
+        ForgetReports();
+        EXPECT_EQ(Run(std::string("Lua_SetItemIconBox('") + c.form + "', 'icon', 'box', '1001')"), "");
+        EXPECT_EQ(ReportText(), "");
+        EXPECT_EQ(before->getParent(), nullptr);
+        before->release();
+        Dax::CItemIconBox* after = Child<Dax::CItemIconBox>(form, "box");
+        EXPECT_EQ(after != nullptr, c.boxAfter);
+        form->getParent()->removeChild(form, true);
+    }
 }
 
 TEST_F(NativesTest, TapsReachTheScriptOnlyForTheKindsThatExist) {

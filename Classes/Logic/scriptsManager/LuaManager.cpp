@@ -185,11 +185,30 @@ bool ParseUnsigned64(const std::string& text, unsigned long long& out)
     return errno == 0 && end && *end == 0;
 }
 
+// An item id as text: an instance id, or a template id, which copper (-1) and gold (-2)
+// give with a sign; a negative one stands for its two's complement.
+bool ParseItemId(const std::string& text, unsigned long long& out, bool& negative)
+{
+    negative = !text.empty() && text[0] == '-';
+    if (!negative)
+        return ParseUnsigned64(text, out);
+    if (text.size() < 2 || text[1] < '0' || text[1] > '9')
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || !end || *end != 0)
+        return false;
+    out = static_cast<unsigned long long>(value);
+    return true;
+}
+
 // The item an id names: worn, on the mount, in the bag, or else a template.
 CItem* FindItem(const std::string& idText, bool lowBitsForTemplate)
 {
     unsigned long long id = 0;
-    if (!ParseUnsigned64(idText, id))
+    bool negative = false;
+    if (!ParseItemId(idText, id, negative))
         return nullptr;
     if (CRole* hero = CRole::GetInstance()) {
         if (CEquipment* worn = hero->GetEquipByID(id))
@@ -208,7 +227,9 @@ CItem* FindItem(const std::string& idText, bool lowBitsForTemplate)
     CTempletMgr* templates = CTempletMgr::GetInstance();
     if (!templates)
         return nullptr;
-    if (!lowBitsForTemplate && id > 0xffffffffULL)
+    // Read as a 32-bit number, the text must fit one.
+    const bool fits32 = negative ? static_cast<long long>(id) >= INT_MIN : id <= 0xffffffffULL;
+    if (!lowBitsForTemplate && !fits32)
         return nullptr;
     return dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id & 0xffffffffULL)));
 }
@@ -738,9 +759,9 @@ int Impl_Lua_GetItemName(lua_State* state)
         return -1;
     const int id = CLuaManager::Lua_ToInt(state, -1);
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    CItem* item = templates && id > 0
-                      ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id)))
-                      : nullptr;
+    // Copper (-1) and gold (-2) are templates too.
+    CItem* item =
+        templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id))) : nullptr;
     lua_pushstring(state, item ? item->GetItemName().c_str() : "");
     return 1;
 }
@@ -813,7 +834,7 @@ int Impl_Lua_SetEditBoxLength(lua_State* state)
     CWidgetForm* form = TopFormOrLog(formName);
     CEditbox* box = ChildOf<CEditbox>(form, name);
     if (box)
-        box->SetMaxTextNum(count > 0 ? static_cast<unsigned int>(count) : 0u);
+        box->SetMaxTextNum(static_cast<unsigned int>(count));
     else if (form)
         Sarnik::CLog::Log(kLog, "%s%s", scripttext::kNoEditbox, name.c_str());
     return 0;

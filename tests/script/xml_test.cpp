@@ -3,6 +3,10 @@
 
 #include "ScriptKit.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace scripttest {
 namespace {
 
@@ -113,6 +117,39 @@ TEST_F(XmlTest, WrongArgumentsAreErrors) {
     EXPECT_EQ(Run("return (select(2, pcall(xml.eval, string.rep('<a>', 10000))))"),
               "LuaXml ERROR: elements nested too deeply.");
     EXPECT_EQ(Run("return xml.eval('<a>after</a>')[1]"), "after");
+}
+
+// The script's own lookups of "xml" and its "str" run while elements are made; an error
+// there reaches the script as the call's error, and the reading gives back what it held.
+TEST_F(XmlTest, AnErrorWhileElementsAreMadeReachesTheScriptAndLeavesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    saveText("ui/long.xml", "<panel id=\"p\"><label id=\"l\" htmlText=\"a text long enough\"/></panel>");
+    const std::string text = "'<panel id=\"p\"><label id=\"l\" htmlText=\"a text long enough\"/></panel>'";
+    struct Case {
+        const char* what;
+        std::string code;
+    } cases[] = {
+        {"str raises", "setmetatable(xml, {__index = function() error('no str') end})\n"
+                       "return (select(2, pcall(xml.eval, " + text + ")))"},
+        {"xml raises", "local eval = xml.eval xml = nil\n"
+                       "setmetatable(_G, {__index = function() error('no str') end})\n"
+                       "return (select(2, pcall(eval, " + text + ")))"},
+        {"load", "setmetatable(xml, {__index = function() error('no str') end})\n"
+                 "return (select(2, pcall(xml.load, ValtoAppPath .. 'ui/long.xml')))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(kDump);
+        EXPECT_NE(Run(c.code).find("no str"), std::string::npos);
+        EXPECT_EQ(lua_gettop(L()), 0);
+        EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the reading left its text or tokenizer behind";
+    }
+    // The module still reads afterwards.
+    Load(kDump);
+    EXPECT_EQ(Eval("<a>after</a>"), "1:a{}[after]");
+#else
+    GTEST_SKIP() << "needs LeakSanitizer to see what was left";
+#endif
 }
 
 TEST(XmlTokenizer, MarksTagsAndSkipsWhatIsNoText) {

@@ -152,13 +152,10 @@ void SetAttribute(lua_State* state, const char* token)
     lua_setfield(state, -2, name.c_str());
 }
 
-// Reads the text into tables on the stack. False when the stack cannot hold another
+// Reads the tokens into tables on the stack. False when the stack cannot hold another
 // open element (the caller raises the error once everything is freed).
-bool Evaluate(lua_State* state, const char* text, size_t length)
+bool Evaluate(lua_State* state, Tokenizer_s* tok)
 {
-    Tokenizer_s* tok = Tokenizer_new(text, length);
-    if (!tok)
-        return true;
     bool ok = true;
     for (const char* token = Tokenizer_next(tok); token; token = Tokenizer_next(tok)) {
         if (IsMarker(token, kOpenMarker)) {
@@ -208,8 +205,22 @@ bool Evaluate(lua_State* state, const char* text, size_t length)
             lua_rawseti(state, -2, static_cast<int>(lua_objlen(state, -2)) + 1);
         }
     }
-    Tokenizer_delete(tok);
     return ok;
+}
+
+struct SEvaluation {
+    Tokenizer_s* tok;
+    bool tooDeep;
+};
+
+// The reading in a protected call: looking up "xml" and its "str" may run the script's
+// metamethods, which may raise.
+int EvaluateProtected(lua_State* state)
+{
+    SEvaluation* evaluation = static_cast<SEvaluation*>(lua_touserdata(state, 1));
+    lua_settop(state, 0);
+    evaluation->tooDeep = !Evaluate(state, evaluation->tok);
+    return evaluation->tooDeep ? 0 : lua_gettop(state);
 }
 
 // The interpreter leaves a C function by a long jump, which runs no destructor: errors
@@ -220,20 +231,35 @@ int RaiseTooDeep(lua_State* state)
     return luaL_error(state, "LuaXml ERROR: elements nested too deeply.");
 }
 
-// False when the elements nest deeper than the stack can grow.
-bool EvaluateCopy(lua_State* state, const char* text, size_t length)
+enum EEvaluated { kEvaluated, kTooDeep, kRaised };
+
+// The results on the stack; for kRaised the error alone, to be raised by the caller once
+// this copy is gone.
+EEvaluated EvaluateCopy(lua_State* state, const char* text, size_t length)
 {
     // A private copy: the argument goes when the stack is cleared.
     const std::string copy(text, length);
     lua_settop(state, 0);
-    return Evaluate(state, copy.c_str(), copy.size());
+    SEvaluation evaluation = {Tokenizer_new(copy.c_str(), copy.size()), false};
+    if (!evaluation.tok)
+        return kEvaluated;
+    lua_pushcfunction(state, EvaluateProtected);
+    lua_pushlightuserdata(state, &evaluation);
+    const int failed = lua_pcall(state, 1, LUA_MULTRET, 0);
+    Tokenizer_delete(evaluation.tok);
+    if (failed)
+        return kRaised;
+    return evaluation.tooDeep ? kTooDeep : kEvaluated;
 }
 
 int Lua_eval(lua_State* state)
 {
     size_t length = 0;
     const char* text = luaL_checklstring(state, 1, &length);
-    if (!EvaluateCopy(state, text, length))
+    const EEvaluated evaluated = EvaluateCopy(state, text, length);
+    if (evaluated == kRaised)
+        return lua_error(state);
+    if (evaluated == kTooDeep)
         return RaiseTooDeep(state);
     return lua_gettop(state);
 }
@@ -268,7 +294,7 @@ bool MayRead(lua_State* state, const std::string& path)
     return stat(resolvedPath, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-enum ELoad { kLoaded, kNoFile, kTooDeep };
+enum ELoad { kLoaded, kNoFile, kLoadTooDeep, kLoadRaised };
 
 ELoad LoadFile(lua_State* state, const char* given, size_t length)
 {
@@ -286,7 +312,14 @@ ELoad LoadFile(lua_State* state, const char* given, size_t length)
     const size_t read = size ? std::fread(&text[0], 1, text.size(), file) : 0;
     std::fclose(file);
     text.resize(read);
-    return EvaluateCopy(state, text.c_str(), std::strlen(text.c_str())) ? kLoaded : kTooDeep;
+    switch (EvaluateCopy(state, text.c_str(), std::strlen(text.c_str()))) {
+    case kTooDeep:
+        return kLoadTooDeep;
+    case kRaised:
+        return kLoadRaised;
+    default:
+        return kLoaded;
+    }
 }
 
 int Lua_load(lua_State* state)
@@ -296,7 +329,9 @@ int Lua_load(lua_State* state)
     lua_pushvalue(state, 1);
     lua_setfield(state, LUA_REGISTRYINDEX, "valto.xml.path");
     const ELoad loaded = LoadFile(state, given, length);
-    if (loaded == kTooDeep)
+    if (loaded == kLoadRaised)
+        return lua_error(state);
+    if (loaded == kLoadTooDeep)
         return RaiseTooDeep(state);
     if (loaded == kNoFile) {
         lua_getfield(state, LUA_REGISTRYINDEX, "valto.xml.path");

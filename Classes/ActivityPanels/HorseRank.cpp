@@ -169,10 +169,10 @@ void CHorseRank::InitItemInfo()
             continue;
         }
         CTempletMgr* templates = CTempletMgr::GetInstance();
-        CItem* item = templates && rewards[0].itemId > 0
-                          ? dynamic_cast<CItem*>(
-                                templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(rewards[0].itemId)))
-                          : nullptr;
+        // Copper and gold are templates of their own (-1, -2).
+        CItem* item = templates ? dynamic_cast<CItem*>(
+                                      templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(rewards[0].itemId)))
+                                : nullptr;
         if (!item) {
             Sarnik::CLog::Log(kLog, "获得坐骑悬赏%d, 获得奖励物品失败，道具id:%d", a.id, rewards[0].itemId);
             continue;

@@ -179,10 +179,11 @@ void CTopVipReward::SetData()
     CTempletMgr* templates = CTempletMgr::GetInstance();
     int k = 0;
     for (const SRewardItem& r : rewards) {
-        CItem* item = templates && r.itemId > 0
-                          ? dynamic_cast<CItem*>(templates->CreateObjectBySpcTP(
-                                ECT_ITEM, static_cast<unsigned long>(r.itemId), ECT_ITEM, nullptr))
-                          : nullptr;
+        // Copper and gold are templates of their own (-1, -2): the id goes as its 32-bit pattern.
+        CItem* item = templates ? dynamic_cast<CItem*>(templates->CreateObjectBySpcTP(
+                                      ECT_ITEM, static_cast<unsigned long>(static_cast<unsigned>(r.itemId)), ECT_ITEM,
+                                      nullptr))
+                                : nullptr;
         if (!item) {
             ReportNoFileInfo("至尊VIP界面有误，请查看TopVipReward.log文件。");
             Sarnik::CLog::Log(kLog, "create the reward item failed.tempID:%d", r.itemId);

@@ -141,6 +141,8 @@ TEST_F(HorseRankTest, SlotsThatCannotBeFilled)
          {false, true, false}},
         {"no template leaves its slot", {Mount(4003, "9999,1", 1, ""), Mount(4004, "", 1, "")}, {false, false, false}},
         {"another family is no mount ranking", {Activity(4003, 20004, 1)}, {false, false, false}},
+        {"gold and copper are items of their own", {Mount(4003, "-2,100", 1, ""), Mount(4004, "-1,5000", 1, "")},
+         {true, true, false}},
     };
     for (const Case& c : cases) {
         List(c.rows);

@@ -142,6 +142,7 @@ TEST_F(TopVipTest, RewardTextsGiveTheirBoxes)
     const std::vector<Case> cases = {
         {"9999,1;1001,1;1002,1", {1001, 1002}, 111.f},
         {"1001,1;1002,1;1001,1;1002,1;1001,1;1002,1", {1001, 1002, 1001, 1002, 1001, 1002}, 407.f},
+        {"-2,100;-1,5000;1001,1", {kGold, kCopper, 1001}, 185.f},
     };
     for (const Case& c : cases) {
         Vip(c.reward, 1, 1);

@@ -4,6 +4,7 @@
 
 #include "../growth/GrowthKit.h"
 
+#include "Engine/Log.h"
 #include "Engine/TouchDispatcher.h"
 #include "Logic/scriptsManager/AttrToOne.h"
 #include "Logic/scriptsManager/ScriptsDealUI.h"
@@ -140,6 +141,42 @@ TEST_F(AttrToOneTest, PicksReportThePieceAndItemChecksFollowIt)
     m_ui->CloseForm(kWindow);
     EXPECT_EQ(Window(kWindow), nullptr);
     EXPECT_EQ(m_ui->GetAttrToOne(), nullptr);
+    m_ui.reset();
+}
+
+// An icon a script renamed reads its number from the name; one that is no icon of the ten
+// (however long its digits) is logged and picks nothing.
+TEST_F(AttrToOneTest, IconsNamedOutsideTheTenPickNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    m_ui.reset(new Dax::CScriptsDealUI());
+    Dax::CWidgetForm* window = Build();
+    ASSERT_NE(window, nullptr);
+    Dax::CAttrToOne* attr = m_ui->GetAttrToOne();
+    ASSERT_NE(attr, nullptr);
+    // "icon2" shows the worn sword.
+    Dax::CWidget* sword = window->GetChild("icon2");
+    ASSERT_NE(sword, nullptr);
+    TakeHandled();
+    // 4294967298 and -4294967294 are 2 once cut to 32 bits.
+    for (const char* name : {"icon4294967298", "icon-4294967294", "icon0", "icon"}) {
+        SCOPED_TRACE(name);
+        sword->SetName(name);
+        const unsigned long long picked = attr->GetSelectedID();
+        const std::string label = Text("static_txt20");
+        engine::Log::clearEntries();
+        TapOn(sword);
+        EXPECT_TRUE(HandledOf(514).empty());
+        EXPECT_EQ(attr->GetSelectedID(), picked);
+        EXPECT_EQ(Text("static_txt20"), label);
+        bool logged = false;
+        for (const engine::Log::Entry& e : engine::Log::entries())
+            logged = logged || e.text == std::string("没有找到控件") + name + "的点击事件处理";
+        EXPECT_TRUE(logged);
+    }
+    sword->SetName("icon2");
+    TapOn(sword);
+    EXPECT_EQ(HandledOf(514), (std::vector<std::string>{Pick(kWindow, "sbtnDengYifu", 3, "7001")}));
     m_ui.reset();
 }
 

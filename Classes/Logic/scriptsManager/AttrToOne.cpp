@@ -3,7 +3,6 @@
 #include <tinyxml2.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "Config/CEquipment.h"
 #include "Config/LanguageWordsMgr.h"
@@ -203,7 +202,8 @@ void CAttrToOne::OnIconClicked(CWidget* widget)
     if (!widget)
         return;
     const std::string name = widget->GetName();
-    const int n = name.size() > 4 ? std::atoi(name.c_str() + 4) : 0;
+    // A script may rename an icon: digits past 32 bits saturate, never wrap onto an icon.
+    const int n = name.size() > 4 ? StringToInt(name.c_str() + 4) : 0;
     if (n < 1 || n > 10) {
         engine::Log::print(kLog, "没有找到控件%s的点击事件处理",
                            name.c_str());

@@ -104,6 +104,12 @@ protected:
         Dax::CWidgetForm* page = Win() ? Win()->GetAmuletForm() : nullptr;
         return page ? page->GetChild(name) : nullptr;
     }
+    // A page widget's visibility; a widget the page lacks fails the test instead of being read.
+    bool PageShows(const char* name) {
+        Dax::CWidget* widget = PageWidget(name);
+        if (!widget) ADD_FAILURE() << "the page has no " << name;
+        return widget && widget->isVisible();
+    }
     std::string PageText(const char* name) {
         Dax::CStaticText* text = dynamic_cast<Dax::CStaticText*>(PageWidget(name));
         return text ? text->GetText() : std::string("<none>");

@@ -423,7 +423,7 @@ TEST_F(AmuletStageUp, TheWarningButtonCountsTheFirstLayersTimeDown) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Open(0);
     ASSERT_NE(Win(), nullptr);
-    ASSERT_TRUE(PageWidget("currency_btn_warning_u1")->isVisible());
+    ASSERT_TRUE(PageShows("currency_btn_warning_u1"));
     Tap(PageWidget("currency_btn_warning_u1"));
     Frames(1);
     EXPECT_TRUE(Win()->IsWaitLostInfo());
@@ -509,7 +509,7 @@ TEST_F(AmuletStageUp, TheWarningButtonOnlyOnTheFirstLayer) {
         if (id == 9) {
             ASSERT_NE(Win()->GetAmuletForm(), nullptr);
         }
-        EXPECT_EQ(PageWidget("currency_btn_warning_u1")->isVisible(), id >= 10 && id <= 19);
+        EXPECT_EQ(PageShows("currency_btn_warning_u1"), id >= 10 && id <= 19);
         Post(MsgId::kAmuletWindowClose);
         Frames(2);
     }

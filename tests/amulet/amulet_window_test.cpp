@@ -182,13 +182,15 @@ TEST_F(AmuletWindowTest, TheAmuletPageShowsTheStageItsAttributesAndCosts) {
     EXPECT_EQ(image("hufu_name_11"), "hufu_name_2.png");
     EXPECT_EQ(image("StaticImage86"), "currency_level_1.png");
     // Two open slots at layer 2, the learnt skills' icons tagged skill × 10000 + slot.
-    EXPECT_FALSE(PageWidget("hufu_lock1")->isVisible());
-    EXPECT_FALSE(PageWidget("hufu_lock2")->isVisible());
-    EXPECT_TRUE(PageWidget("hufu_lock3")->isVisible());
+    EXPECT_FALSE(PageShows("hufu_lock1"));
+    EXPECT_FALSE(PageShows("hufu_lock2"));
+    EXPECT_TRUE(PageShows("hufu_lock3"));
+    ASSERT_NE(PageWidget("icon1"), nullptr);
+    ASSERT_NE(PageWidget("icon2"), nullptr);
     EXPECT_EQ(PageWidget("icon1")->getTag(), 10001 * 10000 + 1);
     EXPECT_EQ(PageWidget("icon2")->getTag(), 10010 * 10000 + 2);
     // The warning button only on layer 1.
-    EXPECT_FALSE(PageWidget("currency_btn_warning_u1")->isVisible());
+    EXPECT_FALSE(PageShows("currency_btn_warning_u1"));
 
     // The draw recorder shows the page inside the registered frame: the attribute's
     // glyphs among its sprites.
@@ -235,7 +237,7 @@ TEST_F(AmuletWindowTest, MoreSlotsThanLocksStillDrawTheSkills) {
     ASSERT_EQ(PageWidget("hufu_lock7"), nullptr);
     for (const char* lock : {"hufu_lock1", "hufu_lock6"}) {
         ASSERT_NE(PageWidget(lock), nullptr) << lock;
-        EXPECT_FALSE(PageWidget(lock)->isVisible()) << lock;
+        EXPECT_FALSE(PageShows(lock)) << lock;
     }
     ASSERT_NE(PageWidget("icon1"), nullptr);
     ASSERT_NE(PageWidget("icon2"), nullptr);
@@ -307,13 +309,13 @@ TEST_F(AmuletWindowTest, BrowsingStopsAtTheFirstLayerAndAtTheHerosOwn) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Open(0);
     ASSERT_NE(Win(), nullptr);
-    EXPECT_TRUE(PageWidget("currency_btn_left_u1")->isVisible());
-    EXPECT_FALSE(PageWidget("currency_btn_right_u1")->isVisible());
+    EXPECT_TRUE(PageShows("currency_btn_left_u1"));
+    EXPECT_FALSE(PageShows("currency_btn_right_u1"));
     Tap(PageWidget("currency_btn_left_u1"));
     Frames(1);
     EXPECT_EQ(Win()->GetShowAmuletID(), 13) << "a lower layer at its full stars";
-    EXPECT_FALSE(PageWidget("currency_btn_left_u1")->isVisible());
-    EXPECT_TRUE(PageWidget("currency_btn_right_u1")->isVisible());
+    EXPECT_FALSE(PageShows("currency_btn_left_u1"));
+    EXPECT_TRUE(PageShows("currency_btn_right_u1"));
     EXPECT_EQ(PageText("static_txt15"), "血1300");
     Tap(PageWidget("currency_btn_right_u1"));
     Frames(1);
@@ -329,7 +331,7 @@ TEST_F(AmuletWindowTest, TheLastStageHidesTheCostsAndTheStageUp) {
                              "currency_btn212", "hufu_name_21", "currency_icon_plus1", "currency_icon_plus6"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(PageWidget(name), nullptr);
-        EXPECT_FALSE(PageWidget(name)->isVisible());
+        EXPECT_FALSE(PageShows(name));
     }
 }
 

@@ -144,6 +144,9 @@ TEST_F(NoticeWindowsTest, AMapChangeHidesTheNoticesAndTheEndOfItsLoadingShowsThe
     Posted(1, "提示");
     RaiseNotice("报告");
     ASSERT_TRUE(FromServer(Notice(109103, 4, "公告")));
+    ASSERT_NE(NewestTip(), nullptr);
+    ASSERT_NE(Notices()->GetAnnouncementWindow(), nullptr);
+    ASSERT_NE(Notices()->GetMarquee(), nullptr);
     RaiseMapChange(1);
     EXPECT_FALSE(NewestTip()->window->isVisible());
     EXPECT_FALSE(ReportShown());
@@ -151,6 +154,7 @@ TEST_F(NoticeWindowsTest, AMapChangeHidesTheNoticesAndTheEndOfItsLoadingShowsThe
     EXPECT_FALSE(Notices()->GetMarquee()->isVisible());
     // A notice during the loading screen shows as usual.
     Posted(2, "加载中的提示");
+    ASSERT_NE(NewestTip(), nullptr);
     EXPECT_TRUE(NewestTip()->window->isVisible());
     RaiseMapChange(2);
     for (const ShowTextData* tip : Notices()->GetTips())

@@ -54,6 +54,7 @@ TEST_F(CloakTest, TablesAndStateMessages)
     Feed(Cloak(), 170103, loopback::CloakStoneSetPayload(1, {}, 5));
     EXPECT_EQ(Stones().size(), 2u) << "an empty list changes nothing";
     EXPECT_EQ(PostedIdsOf({108}), (std::vector<unsigned int>{108, 108})) << "and still redraws";
+    ASSERT_NE(Cloak()->GetCloakStoneInfo(2), nullptr);
     EXPECT_EQ(Cloak()->GetCloakStoneInfo(2)->nID, kCloakStone2);
     EXPECT_EQ(Cloak()->GetCloakStoneInfo(4), nullptr);
 

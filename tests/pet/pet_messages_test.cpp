@@ -176,6 +176,7 @@ TEST_F(PetMessagesTest, OneRecordHandlersReplaceAndReport) {
         PetInstRecord known = Pet(1, 7001);
         known.level = static_cast<int32_t>(c.id % 100);
         ASSERT_TRUE(Proc(c.id, known.Encode()));
+        ASSERT_NE(m_pets->GetPetInstData(1ul), nullptr);
         EXPECT_EQ(m_pets->GetPetInstData(1ul)->GetCurLv(), known.level);
         EXPECT_EQ(Posted(), c.posted);
         EXPECT_EQ(Report().find(c.newLine), std::string::npos);
@@ -271,6 +272,7 @@ TEST_F(PetMessagesTest, SumsOfServerValuesStayInRange) {
     pet.added = {{11, most}};
     pet.training = {{11, most}, {12, least}, {12, least}};
     ASSERT_TRUE(Proc(110101, fixtures::PetListMessage({pet})));
+    ASSERT_NE(m_pets->GetPetInstData(1ul), nullptr);
     EXPECT_EQ(m_pets->GetPetInstData(1ul)->GetAddAttribs(),
               (Dax::CRolePetInstAttrib::AttribList{{11, most}, {12, least}}));
     ASSERT_TRUE(Proc(110105, fixtures::PetAttrRecord(7001, 16, most)));
@@ -298,6 +300,7 @@ TEST_F(PetMessagesTest, SingleAttributesAndSkills) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         Proc(110105, fixtures::PetAttrRecord(7001, c.kind, c.value));
+        ASSERT_NE(m_pets->GetPetInstData(1ul), nullptr);
         EXPECT_EQ(c.field(*m_pets->GetPetInstData(1ul)), c.expected);
     }
     const std::string before = Snapshot(*m_pets);
@@ -312,6 +315,7 @@ TEST_F(PetMessagesTest, SingleAttributesAndSkills) {
     fixtures::SkillRecord{73, 303, 4, {}, -1}.Write(w);
     shift.insert(shift.end(), w.bytes().begin(), w.bytes().end());
     ASSERT_TRUE(Proc(110110, shift));
+    ASSERT_NE(m_pets->GetPetInstData(1ul), nullptr);
     ASSERT_EQ(m_pets->GetPetInstData(1ul)->GetSkills().size(), 1u);
     EXPECT_EQ(m_pets->GetPetInstData(1ul)->GetSkills()[0].nSkillId, 303);
     EXPECT_FALSE(Proc(110110, fixtures::PetSkillShiftMessage(0, {})));

@@ -298,6 +298,7 @@ TEST_F(MultiChargePanel, TheListOpensThePanelWithItsLevelsAndAtMostTenIconsALeve
     const fixtures::Bytes r = fixtures::MultiChargeResultMsg(0, 1);
     Charge()->MessageProc(MsgId::kMultiChargeResult, r.data(), Len(r));
     EXPECT_EQ(TextOf("rechargegift", "currency_btn211"), "t109320006");
+    ASSERT_NE(Child<Dax::CButton>("rechargegift", "currency_btn211"), nullptr);
     EXPECT_FALSE(Child<Dax::CButton>("rechargegift", "currency_btn211")->GetIsEnable());
     // Close: 10126, the window goes and the next list does not open it.
     TakeHandled();
@@ -365,6 +366,7 @@ TEST_F(MultiChargePanel, RingItemsWearTheRingAndEquipmentKeepsTheRewardsAppends)
     ASSERT_NO_FATAL_FAILURE(OpenOn(msg));
     // A total equal to a threshold makes that level claimable.
     EXPECT_EQ(TextOf("rechargegift", "currency_btn212"), "t109320005");
+    ASSERT_NE(Child<Dax::CButton>("rechargegift", "currency_btn212"), nullptr);
     EXPECT_TRUE(Child<Dax::CButton>("rechargegift", "currency_btn212")->GetIsEnable());
 
     // One ring on each of the two ring items' icons, looping action 47 in front of them.

@@ -63,20 +63,23 @@ protected:
 TEST_F(VipRewardsTest, TheHighestGradeSeesFourTopRewardsBrightAndTheDailyOnesMasked)
 {
     HeroVip(3);
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     State(3, 600, 0, 1);
+    ASSERT_NE(Window()->GetWindow(), nullptr);
     EXPECT_EQ(Window()->GetWindow()->GetName(), "vipmain_reward");
     EXPECT_EQ(Text(Window()->GetWindow(), "static_txt1"), "至尊：") << "the row's name";
     EXPECT_EQ(Text(Window()->GetWindow(), "static_txt4"), T(103120104));
     // Every top reward but the last, then −1, −5, the gift and −7.
     EXPECT_EQ(Strip(), std::vector<int>({501, 502, 503, 504, -1, -5, kGift, -7}));
     EXPECT_EQ(Masks(), std::vector<bool>({false, false, false, false, true, true, true, true}));
+    for (int cell : {0, 4, 6, 7}) ASSERT_NE(Window()->GetRewardItem(cell), nullptr) << cell;
     EXPECT_EQ(Window()->GetRewardItem(0)->GetLostTime(), 3600);
     EXPECT_EQ(Window()->GetRewardItem(4)->GetItemCurrentNum(), 100);
     EXPECT_EQ(Window()->GetRewardItem(7)->GetItemCurrentNum(), 20);
     EXPECT_EQ(Window()->GetRewardItem(6)->GetIsBind(), 1);
     for (const auto& e : Window()->GetRewardIcons())
         EXPECT_FLOAT_EQ(PhysicalToPixel(e.second->getPositionX()), (e.first + 0.5f) * 74.f) << e.first;
+    ASSERT_NE(Claim(), nullptr);
     ASSERT_TRUE(Claim()->GetIsEnable());
     EXPECT_EQ(Mark(), "") << "something to claim: the empty mark";
     EXPECT_FALSE(CReceiveVipRewards::CheckIsGet());
@@ -121,7 +124,7 @@ TEST_F(VipRewardsTest, AFullBagShowsOnlyTheNoticeWhileTheTopRewardIsOpen)
 {
     HeroVip(3);
     Bag(4, 0);
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     State(3, 100, 1, 1);
     Posted();
     ASSERT_TRUE(Tap(Claim()));
@@ -138,8 +141,9 @@ TEST_F(VipRewardsTest, NothingLeftMarksTodayAndDisablesTheClaim)
     HeroVip(1);
     int64_t now = 1700000000000LL;
     os::SetWallClockForTest([&now] { return now; });
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     State(1, 100, 0, 0);
+    ASSERT_NE(Claim(), nullptr);
     EXPECT_FALSE(Claim()->GetIsEnable());
     EXPECT_EQ(Masks(), std::vector<bool>{true});
     EXPECT_TRUE(CReceiveVipRewards::CheckIsGet());
@@ -149,6 +153,7 @@ TEST_F(VipRewardsTest, NothingLeftMarksTodayAndDisablesTheClaim)
     EXPECT_FALSE(CReceiveVipRewards::CheckIsGet()) << "the next day";
     State(1, 100, 1, 0);
     EXPECT_EQ(Mark(), "") << "a claimable reward empties yesterday's mark";
+    ASSERT_NE(Claim(), nullptr);
     EXPECT_TRUE(Claim()->GetIsEnable());
     os::SetWallClockForTest(nullptr);
 }
@@ -169,7 +174,7 @@ TEST_F(VipRewardsTest, TheCountdownStepsOnceASecondAndGetTimeNamesItsUnits)
         EXPECT_EQ(Dax::GetTime(c.seconds), c.text) << c.seconds;
 
     HeroVip(1);
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     State(1, 59, 1, 0);
     Dax::CStaticText* label = Child<Dax::CStaticText>(Window()->GetWindow(), "static_txt5");
     const std::string laid = label->GetText();
@@ -188,7 +193,7 @@ TEST_F(VipRewardsTest, TheCountdownStepsOnceASecondAndGetTimeNamesItsUnits)
 TEST_F(VipRewardsTest, GradesShowTheirCardsAndTheLevelUpBuysTheSelectedOne)
 {
     HeroVip(1);
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     State(1, 100, 1, 0);
     const std::map<int, Dax::CWidget*>& grades = Window()->GetGradeButtons();
     ASSERT_EQ(grades.size(), 3u);
@@ -201,6 +206,7 @@ TEST_F(VipRewardsTest, GradesShowTheirCardsAndTheLevelUpBuysTheSelectedOne)
     }
     EXPECT_EQ(Child<Dax::CStaticText>(dynamic_cast<Dax::CWidgetForm*>(grades.at(0)), "static_txt1")->GetColor(),
               engine::Color3B(160, 32, 240));
+    ASSERT_NE(LevelUp(), nullptr);
     EXPECT_EQ(LevelUp()->GetText(), T(103110003)) << "grade 1 is not above the hero's";
     ASSERT_NE(Window()->GetSelectionFrame(), nullptr);
 

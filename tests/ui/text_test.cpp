@@ -16,6 +16,8 @@
 #include "SDK/gui/CWidgetMgr.h"
 #include "SDK/core/CDataParse.h"
 
+#include <memory>
+
 using Dax::CStaticImage;
 using Dax::CStaticText;
 using Dax::CWidget;
@@ -140,6 +142,11 @@ TEST_F(StaticTextTest, SettersRebuildOnlyOnChange)
 TEST_F(StaticTextTest, RegisterAfterUninitializeAndRefreshRebuildsEveryText)
 {
     Dax::CWidgetMgr* mgr = new Dax::CWidgetMgr();
+    // Taken down however the test ends: an assertion that stops it leaves no window behind.
+    std::unique_ptr<Dax::CWidgetMgr, void (*)(Dax::CWidgetMgr*)> owner(mgr, [](Dax::CWidgetMgr* m) {
+        m->removeAllChildrenWithCleanup(true);
+        m->release();
+    });
     uiw::UiWriter w;
     uiw::Common root;
     root.name = "win";
@@ -182,8 +189,7 @@ TEST_F(StaticTextTest, RegisterAfterUninitializeAndRefreshRebuildsEveryText)
     EXPECT_NE(tb->GetFontNode(), oldB);
     EXPECT_EQ(oldA->getParent(), nullptr) << "the old text nodes are taken down";
     EXPECT_EQ(oldB->getParent(), nullptr);
-    mgr->removeAllChildrenWithCleanup(true);
-    mgr->release();
+    owner.reset();
     drain();
 }
 

@@ -168,6 +168,7 @@ TEST_F(LotteryTest, TheTapAsksTheResponderWithTheNamesEscapedAndOpensThePanel)
     EXPECT_EQ(Text("static_txt5"), "42");
     EXPECT_EQ(Text("static_txt8"), "pc.example/lottery");
     EXPECT_EQ(Text("static_txt1"), T(111010001));
+    ASSERT_NE(In<Dax::CButton>(Panel(), "currency_btn_banner4_d1"), nullptr);
     EXPECT_EQ(In<Dax::CButton>(Panel(), "currency_btn_banner4_d1")->GetText(), T(111010008));
     EXPECT_TRUE(In<Dax::CButton>(Panel(), "currency_btn_banner4_d1")->GetIsEnable());
     // 502 has no template: icons 1 and 3 get boxes, 2 stays empty.
@@ -207,6 +208,7 @@ TEST_F(LotteryTest, AFailedRequestStillOpensThePanelWithTheLastGoodCodes)
     m_activity->OnActivityBtnClicked(nullptr);
     Pump(1);
     ASSERT_NE(Panel(), nullptr);
+    ASSERT_NE(In<Dax::CButton>(Panel(), "currency_btn_banner4_d2"), nullptr);
     EXPECT_FALSE(In<Dax::CButton>(Panel(), "currency_btn_banner4_d2")->GetIsEnable()) << "no account code";
     EXPECT_EQ(Text("static_txt10"), T(111010003));
     struct Case {

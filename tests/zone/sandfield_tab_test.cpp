@@ -67,6 +67,13 @@ protected:
         Dax::CWidgetForm* list = Logic()->GetBossList();
         return list ? dynamic_cast<Dax::CWidgetForm*>(list->GetChild("#chanlleng_" + std::to_string(index))) : nullptr;
     }
+    // Whether a row of the list is enabled; a row the list lacks fails the test instead of being read.
+    static bool RowEnabled(int index)
+    {
+        Dax::CWidgetForm* row = Row(index);
+        if (!row) ADD_FAILURE() << "no row " << index;
+        return row && row->GetIsEnable();
+    }
     template <class T>
     static T* In(const char* name)
     {
@@ -131,6 +138,7 @@ TEST_F(SandFieldTab, TheCountryWindowsTabOpensThePageAndTheFirstRecordSelectsBat
         EXPECT_EQ(Text(Row(i), "currency_btn211"), "第" + std::to_string(i + 1) + "战");
         EXPECT_FLOAT_EQ(Row(i)->getPositionY(), 48.f * static_cast<float>(i));
     }
+    ASSERT_NE(Logic()->GetBossList(), nullptr);
     EXPECT_FLOAT_EQ(Logic()->GetBossList()->getContentSize().height, 4800.f);
     EXPECT_EQ(dynamic_cast<Dax::CButton*>(Tab()->GetChild("currency_btn411"))->GetText(), "t111300016");
     EXPECT_EQ(TabText("static_txt6"), "t111300001");
@@ -141,9 +149,9 @@ TEST_F(SandFieldTab, TheCountryWindowsTabOpensThePageAndTheFirstRecordSelectsBat
     // Nothing passed: battle 1 is next, every later row is closed to touch.
     ASSERT_NO_FATAL_FAILURE(Record(0, 3, 0));
     EXPECT_EQ(Logic()->GetSelectZoneID(), 5000);
-    EXPECT_TRUE(Row(0)->GetIsEnable());
+    EXPECT_TRUE(RowEnabled(0));
     for (int i : {1, 2, 50, 99})
-        EXPECT_FALSE(Row(i)->GetIsEnable()) << i;
+        EXPECT_FALSE(RowEnabled(i)) << i;
     EXPECT_TRUE(Shown("currency_btn_banner4_u1"));
     EXPECT_TRUE(Shown("currency_btn_banner4_u2"));
     EXPECT_FALSE(Shown("static_txt15"));
@@ -169,6 +177,8 @@ TEST_F(SandFieldTab, TheCountryWindowsTabOpensThePageAndTheFirstRecordSelectsBat
     EXPECT_EQ(Logic()->GetRewardIcons().front()->GetBindingItem()->GetTempleteId(), 7u);
     EXPECT_EQ(Logic()->GetRewardIcons().front()->GetBindingItem()->GetItemCurrentNum(), 2) << "list 2, not list 1";
     // The frame sits on the chosen row; the hero stands in his area.
+    ASSERT_NE(Logic()->GetSelectSprite(), nullptr);
+    ASSERT_NE(Row(0), nullptr);
     EXPECT_TRUE(Logic()->GetSelectSprite()->isVisible());
     EXPECT_EQ(Logic()->GetSelectSprite()->getPosition().y, Row(0)->getPosition().y);
     ASSERT_NE(Logic()->GetRoleSprite(), nullptr);
@@ -214,8 +224,8 @@ TEST_F(SandFieldTab, ThePanelFollowsTheKillTypeAndTheButtonsSendTheirRequests)
     ASSERT_NO_FATAL_FAILURE(Record(5003, 2, 1, {{4, "先锋", 5001, 70}, {5, "次锋", 5001, 90}},
                                    {{5000, 65, 1}, {5001, 80, 0}}));
     EXPECT_EQ(Logic()->GetSelectZoneID(), 5004) << "the next battle";
-    EXPECT_TRUE(Row(4)->GetIsEnable());
-    EXPECT_FALSE(Row(5)->GetIsEnable());
+    EXPECT_TRUE(RowEnabled(4));
+    EXPECT_FALSE(RowEnabled(5));
     Dax::CButton* help = In<Dax::CButton>("currency_btn_banner4_u2");
 
     // Killed alone: the own time, the marks, and sweeping.
@@ -359,18 +369,18 @@ TEST_F(SandFieldTab, RowsClosedUnderAnEarlierNextBattleStayClosed)
     ASSERT_NO_FATAL_FAILURE(Record(5003, 1, 1));
     EXPECT_EQ(Logic()->GetSelectZoneID(), 5004);
     for (int i : {1, 4, 5})
-        EXPECT_FALSE(Row(i)->GetIsEnable()) << i;
-    EXPECT_TRUE(Row(0)->GetIsEnable());
+        EXPECT_FALSE(RowEnabled(i)) << i;
+    EXPECT_TRUE(RowEnabled(0));
     // Out of range: nothing changes.
     Logic()->SetBossListIsEnable(0);
     Logic()->SetBossListIsEnable(5100);
-    EXPECT_TRUE(Row(0)->GetIsEnable());
+    EXPECT_TRUE(RowEnabled(0));
     // Reopened, the rows are fresh.
     ASSERT_NO_FATAL_FAILURE(Client(MsgId::kCountryPanelClose));
     Frames(2);
     ASSERT_EQ(Tab(), nullptr);
     ASSERT_NO_FATAL_FAILURE(OpenTab());
-    EXPECT_TRUE(Row(4)->GetIsEnable());
+    EXPECT_TRUE(RowEnabled(4));
 }
 
 TEST_F(SandFieldTab, AShortRecordLeavesTheChoiceAndTheRows)
@@ -384,7 +394,7 @@ TEST_F(SandFieldTab, AShortRecordLeavesTheChoiceAndTheRows)
     for (size_t n : {size_t(0), size_t(5), whole.size() - 1}) {
         ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzInfo, fixtures::ScbzCut(whole, n)));
         EXPECT_EQ(Logic()->GetSelectZoneID(), 5000) << n;
-        EXPECT_TRUE(Row(3)->GetIsEnable()) << n;
+        EXPECT_TRUE(RowEnabled(3)) << n;
     }
 }
 

@@ -5,7 +5,10 @@
 #include "ArenaKit.h"
 
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "Engine/Log.h"
 #include "Logic/Challenge/Challenge.h"
 #include "Logic/Challenge/ChallengePay.h"
 #include "Logic/GameUI/CGameUILogic.h"
@@ -486,11 +489,17 @@ TEST_F(ArenaMainPanel, ACountryLayoutWithoutItsTabsAsksToBeClosed)
 {
     m_omit["country.ui"] = {"lable"};
     ASSERT_NO_FATAL_FAILURE(EnterArena());
+    engine::Log::clearEntries();
     Post(MsgId::kCountryPanelOpen);
     ASSERT_TRUE(UntilHandled(MsgId::kCountryPanelClose));
     Frames(1);
     EXPECT_EQ(Window("country"), nullptr);
-    EXPECT_EQ(Lines("Report.zip", "国家界面CCountryInterface 有成员指针为NULL"), 1);
+    // One line in the engine's log; the report file stays for what must survive.
+    std::vector<std::string> lines;
+    for (const engine::Log::Entry& e : engine::Log::entries())
+        if (e.tag == "CCountryInterface") lines.push_back(e.text);
+    EXPECT_EQ(lines, std::vector<std::string>{"国家界面CCountryInterface 有成员指针为NULL"});
+    EXPECT_EQ(Lines("Report.zip", "国家界面CCountryInterface"), 0);
 }
 
 TEST_F(ArenaMainPanel, TableTextsAreFilledNeverRunAsFormatsAndCutAtAWholeCharacter)

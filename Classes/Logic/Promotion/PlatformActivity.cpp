@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <limits>
 #include <memory>
 
 #include "Config/CItem.h"
@@ -34,6 +33,7 @@
 #include "ShowObject/OneAnimationShow.h"
 #include "Utility/CAdPromotion.h"
 #include "Utility/CLoginData.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 #include "VerUpdate/updateGlobal.h"
@@ -84,8 +84,7 @@ std::string Word(int id, const char* fallback)
 // v - by, held at the bottom of int: the settings may hold any number.
 int Below(int v, int by)
 {
-    const long long d = static_cast<long long>(v) - by;
-    return d < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min() : static_cast<int>(d);
+    return ClampToInt(static_cast<long long>(v) - by);
 }
 
 CItem* Template(int id)

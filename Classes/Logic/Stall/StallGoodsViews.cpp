@@ -5,7 +5,6 @@
 #include "Logic/Stall/StallLogic.h"
 #include "Logic/Stall/StallWidgets.h"
 
-#include <limits>
 #include <string>
 
 #include "Config/CEquipment.h"
@@ -32,6 +31,7 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -105,10 +105,7 @@ void SendRecordPair(unsigned long long player)
 // A position on the list's page; the start comes from the server, so it is held to 32 bits.
 int StallIndexAt(int start, int offset)
 {
-    const long long at = static_cast<long long>(start) + offset;
-    if (at > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (at < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(at);
+    return ClampToInt(static_cast<long long>(start) + offset);
 }
 
 struct FormText {

@@ -4,7 +4,6 @@
 #include "Logic/Stall/StallLogic.h"
 #include "Logic/Stall/StallWidgets.h"
 
-#include <limits>
 #include <string>
 
 #include "Config/LanguageWordsMgr.h"
@@ -23,6 +22,7 @@
 #include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -57,13 +57,6 @@ unsigned long long Hero()
 
 bool WholeListKind(int kind) { return kind == 3 || kind == 5; }
 
-// The list's start comes from the server: positions derived from it are held to 32 bits.
-int ToInt(long long v)
-{
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
 bool PagedKind(int kind) { return kind >= 0 && kind <= 2; }
 
 void SendRecordRequest(unsigned long long player, char which)
@@ -224,7 +217,7 @@ void CStallLogic::UpdateBriefList(unsigned int offset)
     DAX_ASSERT(offset <= kMostOffset);
     SStallsBriefList* list = GetStallsList();
     const size_t held = list->vecEntries.size();
-    const int base = ToInt(static_cast<long long>(list->nStart) + offset);
+    const int base = ClampToInt(static_cast<long long>(list->nStart) + offset);
     for (int row = 0; row < kRows; ++row) {
         const size_t at = static_cast<size_t>(offset) + static_cast<size_t>(row);
         UpdateBriefItem(row, at < held ? list->vecEntries[at].get() : nullptr, base);
@@ -463,7 +456,7 @@ void CStallLogic::StallGoodsCallBack(CWidget*)
     }
     int at = m_nSelectIndex;
     if (WholeListKind(m_pBriefList->cKind)) at += m_nLittle;
-    m_nStallIndex = ToInt(static_cast<long long>(m_pBriefList->nStart) + at);
+    m_nStallIndex = ClampToInt(static_cast<long long>(m_pBriefList->nStart) + at);
     const SStallsBriefInfo shown = *entry;
     ReqStallsByPlayerId(shown.ullSellerId);
     if (m_pSearchForm) m_pSearchForm->setVisible(false);

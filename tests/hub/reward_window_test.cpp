@@ -106,6 +106,20 @@ protected:
         Dax::CWidgetForm* form = m_window ? m_window->GetForm() : nullptr;
         return form ? dynamic_cast<W*>(form->GetChild(name)) : nullptr;
     }
+    // A widget's words, "<missing>" when the layout lacks it, so that a cut layout fails the
+    // check instead of reading through a null.
+    template <class W>
+    static std::string WordsOf(engine::Node* parent, const std::string& name)
+    {
+        Dax::CWidgetForm* form = dynamic_cast<Dax::CWidgetForm*>(parent);
+        W* w = form ? dynamic_cast<W*>(form->GetChild(name)) : nullptr;
+        return w ? w->GetText() : "<missing>";
+    }
+    template <class W>
+    std::string Words(const std::string& name) const
+    {
+        return WordsOf<W>(m_window ? m_window->GetForm() : nullptr, name);
+    }
     std::string RowText(int i, const char* name) const
     {
         Dax::CStaticText* t = Row(i) ? dynamic_cast<Dax::CStaticText*>(Row(i)->GetChild(name)) : nullptr;
@@ -127,7 +141,7 @@ protected:
         }
         if (Dax::CStaticImage* s = dynamic_cast<Dax::CStaticImage*>(row->GetChild("update_icon_ok1")))
             look.image = s->GetStrImage();
-        engine::Node* mark = Container()->getChildByTag(i);
+        engine::Node* mark = Container() ? Container()->getChildByTag(i) : nullptr;
         look.claimed = mark && mark->isVisible();
         return look;
     }
@@ -178,6 +192,8 @@ TEST_F(RewardWindow, StagesAboveTheInstalledOneAreOfferedAndTheButtonsActOnTheNe
     EXPECT_EQ(RowText(0, "static_txt4"), "stage3");
     EXPECT_EQ(RowText(2, "static_txt2"), "15M");
     EXPECT_EQ(RowText(1, "static_txt2"), "0.9M");
+    ASSERT_NE(Row(0), nullptr);
+    ASSERT_NE(Row(2), nullptr);
     EXPECT_FLOAT_EQ(Row(0)->getPositionY(), 0.f);
     EXPECT_FLOAT_EQ(Row(2)->getPositionY(), 150.f);
     EXPECT_FLOAT_EQ(Container()->getContentSize().height, 225.f);
@@ -187,10 +203,10 @@ TEST_F(RewardWindow, StagesAboveTheInstalledOneAreOfferedAndTheButtonsActOnTheNe
     Dax::CStaticText* version = Find<Dax::CStaticText>("static_txt3");
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->GetText(), "1.2.0");
-    EXPECT_EQ(Find<Dax::CStaticText>("static_txt1")->GetText(), T(103010001));
-    EXPECT_EQ(Find<Dax::CStaticText>("static_txt5")->GetText(), T(103010009));
-    EXPECT_EQ(Find<Dax::CButton>("currency_btn412")->GetText(), T(103010010));
-    EXPECT_EQ(Find<Dax::CButton>("currency_btn411")->GetText(), T(103010011));
+    EXPECT_EQ(Words<Dax::CStaticText>("static_txt1"), T(103010001));
+    EXPECT_EQ(Words<Dax::CStaticText>("static_txt5"), T(103010009));
+    EXPECT_EQ(Words<Dax::CButton>("currency_btn412"), T(103010010));
+    EXPECT_EQ(Words<Dax::CButton>("currency_btn411"), T(103010011));
 
     ASSERT_TRUE(Tap(Find<Dax::CButton>("currency_btn412")));
     const int two = 2;
@@ -323,10 +339,10 @@ TEST_F(RewardWindow, TheDownloadNoticeOpensOnceAndItsButtonsLeaveOrStay)
         Dax::CWidgetForm* notice = m_window->GetNoticeForm();
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(Windows(), 1u);
-        EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(notice->GetChild("static_txt1"))->GetText(), T(103010012));
-        EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(notice->GetChild("static_txt2"))->GetText(), T(103010013));
-        EXPECT_EQ(dynamic_cast<Dax::CButton*>(notice->GetChild("currency_btn411"))->GetText(), T(103010014));
-        EXPECT_EQ(dynamic_cast<Dax::CButton*>(notice->GetChild("currency_btn412"))->GetText(), T(103010015));
+        EXPECT_EQ(WordsOf<Dax::CStaticText>(notice, "static_txt1"), T(103010012));
+        EXPECT_EQ(WordsOf<Dax::CStaticText>(notice, "static_txt2"), T(103010013));
+        EXPECT_EQ(WordsOf<Dax::CButton>(notice, "currency_btn411"), T(103010014));
+        EXPECT_EQ(WordsOf<Dax::CButton>(notice, "currency_btn412"), T(103010015));
         EXPECT_FALSE(m_window->_OpenDownloadNoticeUI()) << "one notice at a time";
         EXPECT_EQ(Windows(), 1u);
         ASSERT_TRUE(Tap(notice->GetChild(c.button)));

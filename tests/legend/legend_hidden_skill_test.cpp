@@ -53,6 +53,9 @@ protected:
         Frames(1);
     }
     static Dax::CIcon* Slot(Dax::CWidgetForm* form, int k) { return Child<Dax::CIcon>(form, "icon" + std::to_string(k)); }
+    // The key an icon holds, -1 when the layout has no such icon, so that a cut layout fails the
+    // check instead of reading through a null.
+    static int KeyOf(Dax::CIcon* icon) { return icon ? icon->getKey() : -1; }
     int ReportLines(const std::string& text) { return testsupport::CountLogLines(m_storage + "/", "Report.zip", text); }
 };
 
@@ -147,14 +150,14 @@ TEST_F(HiddenSkillTest, TheHudIconMadeAtIndexZeroAppearsAtTheFirstPositiveIndex)
     EXPECT_EQ(Ico()->GetForm(), nullptr) << "still none";
     Feed(Hidden(), 162108, loopback::HiddenWeaponIcoPayload(1, 10));
     ASSERT_NE(Ico()->GetForm(), nullptr) << "the first positive index builds it";
-    EXPECT_EQ(Child<Dax::CIcon>(Ico()->GetForm(), "icon1")->getKey(), 25011);
+    EXPECT_EQ(KeyOf(Child<Dax::CIcon>(Ico()->GetForm(), "icon1")), 25011);
     Frames(1);
     EXPECT_FALSE(DrawnIn(Ico()->GetForm()).empty()) << "the icon's window is drawn";
     EXPECT_EQ(TextOf(Ico()->GetForm(), "static_txt1"),
               "剩" + std::to_string(std::max(0, 10 - Hidden()->GetReduce_Times(25011))) + "次");
     // An index past the learnt skills shows the fallback skill, its reduction taken.
     Feed(Hidden(), 162108, loopback::HiddenWeaponIcoPayload(4, 0));
-    EXPECT_EQ(Child<Dax::CIcon>(Ico()->GetForm(), "icon1")->getKey(), 25010);
+    EXPECT_EQ(KeyOf(Child<Dax::CIcon>(Ico()->GetForm(), "icon1")), 25010);
     EXPECT_EQ(TextOf(Ico()->GetForm(), "static_txt1"), "剩0次") << "a counter below the reduction";
     Post(420);
     Frames(1);
@@ -215,7 +218,7 @@ TEST_F(HiddenSkillCutTest, MissingWidgetsAreSkippedAndReported)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(TextOf(form, "static_txt4"), "用物9001") << "the rest is filled";
     EXPECT_EQ(Child<Dax::CIcon>(form, "icon_tb"), nullptr) << "a placeholder that is no icon holds no book";
-    EXPECT_EQ(Slot(form, 1)->getKey(), 25011);
+    EXPECT_EQ(KeyOf(Slot(form, 1)), 25011);
     Post(419);
     Frames(1);
     ASSERT_NE(Ico(), nullptr);

@@ -227,10 +227,16 @@ TEST_F(ChatStripLines, AHornLineHoldsThenFadesWhileItsTextScrollsTwice)
     const float start = text->getPositionX();
     EXPECT_FLOAT_EQ(start, Px(500)) << "the text enters at the right edge";
 
+    // The line, its marquee and text are the strip's: each read below waits for the line to
+    // be still on it.
     Pass(7.9f);
+    ASSERT_EQ(Lines(kHorn).size(), 1u) << "7.9 s: still shown";
+    ASSERT_EQ(Lines(kHorn).front(), line);
     EXPECT_EQ(line->getOpacity(), 255) << "fully shown for 8 s";
     EXPECT_LT(text->getPositionX(), start);
     Pass(7.2f);  // 15.1 s: the second pass has begun
+    ASSERT_EQ(Lines(kHorn).size(), 1u) << "15.1 s: still shown";
+    ASSERT_EQ(Lines(kHorn).front(), line);
     EXPECT_GT(text->getPositionX(), Px(250));
     EXPECT_FALSE(marquee->isEnd());
     EXPECT_NEAR(line->getOpacity(), 255 * (1.f - 7.1f / 20.f), 8);

@@ -62,6 +62,8 @@ TEST_F(ChatStripNotice, ASystemNoticeShowsInRedBehindTheSystemLabel)
     EXPECT_FLOAT_EQ(line->getContentSize().width, static_cast<float>(Strip()->GetLineWidth()));
     EXPECT_FLOAT_EQ(line->getContentSize().height, text->getContentSize().height + Px(5));
     Frames(1);
+    ASSERT_EQ(Lines(kSys).size(), 1u) << "the notice stays through the frame";
+    ASSERT_EQ(Lines(kSys).front(), line);
     EXPECT_EQ(DrawnTexts(Strip()->GetStrip(kSys).form.get()), (std::vector<std::string>{text->GetText()}));
     EXPECT_TRUE(Lines(kChat).empty());
 }

@@ -297,6 +297,8 @@ TEST_F(BreakAttempt, AnAnswerShowsWhatTheAttemptAdded)
         }
         engine::Label* label = dynamic_cast<engine::Label*>((*it)->GetNode());
         ASSERT_NE(label, nullptr);
+        // Held here, read after its effect may have gone.
+        const engine::RefPtr<engine::Label> held(label);
         EXPECT_EQ(label->getString(), c.label);
         EXPECT_EQ(label->getParent(), Form());
         EXPECT_FLOAT_EQ(label->getPositionY(), 0.f);

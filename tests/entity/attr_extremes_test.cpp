@@ -135,6 +135,24 @@ TEST_F(AttrExtremes, TheHerosEnterDataKeepsReputationAndListedAttributesInRange)
         });
 }
 
+// Experience is 64 bits wide: a listed experience sets it whatever the record's own
+// experience field set before it, the difference taken across the whole range.
+TEST_F(AttrExtremes, TheEnterDatasListedExperienceSetsItFromEitherEndOfTheRange)
+{
+    const unsigned long long fields[] = {0, 7, static_cast<unsigned long long>(LLONG_MAX),
+                                         static_cast<unsigned long long>(LLONG_MIN), ULLONG_MAX};
+    for (unsigned long long field : fields) {
+        for (int value : {7, INT_MAX, INT_MIN}) {
+            SCOPED_TRACE(std::to_string(field) + " then " + std::to_string(value));
+            fixtures::HeroEnterRecord r = Record();
+            r.experience = field;
+            r.attributes = {{Dax::EPA_EXP, value}};
+            SendHero(MsgId::kHeroData, r.Encode());
+            EXPECT_EQ(m_hero->GetExperience(), static_cast<unsigned long long>(static_cast<long long>(value)));
+        }
+    }
+}
+
 TEST_F(AttrExtremes, ThePetsAttributeChangeAndAppearRecordKeepEachFieldInItsRange)
 {
     std::unique_ptr<Dax::CPet> pet;

@@ -183,8 +183,9 @@ namespace {
 void ApplyAbsolute(CPlayer& hero, EPlayerAttributes attr, long long value) {
     // The PK mode takes the mode itself, not a step.
     if (attr == EPA_PKMODE) return hero._ChangeAttr(attr, static_cast<unsigned long long>(value));
-    const long long current = static_cast<long long>(hero.GetAttribute(attr));
-    hero._ChangeAttr(attr, static_cast<unsigned long long>(value - current));
+    // Taken in unsigned arithmetic: the experience is 64 bits wide, so a signed difference
+    // could leave the range; the bits are the same wherever it does not.
+    hero._ChangeAttr(attr, static_cast<unsigned long long>(value) - hero.GetAttribute(attr));
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ TEST_F(CharacterMount, TheGradeRecordGivesTheGradeTextTheBarTheAdditionKeyAndThe
         EXPECT_EQ(button->GetText(), "t100210015");
     }
     EXPECT_TRUE(Shown("mounts_btn_bqzq_u1"));
+    ASSERT_NE(W<Dax::CCheckbox>("mounts_btn_bqzq_u1"), nullptr);
     EXPECT_EQ(W<Dax::CCheckbox>("mounts_btn_bqzq_u1")->GetText(), "t100210025");
 }
 
@@ -223,6 +224,7 @@ TEST_F(CharacterMount, ThePotentialIsDrawnDigitByDigitAndAShorterOneTakesTheRest
     for (int i = 2; i < 10; ++i)
         EXPECT_EQ(Panel()->GetPotentialDigit(i), nullptr) << i;
     size_t digits = 0;
+    ASSERT_NE(Panel()->GetDigitBatch(), nullptr);
     for (engine::Node* child : Panel()->GetDigitBatch()->getChildren())
         if (engine::Sprite* s = dynamic_cast<engine::Sprite*>(child))
             digits += s->getFrameName().rfind("currency_no_2_", 0) == 0 ? 1 : 0;
@@ -232,8 +234,10 @@ TEST_F(CharacterMount, ThePotentialIsDrawnDigitByDigitAndAShorterOneTakesTheRest
 TEST_F(CharacterMount, TheBoxesShowTheMountsPiecesAndTakeThemOffByDoubleTapOrDrag)
 {
     ASSERT_NO_FATAL_FAILURE(OpenWithHorse(WithPieces(Horse(5, 5), 9001, 2)));
-    for (int entry = 0; entry < 4; ++entry)
+    for (int entry = 0; entry < 4; ++entry) {
+        ASSERT_NE(Panel()->GetHorseEquipBox(entry), nullptr) << entry;
         EXPECT_EQ(Panel()->GetHorseEquipBox(entry)->GetBindingItem(), Worn(entry)) << entry;
+    }
     ASSERT_NE(Worn(1), nullptr);
     EXPECT_EQ(Worn(2), nullptr);
 
@@ -261,6 +265,7 @@ TEST_F(CharacterMount, OnlyAMountPositionsChangeRebindsItsBox)
 {
     ASSERT_NO_FATAL_FAILURE(OpenWithHorse(WithPieces(Horse(5, 5), 9001, 3)));
     Dax::CItemIconBox* box = Panel()->GetHorseEquipBox(2);
+    ASSERT_NE(box, nullptr);
     box->UnBinding();
     MountEquipChanged(5);
     MountEquipChanged(3);
@@ -279,8 +284,10 @@ TEST_F(CharacterMount, ANewMountRecordWithThePageOpenRebindsEveryBox)
     loopback::HorseRecord next = Horse(5, 5);
     next.equips = {MountPiece(9101, MountPieceTemplate(0)), MountPiece(9103, kOtherReins)};
     ASSERT_NO_FATAL_FAILURE(GiveHorse(next));
-    for (int entry = 0; entry < 4; ++entry)
+    for (int entry = 0; entry < 4; ++entry) {
+        ASSERT_NE(Panel()->GetHorseEquipBox(entry), nullptr) << entry;
         EXPECT_EQ(Panel()->GetHorseEquipBox(entry)->GetBindingItem(), Worn(entry)) << entry;
+    }
     EXPECT_EQ(Worn(1), nullptr);
     ASSERT_NE(Worn(2), nullptr);
     EXPECT_EQ(Worn(2)->GetItemInstanceID(), 9103u);
@@ -368,6 +375,7 @@ TEST_F(CharacterMountDemo, TheDemosMountRecordLetsThePanelBuildEveryPage)
               m_operators.seen.end());
     EXPECT_TRUE(Shown("mounts_btn_bqzq_u1"));
     EXPECT_EQ(Text("static_txt_zqdj"), "10/10");
+    ASSERT_NE(SlotIcon(1), nullptr);
     EXPECT_NE(SlotIcon(1)->GetForeImage(), nullptr) << "the worn weapon is drawn";
 }
 

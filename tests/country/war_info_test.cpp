@@ -121,6 +121,7 @@ TEST_F(WarInfo, SealEventsAndTheWarsEnd)
     EXPECT_EQ(Panel()->GetTimeLeft(), 0);
     EXPECT_EQ(Panel()->GetHoldTime(), 0);
     EXPECT_EQ(Text(Info(), "static_txt8"), "00:00:00");
+    ASSERT_NE(Panel()->GetArrowForm(), nullptr);
     EXPECT_FALSE(Panel()->GetArrowForm()->isVisible());
     EXPECT_EQ(HandledOf(MsgId::kCountryRankOpen).size(), 2u);
     ASSERT_NO_FATAL_FAILURE(State(1));
@@ -141,6 +142,7 @@ TEST_F(WarInfo, ASealLevelWithTheHeroOffScreenToTheRightPointsAtNinetyDegreesAtM
     Dax::CCountryBattleInfo* panel = Panel();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->GetArrow(), nullptr);
+    ASSERT_NE(panel->GetArrowForm(), nullptr);
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
     const float W2 = frame.width / 2, H2 = frame.height / 2;
     const int hx = 40 * 25 + 12, hy = 40 * 25 + 12;
@@ -151,6 +153,7 @@ TEST_F(WarInfo, ASealLevelWithTheHeroOffScreenToTheRightPointsAtNinetyDegreesAtM
 
     ASSERT_NO_FATAL_FAILURE(Seal(static_cast<int16_t>(hx + W2 + 100), static_cast<int16_t>(hy)));
     Dax::CWidgetForm* form = panel->GetArrowForm();
+    ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FLOAT_EQ(panel->GetArrow()->getRotation(), 90.f);
     const float s = Dax::CWidgetMgr::GetInstance()->getScale();
@@ -176,6 +179,7 @@ TEST_F(WarInfo, TheArrowTakesTheCornersAndFollowsTheLineAboveAndBelow)
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->GetArrow(), nullptr);
     Dax::CWidgetForm* form = panel->GetArrowForm();
+    ASSERT_NE(form, nullptr);
     const engine::Size frame = engine::Director::getInstance()->getFrameSize();
     const float W2 = frame.width / 2, H2 = frame.height / 2;
     ASSERT_EQ(H2, std::floor(H2)) << "the level-with-the-edge case needs a whole half height";

@@ -144,7 +144,8 @@ protected:
     // The page standing in the holder, or null.
     Dax::CWidgetForm* Shown()
     {
-        Dax::CWidgetForm* holder = Panel()->GetPageHolder();
+        Dax::CMelting* panel = Panel();
+        Dax::CWidgetForm* holder = panel ? panel->GetPageHolder() : nullptr;
         return holder && !holder->getChildren().empty() ? dynamic_cast<Dax::CWidgetForm*>(holder->getChildren().front())
                                                         : nullptr;
     }
@@ -173,6 +174,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Start());
         Open();
         ASSERT_NE(Panel(), nullptr);
+        ASSERT_TRUE(Panel()->IsReady());
         ASSERT_NO_FATAL_FAILURE(Choose(position));
         Dax::CSystemSetting::GetInstance()->setAutoMelt(true);
         Tap(Panel()->GetMeltButton());
@@ -185,16 +187,20 @@ protected:
         ServerSends(MsgId::kSmeltResult, loopback::SmeltResultPayload(Change(6, {{11, 100}, {12, 100}, {8, 100},
                                                                                {13, 100}, {14, 100}, {16, 100}})));
     }
-    // The attribute lines a piece shows: name text, then the value.
+    // The attribute lines a piece shows: name text, then the value. A piece the hero does not
+    // wear reads as one line no piece can show, so the check fails instead of reading a null.
     static std::vector<std::string> Lines(Dax::CEquipment* piece)
     {
         std::vector<std::string> out;
+        if (!piece)
+            return {"<no piece>"};
         for (const auto& e : piece->GetExpandAttrValue())
             if (e.second != 0)
                 out.push_back("a" + std::to_string(105920134 + (e.first == 16 ? 7 : e.first - 8)) + ":" +
                               std::to_string(e.second));
         return out;
     }
+    static int AppendLevel(Dax::CEquipment* piece) { return piece ? piece->GetAppendLevel() : -1; }
     loopback::EquipChangeRecord Change(int append, std::vector<std::pair<int32_t, int32_t>> attributes)
     {
         loopback::EquipChangeRecord c;
@@ -286,6 +292,7 @@ TEST_F(Melting, OnlyAPieceOfAppendLevelSixIsChosenAndAnotherSwitchesTheChoice)
     ASSERT_NO_FATAL_FAILURE(Start());
     Open();
     ASSERT_NE(Panel(), nullptr);
+    ASSERT_TRUE(Panel()->IsReady());
     TakeHandled();
     // Five appended attributes: the notice, no choice.
     Choose(kArmourPos);
@@ -298,6 +305,7 @@ TEST_F(Melting, OnlyAPieceOfAppendLevelSixIsChosenAndAnotherSwitchesTheChoice)
     Choose(kSwordPos);
     EXPECT_EQ(Panel()->GetChosenPosition(), kSwordPos);
     Dax::CItemIconBox* sword = Panel()->GetIcon(kSwordPos);
+    ASSERT_NE(sword, nullptr);
     EXPECT_EQ(sword->getPosition().x, SlotPlace().x);
     EXPECT_EQ(sword->getPosition().y, SlotPlace().y);
     ASSERT_NE(Panel()->GetSelectEffect(), nullptr);
@@ -328,15 +336,19 @@ TEST_F(Melting, OnlyAPieceOfAppendLevelSixIsChosenAndAnotherSwitchesTheChoice)
     EXPECT_EQ(Panel()->GetChosenPosition(), kRingPos);
     EXPECT_EQ(sword->getPosition().x, GridPlace(kSwordPos).x);
     EXPECT_EQ(sword->getPosition().y, GridPlace(kSwordPos).y);
+    ASSERT_NE(Panel()->GetIcon(kRingPos), nullptr);
     EXPECT_EQ(Panel()->GetIcon(kRingPos)->getPosition().x, SlotPlace().x);
 
     // A new material while a piece is chosen: back to the material page.
     Open();
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->GetChosenPosition(), 0);
+    ASSERT_NE(Panel()->GetIcon(kRingPos), nullptr);
     EXPECT_EQ(Panel()->GetIcon(kRingPos)->getPosition().x, GridPlace(kRingPos).x);
     EXPECT_FALSE(Panel()->GetMeltButton()->isVisible());
     EXPECT_EQ(Panel()->GetGoldText()->GetText(), "");
     EXPECT_EQ(Shown(), Panel()->GetNoEquipPage());
+    ASSERT_NE(Panel()->GetSelectEffect(), nullptr);
     EXPECT_FALSE(Panel()->GetSelectEffect()->isVisible());
 }
 
@@ -345,6 +357,7 @@ TEST_F(Melting, CostsAreGreenFromTheCostUpAndRedBelowIt)
     ASSERT_NO_FATAL_FAILURE(Start());
     Open();
     ASSERT_NE(Panel(), nullptr);
+    ASSERT_TRUE(Panel()->IsReady());
     // The bag's amounts as the server sends them; the constants table lacks 141 and 142.
     ServerSends(MsgId::kBagGold, IntsPayload({10}));
     ServerSends(MsgId::kBagMoney, IntsPayload({50000}));
@@ -364,6 +377,7 @@ TEST_F(Melting, TheNoticeAsksUntilItsBoxIsTickedAndTheRequestCarriesPieceAndMate
     ASSERT_NO_FATAL_FAILURE(Start());
     Open();
     ASSERT_NE(Panel(), nullptr);
+    ASSERT_TRUE(Panel()->IsReady());
     Choose(kSwordPos);
     Tap(Panel()->GetMeltButton());
     Frames(1);
@@ -407,12 +421,14 @@ TEST_F(Melting, TheNoticeAsksUntilItsBoxIsTickedAndTheRequestCarriesPieceAndMate
     Tap(Panel()->GetMeltButton());
     Frames(1);
     notice = Window(uiw::kMeltNoticeForm);
+    ASSERT_NE(notice, nullptr);
     Tap(notice->GetChild("currency_checkbox_grid11"));
     Tap(notice->GetChild("currency_btn_close_u21"));
     Frames(1);
     EXPECT_TRUE(Dax::CSystemSetting::GetInstance()->getAutoMelt());
     Tap(Panel()->GetMeltButton());
     Frames(1);
+    ASSERT_NE(Window(uiw::kMeltNoticeForm), nullptr);
     EXPECT_FALSE(Window(uiw::kMeltNoticeForm)->isVisible());
     EXPECT_EQ(AtServer(MsgId::kSmeltRequest, 2).size(), 2u);
 }
@@ -422,6 +438,7 @@ TEST_F(Melting, AResultRedrawsTheLinesAndRisesWithTheLastChangedOne)
     ASSERT_NO_FATAL_FAILURE(Start());
     Open();
     ASSERT_NE(Panel(), nullptr);
+    ASSERT_TRUE(Panel()->IsReady());
     Choose(kSwordPos);
     Dax::CSystemSetting::GetInstance()->setAutoMelt(true);
     Tap(Panel()->GetMeltButton());
@@ -464,7 +481,10 @@ TEST_F(Melting, AResultAfterTheChoiceMovedChangesThePieceThatWasSent)
     const std::vector<std::string> ring = Lines(Worn(kRingPos));
     AllToAHundred();
     EXPECT_EQ(Lines(Worn(kRingPos)), ring) << "the ring was not sent";
-    EXPECT_EQ(Worn(kSwordPos)->GetExpandAttrOriginal().find(11)->second, 100);
+    ASSERT_NE(Worn(kSwordPos), nullptr);
+    const auto attack = Worn(kSwordPos)->GetExpandAttrOriginal().find(11);
+    ASSERT_NE(attack, Worn(kSwordPos)->GetExpandAttrOriginal().end());
+    EXPECT_EQ(attack->second, 100);
     EXPECT_EQ(Panel()->GetChosenPosition(), kRingPos);
 }
 
@@ -473,6 +493,7 @@ TEST_F(Melting, AResultAfterTheChoiceWasUndoneChangesNothing)
     ASSERT_NO_FATAL_FAILURE(SmeltChosen(kSwordPos));
     // The same material used from the bag again: back to the material page, nothing chosen.
     Open();
+    ASSERT_NE(Panel(), nullptr);
     ASSERT_EQ(Panel()->GetChosenPosition(), 0);
     ASSERT_EQ(Shown(), Panel()->GetNoEquipPage());
     const std::vector<std::string> sword = Lines(Worn(kSwordPos));
@@ -489,6 +510,7 @@ TEST_F(Melting, AResultCutAtAnyByteChangesNothing)
     ASSERT_NO_FATAL_FAILURE(Start());
     Open();
     ASSERT_NE(Panel(), nullptr);
+    ASSERT_TRUE(Panel()->IsReady());
     Choose(kSwordPos);
     Dax::CSystemSetting::GetInstance()->setAutoMelt(true);
     Tap(Panel()->GetMeltButton());
@@ -498,7 +520,7 @@ TEST_F(Melting, AResultCutAtAnyByteChangesNothing)
     const std::vector<std::string> before = Lines(Worn(kSwordPos));
     for (size_t cut = 0; cut < whole.size(); ++cut) {
         Panel()->MessageProc(MsgId::kSmeltResult, whole.data(), static_cast<unsigned int>(cut));
-        ASSERT_EQ(Worn(kSwordPos)->GetAppendLevel(), 6) << cut;
+        ASSERT_EQ(AppendLevel(Worn(kSwordPos)), 6) << cut;
         ASSERT_EQ(Lines(Worn(kSwordPos)), before) << cut;
         ASSERT_EQ(Panel()->GetEffectCount(), 0u) << cut;
     }
@@ -510,7 +532,7 @@ TEST_F(Melting, AResultCutAtAnyByteChangesNothing)
     EXPECT_EQ(Lines(Worn(kSwordPos)), before);
     // The whole one applies.
     Panel()->MessageProc(MsgId::kSmeltResult, whole.data(), static_cast<unsigned int>(whole.size()));
-    EXPECT_EQ(Worn(kSwordPos)->GetAppendLevel(), 3);
+    EXPECT_EQ(AppendLevel(Worn(kSwordPos)), 3);
 }
 
 TEST_F(Melting, WearingChangesAndTheBagCountFollow)
@@ -518,6 +540,7 @@ TEST_F(Melting, WearingChangesAndTheBagCountFollow)
     ASSERT_NO_FATAL_FAILURE(Start());
     Open();
     ASSERT_NE(Panel(), nullptr);
+    ASSERT_TRUE(Panel()->IsReady());
     Choose(kSwordPos);
     // The chosen piece taken off: its icon goes and the material page returns.
     Hero()->_RemoveEquipment(kSwordId, 0, 0);
@@ -560,6 +583,7 @@ TEST_F(Melting, ClosingWhileEffectsRunTakesThemOffAndLaterEventsFindNoPanel)
     ASSERT_NO_FATAL_FAILURE(Start());
     Open();
     ASSERT_NE(Panel(), nullptr);
+    ASSERT_TRUE(Panel()->IsReady());
     Choose(kSwordPos);
     Dax::CSystemSetting::GetInstance()->setAutoMelt(true);
     Tap(Panel()->GetMeltButton());
@@ -567,6 +591,7 @@ TEST_F(Melting, ClosingWhileEffectsRunTakesThemOffAndLaterEventsFindNoPanel)
     ServerSends(MsgId::kSmeltResult, loopback::SmeltResultPayload(Change(6, {{11, 70}})));
     ASSERT_EQ(Panel()->GetEffectCount(), 2u);
     engine::RefPtr<engine::Node> label(Panel()->GetEffects().back()->GetNode());
+    ASSERT_NE(label.get(), nullptr);
     Tap(Panel()->GetForm()->GetChild("currency_btn_close_d1"));
     Frames(2);
     EXPECT_EQ(Panel(), nullptr);
@@ -636,6 +661,7 @@ TEST_F(Melting, FixedTextsTheTableLacksKeepTheLayoutsWordsAndAreReported)
     // The choice emptied the hint; undone, the hint has the layout's words again.
     EXPECT_EQ(text(kMain, "refix_txt1"), "");
     Open();
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(text(kMain, "refix_txt1"), "layout refix_txt1");
 }
 
@@ -648,6 +674,7 @@ TEST_F(Melting, ABoundMaterialWithoutItsLineKeepsTheLayoutsWords)
     Post(MsgId::kSmeltingOpen, Use(kStone, kStoneId + 1, 1));
     Frames(2);
     ASSERT_NE(Panel(), nullptr);
+    ASSERT_TRUE(Panel()->IsReady());
     EXPECT_EQ(Panel()->GetMeltButton()->GetText(), "熔炼(2)");
     Choose(kSwordPos);
     ASSERT_EQ(Shown(), Panel()->GetEquipPage());
@@ -666,6 +693,7 @@ TEST_F(Melting, MaterialStacksBeyondTheIntRangeCountAsTheLargestInt)
     PutItem(kStoneCell + 2, kStone, kStoneId + 2, 1, true);
     Open();
     ASSERT_NE(Panel(), nullptr);
+    ASSERT_TRUE(Panel()->IsReady());
     const std::string most = std::to_string(INT_MAX);
     EXPECT_EQ(Panel()->GetMeltButton()->GetText(), "熔炼(" + most + ")");
     EXPECT_EQ(Text(Shown(), 5), "数量" + most);
@@ -684,7 +712,7 @@ TEST_F(Melting, APageOrWidgetMissingLeavesThePanelInert)
     EXPECT_EQ(Panel()->GetIcon(kSwordPos), nullptr);
     EXPECT_EQ(Panel()->GetMaterialTemplate(), 0) << "70 is not taken";
     ServerSends(MsgId::kSmeltResult, loopback::SmeltResultPayload(Change(3, {{11, 100}})));
-    EXPECT_EQ(Worn(kSwordPos)->GetAppendLevel(), 6);
+    EXPECT_EQ(AppendLevel(Worn(kSwordPos)), 6);
     Post(MsgId::kSmeltingClose);
     Frames(2);
     EXPECT_EQ(Panel(), nullptr);

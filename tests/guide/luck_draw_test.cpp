@@ -45,18 +45,21 @@ protected:
         ASSERT_NE(Luck(), nullptr);
         ASSERT_NO_FATAL_FAILURE(SendState(state));
     }
+    // A slot's picture, "<missing>" where the panel or its image is gone, so that the check
+    // fails instead of reading through a null.
+    static std::string Picture(Dax::CStaticImage* image) { return image ? image->GetStrImage() : "<missing>"; }
     std::vector<std::string> Frames6()
     {
         std::vector<std::string> out;
         for (int i = 0; i < CDianJiangChunUI::kSlots; ++i)
-            out.push_back(Luck()->GetFrame(i)->GetStrImage());
+            out.push_back(Picture(Luck() ? Luck()->GetFrame(i) : nullptr));
         return out;
     }
     std::vector<std::string> Icons6()
     {
         std::vector<std::string> out;
         for (int i = 0; i < CDianJiangChunUI::kSlots; ++i)
-            out.push_back(Luck()->GetIcon(i)->GetStrImage());
+            out.push_back(Picture(Luck() ? Luck()->GetIcon(i) : nullptr));
         return out;
     }
     std::set<int> ZeroSlots()
@@ -215,6 +218,7 @@ TEST_F(LuckDraw, AHintMarksTheNextStepBelowTheLevelOfConstant1001)
         EXPECT_EQ(Luck()->GetReceiveHint() != nullptr, c.receive);
         EXPECT_EQ(Luck()->GetChangeHint() != nullptr, c.change);
         if (c.draw) {
+            ASSERT_NE(Luck()->GetDrawHint(), nullptr);
             EXPECT_EQ(Luck()->GetDrawHint()->getParent(), DrawBtn()) << "on its button";
         }
     }
@@ -423,6 +427,7 @@ TEST_F(LuckDraw, TheReceiptIsRefusedPastTheCapAndOtherwiseFliesAndAsks)
     EXPECT_EQ(m_drawAt, 8u);
     for (int i = 0; i < CDianJiangChunUI::kSlots; ++i)
         EXPECT_EQ(Luck()->GetFlyEffect(i) != nullptr, i < 2) << i;
+    ASSERT_NE(Luck()->GetFlyEffect(0), nullptr);
     EXPECT_EQ(Luck()->GetFlyEffect(0)->getParent(), Luck()->GetIcon(0));
     EXPECT_FALSE(ReceiveBtn()->GetIsEnable());
     EXPECT_FALSE(ChangeBtn()->GetIsEnable());
@@ -462,7 +467,7 @@ TEST_F(LuckDraw, AFlightStraightBelowTheTotalCompletes)
     Dax::CStaticImage* icon = Luck()->GetIcon(0);
     Dax::CWidgetForm* upper = In<Dax::CWidgetForm>(Form(), "form_zhongsezi");
     Dax::CStaticText* total = In<Dax::CStaticText>(Form(), "static_txt_zqzl");
-    ASSERT_TRUE(upper && total);
+    ASSERT_TRUE(icon && upper && total);
     const engine::Vec2 start(icon->getContentSize().width / 2, icon->getContentSize().height / 2);
     const engine::Vec2 end = icon->convertToNodeSpace(upper->convertToWorldSpace(total->getPosition()));
     ASSERT_EQ(static_cast<long>(end.x - start.x), 0) << "the layout puts the total straight above the icon";

@@ -138,8 +138,10 @@ TEST_F(MarriageGift, TwelveGiftsBuildTheTopFiveRowsAndScrollingSwapsOneRow)
     EXPECT_TRUE(Drawn(top, "static_txt1", "宾客11"));
     EXPECT_EQ(TextOf(top, "static_txt2"), "110");
     EXPECT_EQ(TextOf(top, "static_txt3"), "11");
+    ASSERT_NE(Row(7), nullptr);
     EXPECT_GT(top->getPositionY(), Row(7)->getPositionY()) << "the last gifts lie on top";
     ASSERT_NE(Scroll(), nullptr);
+    ASSERT_NE(Scroll()->GetContainer(), nullptr);
     EXPECT_FLOAT_EQ(Scroll()->GetContainer()->getContentSize().height, PixelToPhysical(60.f * 12));
     // The visible range moves from 7-11 to 6-10, then back.
     Logic()->UpdateGiftItem(11, 6);
@@ -156,6 +158,7 @@ TEST_F(MarriageGift, TwelveGiftsBuildTheTopFiveRowsAndScrollingSwapsOneRow)
     ASSERT_EQ(Row(11), nullptr);
     Logic()->OnGiftItemClicked(Row(6));
     Frames(1);
+    ASSERT_NE(Row(6), nullptr);
     int marks = 0;
     for (engine::Node* n : Row(6)->getChildren()) {
         Dax::CWidget* w = dynamic_cast<Dax::CWidget*>(n);
@@ -191,6 +194,7 @@ TEST_F(MarriageGift, TotalsAndAnEmptyList)
         ASSERT_NE(Scroll(), nullptr);
         EXPECT_EQ(Scroll()->GetCurStart(), c.gifts - 5);
         EXPECT_EQ(Scroll()->GetCurEnd(), c.gifts - 1);
+        ASSERT_NE(Scroll()->GetContainer(), nullptr);
         EXPECT_FLOAT_EQ(Scroll()->GetContainer()->getContentSize().height, PixelToPhysical(60.f * c.gifts));
     }
     // A negative count lists nothing.
@@ -215,6 +219,7 @@ TEST_F(MarriageGift, AGiftListCutAtAnyLengthChangesNothing)
     Frames(1);
     EXPECT_EQ(Window("weddinggift"), nullptr);
     EXPECT_EQ(heard.times, 0);
+    ASSERT_EQ(Logic()->GetGifts().size(), 1u);
     EXPECT_EQ(Logic()->GetGifts()[0]->strGiverName, "宾客0");
 }
 
@@ -266,6 +271,8 @@ TEST_F(MarriageGift, AGiverNamedLikeAFormatShowsAsWrittenAndATapOpensTheMenuBelo
         EXPECT_NE(std::find(shown.begin(), shown.end(), menu->GetGeneral(open).label), shown.end()) << open;
     Dax::CScrollWidget* scroll = Scroll();
     ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(scroll->GetContainer(), nullptr);
+    ASSERT_NE(menu->GetForm(), nullptr);
     const engine::Vec2 at = scroll->GetContainer()->convertToWorldSpace(row->getPosition());
     Dax::CSystemSetting* settings = Dax::CSystemSetting::GetInstance();
     const float scale = settings && settings->GetScale() > 0.f ? settings->GetScale() : 1.f;

@@ -209,6 +209,7 @@ TEST_F(ArenaMainPanel, TheHerosSlotNeedsRank700AndTheOffListMarkRankAbove1000)
         state.topIdx = c.rank;
         Deliver(MsgId::kArenaList, List(state, Ranks({11, 12, 13, 14, 15})));
         EXPECT_EQ(Drawn(Panel(), "Icon71"), c.heroDrawn);
+        ASSERT_NE(Child<Dax::CStaticImage>(Panel(), "Image_weishangbang"), nullptr);
         EXPECT_EQ(Child<Dax::CStaticImage>(Panel(), "Image_weishangbang")->isVisible(), c.offList);
     }
 }
@@ -242,6 +243,7 @@ TEST_F(ArenaMainPanel, LargeMountsTakeTheirOwnPictureAndAreRaised)
         top.boneLevel = static_cast<int16_t>(c.bone);
         Deliver(MsgId::kArenaList, List({}, {top, Rival(102, 2)}));
         ASSERT_NE(mount->GetForeImage(), nullptr);
+        ASSERT_NE(mount->GetForeImage()->getTexture(), nullptr);
         const std::string key = mount->GetForeImage()->getTexture()->getKey();
         const std::string picture = c.picture;
         EXPECT_TRUE(key.size() >= picture.size() && key.compare(key.size() - picture.size(), picture.size(), picture) == 0)
@@ -259,6 +261,7 @@ TEST_F(ArenaMainPanel, TheAwardButtonFollowsTheReplyAndCollectsOnce)
     state.topIdx = 8;
     Deliver(MsgId::kArenaList, List(state, Ranks({1, 2})));
     Dax::CButton* collect = Child<Dax::CButton>(Panel(), "Button_lj");
+    ASSERT_NE(collect, nullptr);
     EXPECT_FALSE(collect->GetIsEnable());
     state.canGetAward = 1;
     Deliver(MsgId::kArenaList, List(state, Ranks({1, 2})));
@@ -388,6 +391,7 @@ TEST_F(ArenaMainPanel, ThePurchaseDialogAllowsOnlyWhatCanBeBought)
         Deliver(MsgId::kArenaPanelOpen, Ints({1003, 111100016, c.kind}));
         Dax::CWidgetForm* dialog = Window("QX_cishu");
         ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(Child<Dax::CButton>(dialog, "Button_queding"), nullptr);
         EXPECT_EQ(Child<Dax::CButton>(dialog, "Button_queding")->GetIsEnable(), c.enabled);
         EXPECT_EQ(TextOf(dialog, "StaticText"), c.text);
         Deliver(MsgId::kArenaPanelClose, Ints({1003}));
@@ -457,6 +461,10 @@ TEST_F(ArenaMainPanel, TheCountryWindowsArenaTabHoldsTheMainPanelThroughTheHub)
     Post(MsgId::kCountryPanelPage, tab);
     Frames(1);
     ASSERT_TRUE(Logic()->IsMainOpen());
+    ASSERT_NE(Panel(), nullptr);
+    // The hub may have closed the window while the frames ran: looked up again, not held.
+    country = Window("country");
+    ASSERT_NE(country, nullptr);
     EXPECT_EQ(Panel()->getParent(), Child<Dax::CWidgetForm>(country, "form_qianxiong"));
     EXPECT_EQ(AtServer(MsgId::kArenaListRequest, 1).size(), 1u);
 
@@ -475,6 +483,9 @@ TEST_F(ArenaMainPanel, TheCountryWindowsArenaTabHoldsTheMainPanelThroughTheHub)
     tab.PushShort(3);
     Post(MsgId::kCountryPanelPage, tab);
     Frames(1);
+    country = Window("country");
+    ASSERT_NE(country, nullptr);
+    ASSERT_NE(Child<Dax::CWidgetForm>(country, "form_qianxiong"), nullptr);
     EXPECT_FALSE(Child<Dax::CWidgetForm>(country, "form_qianxiong")->isVisible());
     TakeHandled();
     Tap(Child<Dax::CButton>(country, "currency_btn_close_u1"));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ enum : int {
     kSaddle2 = 8021,   // kind 20 as well
     kReins = 8022,     // kind 22
     kOddKind = 8030,   // mount item of kind 30: no slot
+    kLowKind = 8031,   // mount item of the lowest kind an int holds: no slot
     kMaterial = 1011,  // the advancement material
     kOtherMaterial = 1012,
     kPlusItem = 20516,
@@ -103,6 +105,7 @@ protected:
             mountEquip(kSaddle2, "金鞍", 20);
             mountEquip(kReins, "缰", 22);
             mountEquip(kOddKind, "怪件", 30);
+            mountEquip(kLowKind, "底件", INT_MIN);
             auto item = [&](int id, const char* name) {
                 items.AddRow(fixtures::LayoutRow(cols, {{1, id}, {2, name}, {3, 2}, {6, 99}, {15, 1}, {46, id}}));
             };

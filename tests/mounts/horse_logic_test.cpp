@@ -114,7 +114,8 @@ TEST_F(HorseLogicTest, RecordEdgeCases)
              ASSERT_NE(h.pHorseEquip[0], nullptr);
              EXPECT_EQ(h.pHorseEquip[0]->GetItemInstanceID(), 602u);
          }},
-        {"a kind outside 20-23 is dropped", [](loopback::HorseRecord& r) { r.equips = {Piece(603, kOddKind)}; },
+        {"a kind outside 20-23 is dropped, the lowest int too",
+         [](loopback::HorseRecord& r) { r.equips = {Piece(603, kOddKind), Piece(606, kLowKind)}; },
          [](const Dax::SRoleHorseInfo& h) {
              for (int i = 0; i < Dax::SPlayHorseInfo::kEquipSlots; ++i)
                  EXPECT_EQ(h.pHorseEquip[i], nullptr) << i;

@@ -289,7 +289,8 @@ bool CHorseLogic::ReadHorseInfo(const void* payload, unsigned int length, unsign
             engine::Log::print(kLog, "126101: mount equipment of template %d cannot be made, skipped", e.templateId);
             continue;
         }
-        const int slot = item->GetKind() - kFirstMountKind;
+        // In 64 bits: a kind from the item table may lie anywhere in the int's range.
+        const long long slot = static_cast<long long>(item->GetKind()) - kFirstMountKind;
         if (slot < 0 || slot >= SPlayHorseInfo::kEquipSlots) {
             delete item;
             continue;

@@ -84,6 +84,32 @@ TEST_F(GridTip, TheTipScrollsOnlyForTheLowerGrids)
     EXPECT_FLOAT_EQ(OffsetY(tip) - top, 2 * ::PixelToPhysical(Dax::CStarGridTips::kRowHeight));
 }
 
+// A tip layout without its list: the rows made for it go with their content, and the tip
+// hands out none of them.
+class GridTipWithoutList : public GridTip {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts tip;
+        tip.without = {"flip_area1"};
+        m_cuts.cuts = {{"star_gridtips.ui", tip}};
+        GridTip::SetUp();
+    }
+};
+
+TEST_F(GridTipWithoutList, HandsOutNoRowOfTheContentItDropped)
+{
+    SetStar(13, 86400, 0, {{2, kStone1}});
+    OpenTab(0);
+    Dax::CStarGridTips* tip = Tip(2);
+    ASSERT_NE(tip, nullptr);
+    for (int grid = 1; grid <= Dax::CStarGridTips::kRows; ++grid)
+        EXPECT_EQ(tip->GetRow(grid), nullptr) << grid;
+    EXPECT_GE(ReportLines("控件获取失败:flip_area1"), 1);
+    Tip(5);
+    EXPECT_GE(ReportLines("控件获取失败:flip_area1"), 2) << "a later 78 finds no list either";
+}
+
 // A stone of level 10 (5004), the next stone set from the bag, the bound one first, and a
 // stone of the largest id, after which no stone can follow.
 class GridTipLevels : public GridTip {

@@ -113,7 +113,10 @@ bool CStarGridTips::Init()
     CScrollWidget* area = m_window.Find<CScrollWidget>("flip_area1");
     if (!area) {
         LegendReport("控件获取失败:%s", "flip_area1");
+        // The content goes with the pool, its rows with it: none may be handed out.
         m_pContent = nullptr;
+        for (CWidgetForm*& row : m_pRows)
+            row = nullptr;
         return false;
     }
     const float height = rowHeight * kRows;

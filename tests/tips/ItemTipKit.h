@@ -214,8 +214,10 @@ protected:
         Dax::CItem* item = MakeItem(templateId, instanceId, count, bound, lostTime);
         if (!item)
             return nullptr;
-        EXPECT_TRUE(Bag().AddItem(cell, item)) << "cell " << cell;
-        return item;
+        const bool added = Bag().AddItem(cell, item);
+        EXPECT_TRUE(added) << "cell " << cell;
+        // A refused item was the bag's to delete: there is none to hand back.
+        return added ? item : nullptr;
     }
 
     // A tap on a widget of a tip, straight through the widget registry: the world's own

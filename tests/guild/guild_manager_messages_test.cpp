@@ -88,7 +88,7 @@ TEST_F(GuildManagerAlone, AsksForTheServersGuildListOnceItIsMade)
 {
     EXPECT_EQ(Sent(), std::vector<unsigned int>{MsgId::kGuildListRequest});
     EXPECT_EQ(Dax::CGuildManager::GetInstance(), m_guilds.get());
-    EXPECT_NE(m_guilds->GetGuildUI(), nullptr);
+    ASSERT_NE(m_guilds->GetGuildUI(), nullptr);
     EXPECT_FALSE(m_guilds->GetGuildUI()->isOpen());
 }
 
@@ -120,6 +120,7 @@ TEST_F(GuildManagerAlone, HeroRecordReplacesTheDiplomacyAndPostsTheRefreshes)
     changed.enemies = {{301, 5}, {302, 6}};
     Feed(MsgId::kGuildHeroRecord, loopback::GuildHeroPayload(1, changed));
     EXPECT_EQ(Posted(), refreshes);
+    ASSERT_NE(m_guilds->GetGuildInfo(), nullptr);
     EXPECT_TRUE(m_guilds->GetGuildInfo()->friendGuildList.empty());
     EXPECT_EQ(m_guilds->GetGuildInfo()->enemyGuildList.size(), 2u);
     EXPECT_EQ(m_guilds->GetGuildInfo()->enemyGuildList.count(300), 0u);
@@ -300,7 +301,9 @@ TEST_F(GuildManagerAlone, AlliesAndEnemiesAddedByTheDiplomacyKeepAnExistingEntry
     m_guilds->DealFriendGuild(201, 1);
     m_guilds->DealFriendGuild(301, 2);
     m_guilds->DealFriendGuild(401, 3);
+    ASSERT_NE(m_guilds->GetGuildInfo(), nullptr);
     const Dax::UIGuildInfo& g = *m_guilds->GetGuildInfo();
+    ASSERT_EQ(g.friendGuildList.count(200), 1u);
     EXPECT_EQ(g.friendGuildList.at(200).nDiplomaticTime, 1u);
     ASSERT_EQ(g.friendGuildList.count(201), 1u);
     EXPECT_GT(g.friendGuildList.at(201).nDiplomaticTime, 1u);
@@ -312,6 +315,7 @@ TEST_F(GuildManagerAlone, AlliesAndEnemiesAddedByTheDiplomacyKeepAnExistingEntry
 
 TEST_F(GuildManagerAlone, GuildListFollowsItsKindAndStopsAtGuildZero)
 {
+    ASSERT_NE(m_guilds->GetGuildUI(), nullptr);
     Dax::CGuildUI& ui = *m_guilds->GetGuildUI();
     Feed(MsgId::kGuildList, loopback::GuildListPayload(0, {Guild(1, "甲"), Guild(2, "乙"), Guild(3, "丙")}));
     EXPECT_EQ(ui.GetGuildList().size(), 3u);
@@ -319,6 +323,7 @@ TEST_F(GuildManagerAlone, GuildListFollowsItsKindAndStopsAtGuildZero)
     EXPECT_EQ(ui.GetGuildList().size(), 2u);
     EXPECT_EQ(ui.GetGuildInfo(2), nullptr);
     Feed(MsgId::kGuildList, loopback::GuildListPayload(1, {Guild(3, "丙二"), Guild(0, ""), Guild(4, "丁")}));
+    ASSERT_NE(ui.GetGuildInfo(3), nullptr);
     EXPECT_EQ(ui.GetGuildInfo(3)->strGuildName, "丙二");
     EXPECT_EQ(ui.GetGuildInfo(4), nullptr) << "the entries after guild 0 are not read";
     EXPECT_EQ(ui.GetGuildInfo(0), nullptr);
@@ -338,6 +343,7 @@ TEST_F(GuildManagerAlone, GuildListFollowsItsKindAndStopsAtGuildZero)
 
 TEST_F(GuildManagerAlone, MemberListsFollowTheirKindsAndPostTheMarksRefresh)
 {
+    ASSERT_NE(m_guilds->GetGuildUI(), nullptr);
     Dax::CGuildUI& ui = *m_guilds->GetGuildUI();
     loopback::GuildMember a, b, c;
     a.id = 1, a.name = "甲";
@@ -357,6 +363,7 @@ TEST_F(GuildManagerAlone, MemberListsFollowTheirKindsAndPostTheMarksRefresh)
     b.name = "乙二";
     Feed(MsgId::kGuildOneMember, loopback::GuildOneMemberPayload(0, &b));
     EXPECT_EQ(ui.GetMemberList().size(), 3u);
+    ASSERT_NE(ui.GetMemberInfo(2), nullptr);
     EXPECT_EQ(ui.GetMemberInfo(2)->memberName, "乙二");
     Posted();
     Feed(MsgId::kGuildOneMember, loopback::GuildOneMemberPayload(1, nullptr));

@@ -3,6 +3,8 @@
 
 #include "LoginFixture.h"
 
+#include <climits>
+
 #include "Message/MsgIds.h"
 
 using namespace logintest;
@@ -61,6 +63,13 @@ protected:
     {
         return Be32(10003) + Be32Text("acc") + Be32(static_cast<uint32_t>(channel)) + std::string("\x00\x02", 2) +
                Be32(2) + Be32(5);
+    }
+
+    // A field of a listed server; INT_MIN, which no check expects, when the list lacks it.
+    int Of(int server, int Dax::ServerMess::*field) const
+    {
+        const Dax::ServerMess* s = m_login->GetCurrentServer(server);
+        return s ? s->*field : INT_MIN;
     }
 };
 
@@ -246,8 +255,8 @@ TEST_F(Reply, AcceptedSetsStatesSignAndMergedZone)
 {
     Deliver(MsgId::kLoginReply, ReplyHead("SIGN", 1234, {{2, 7}, {77, 1}, {5, 1}}, 1, 0, "1.9") + Le16(3) + "xyz" +
                                     Be32Text("MERGED") + Be32(40));
-    EXPECT_EQ(m_login->GetCurrentServer(2)->m_status, 7);
-    EXPECT_EQ(m_login->GetCurrentServer(5)->m_status, 1);
+    EXPECT_EQ(Of(2, &Dax::ServerMess::m_status), 7);
+    EXPECT_EQ(Of(5, &Dax::ServerMess::m_status), 1);
     EXPECT_EQ(m_login->GetCurrentServer(77), nullptr);
     EXPECT_EQ(m_login->m_mayEnterMaintained, 1);
     EXPECT_EQ(m_data->m_strLoginSign, "SIGN");
@@ -309,6 +318,7 @@ TEST_F(Reply, RefusedRaisesLoginFailedAndClearsTheAccount)
 {
     Deliver(MsgId::kLoginReply, ReplyHead("S", 1, {}, 0, 3, ""));
     EXPECT_EQ(m_events.names, (std::vector<std::string>{"LoginFailed"}));
+    ASSERT_FALSE(m_events.senders.empty());
     EXPECT_EQ(m_events.senders[0], nullptr);
     // The routing overwrites the refusal's text and clears the data.
     EXPECT_EQ(m_status->GetText(), "t106620055");
@@ -354,7 +364,7 @@ TEST_F(Reply, CutRepliesChangeNothing)
         m_status->SetText("before");
         std::string part = whole.substr(0, cut);
         Deliver(MsgId::kLoginReply, part);
-        EXPECT_EQ(m_login->GetCurrentServer(2)->m_status, -1) << cut;
+        EXPECT_EQ(Of(2, &Dax::ServerMess::m_status), -1) << cut;
         EXPECT_EQ(m_login->m_mayEnterMaintained, 0) << cut;
         EXPECT_TRUE(m_data->m_strLoginSign.empty()) << cut;
         EXPECT_TRUE(m_events.names.empty()) << cut;
@@ -363,7 +373,7 @@ TEST_F(Reply, CutRepliesChangeNothing)
     }
     // A count far beyond the payload stops at its end.
     Deliver(MsgId::kLoginReply, Be32Text("S") + Be32(1) + std::string("\xFF\xFF", 2) + Be32(2) + Be32(7));
-    EXPECT_EQ(m_login->GetCurrentServer(2)->m_status, -1);
+    EXPECT_EQ(Of(2, &Dax::ServerMess::m_status), -1);
     EXPECT_TRUE(m_events.names.empty());
 }
 
@@ -376,7 +386,7 @@ TEST_F(Reply, RecentServersComeFromTheStoredSettingsOnlyWhenEmpty)
     m_store->setIntegerForKey("acc_server_sex2", 1);
     Deliver(MsgId::kLoginReply, ReplyHead("S", 1, {}, 0, 0, "") + Le16(0));
     EXPECT_EQ(m_login->m_recentServers, (std::list<int>{5, 9}));
-    EXPECT_EQ(m_login->GetCurrentServer(5)->m_roleGender, 2);
+    EXPECT_EQ(Of(5, &Dax::ServerMess::m_roleGender), 2);
 
     // A 10006 replaces them; a later reply leaves the filled list alone.
     Dax::CDataBuff roles;
@@ -389,7 +399,7 @@ TEST_F(Reply, RecentServersComeFromTheStoredSettingsOnlyWhenEmpty)
     }
     Deliver(MsgId::kServerRoles, Bytes(roles));
     EXPECT_EQ(m_login->m_recentServers, (std::list<int>{2, 77}));
-    EXPECT_EQ(m_login->GetCurrentServer(2)->m_roleGender, 1);
+    EXPECT_EQ(Of(2, &Dax::ServerMess::m_roleGender), 1);
     Deliver(MsgId::kLoginReply, ReplyHead("S", 1, {}, 0, 0, "") + Le16(0));
     EXPECT_EQ(m_login->m_recentServers, (std::list<int>{2, 77}));
 }
@@ -411,7 +421,7 @@ TEST_F(Reply, RoleListCountsStopAtTheEndOfThePayload)
     }
     Deliver(MsgId::kServerRoles, Be32(1) + entry.substr(0, entry.size() - 1));
     EXPECT_EQ(m_login->m_recentServers, (std::list<int>{3}));
-    EXPECT_EQ(m_login->GetCurrentServer(2)->m_roleGender, 0);
+    EXPECT_EQ(Of(2, &Dax::ServerMess::m_roleGender), 0);
     Deliver(MsgId::kServerRoles, Be32(0));
     EXPECT_TRUE(m_login->m_recentServers.empty());
 }

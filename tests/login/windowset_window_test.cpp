@@ -68,8 +68,11 @@ protected:
             text += (text.empty() ? "" : ",") + std::to_string(s.first) + "|服" + std::to_string(s.first) +
                     "|10.0.0." + std::to_string(s.first) + "|" + std::to_string(7000 + s.first) + "|x|l|3";
         m_login->SetServerList(text);
-        for (const auto& s : states)
-            m_login->GetCurrentServer(s.first)->m_status = s.second;
+        for (const auto& s : states) {
+            Dax::ServerMess* server = m_login->GetCurrentServer(s.first);
+            ASSERT_NE(server, nullptr) << s.first;
+            server->m_status = s.second;
+        }
     }
     void ListRead()
     {
@@ -128,6 +131,7 @@ TEST_F(WindowSetTest, ChosenServerRaisesTheConnectEventWithItsAddress)
     EXPECT_EQ(m_events.address, "10.0.0.9:7009");
     EXPECT_EQ(m_data->m_nZoneId, 9);
     EXPECT_EQ(m_data->m_strZoneName, "服9");
+    ASSERT_NE(m_login->m_pStatusText, nullptr);
     EXPECT_EQ(m_login->m_pStatusText->GetText(), Text(106620017));
 }
 
@@ -140,9 +144,11 @@ TEST_F(WindowSetTest, ServerGoneFromTheListAsksForTheListAgain)
     m_login->m_accountName = "acc";
     m_set->LoginGameServer();
     EXPECT_TRUE(m_events.names.empty());
-    EXPECT_EQ(m_login->m_pStatusText->GetText(), Text(106620025));
     EXPECT_TRUE(m_login->m_accountName.empty());
     EXPECT_EQ(m_login->m_selServerId, 0);
+    ASSERT_NE(m_login->m_pStatusText, nullptr);
+    EXPECT_EQ(m_login->m_pStatusText->GetText(), Text(106620025));
+    ASSERT_NE(m_login->m_pLoginButton, nullptr);
     EXPECT_TRUE(m_login->m_pLoginButton->GetIsEnable());
 }
 
@@ -184,10 +190,15 @@ TEST_F(WindowSetTest, NewRoleWindowSendsTheRequestAndShowsTheRefusal)
     expected.PushChar(0);
     expected.PushString("data.png");
     EXPECT_EQ(m_sent[0], std::string(expected.GetData(), static_cast<size_t>(expected.GetLength())));
+    ASSERT_NE(m_login->m_pJoinButton, nullptr);
     EXPECT_FALSE(m_login->m_pJoinButton->GetIsEnable());
 
     const char code = 2;
     m_login->MessageProc(MsgId::kNewRoleRefused, &code, 1);
+    ASSERT_NE(m_login->m_pNameEdit, nullptr);
+    ASSERT_NE(m_login->m_pJoinButton, nullptr);
+    ASSERT_NE(m_login->m_pReturnButton, nullptr);
+    ASSERT_NE(m_login->m_pRoleStatusText, nullptr);
     EXPECT_EQ(m_login->m_pNameEdit->GetText(), "");
     EXPECT_TRUE(m_login->m_pJoinButton->GetIsEnable());
     EXPECT_TRUE(m_login->m_pReturnButton->GetIsEnable());

@@ -3,6 +3,7 @@
 // position message comes from it (short ones change nothing).
 #include <sys/stat.h>
 
+#include "Engine/RefPtr.h"
 #include "Engine/Sprite.h"
 #include "SDK/gui/CTouchImage.h"
 #include "Logic/MapLogic/Maplogic.h"
@@ -55,7 +56,7 @@ protected:
     }
     // The panel as the HUD makes it, opened by the HUD's map button.
     void OpenPanel() {
-        EnterWorld(kFirstMap, 10, 5);
+        ASSERT_NO_FATAL_FAILURE(EnterWorld(kFirstMap, 10, 5));
         m_panel.reset(new Dax::CMaplogic());
         ASSERT_TRUE(m_panel->Initialize());
         // The hero's VIP report shares the id: count from here.
@@ -68,7 +69,7 @@ protected:
 };
 
 TEST_F(MapPanelLoopback, OpeningSendsTheRequestAloneAndTeamPositionsMoveTheDots) {
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
     // Every opening sends the id alone, once.
     const size_t first = AtServer(103214, m_requestsBefore + 1).size();
     SendMsg(133, nullptr, 0);
@@ -87,11 +88,14 @@ TEST_F(MapPanelLoopback, OpeningSendsTheRequestAloneAndTeamPositionsMoveTheDots)
     member.llPlayerId = kMember;
     member.nMapId = kFirstMap;
     team->GetMemberInfoVec().push_back(member);
+    ASSERT_NE(Hero(), nullptr);
     Hero()->_SetTroopID(5);
 
     m_game.send(TeamPosition(kMember, 250, 500));
     ASSERT_TRUE(FramesUntil([this] { return m_panel->GetTeamPlayer(kMember) != nullptr; }));
-    engine::Sprite* dot = m_panel->GetTeamPlayer(kMember);
+    // Held: the dot is looked at again after more frames.
+    const engine::RefPtr<engine::Sprite> dot = m_panel->GetTeamPlayer(kMember);
+    ASSERT_NE(m_panel->GetVisibleImage(), nullptr);
     const float h = m_panel->GetVisibleImage()->getContentSize().height;
     EXPECT_EQ(dot->getPositionX(), 25.f);
     EXPECT_EQ(dot->getPositionY(), h - 50.f);
@@ -103,6 +107,7 @@ TEST_F(MapPanelLoopback, OpeningSendsTheRequestAloneAndTeamPositionsMoveTheDots)
     for (size_t cut : {12u, 8u, 3u}) m_game.send(TeamPosition(kMember, 500, 75, cut));
     m_game.send(TeamPosition(kMember + 1, 50, 50));
     ASSERT_TRUE(FramesUntil([this] { return m_panel->GetTeamPlayer(kMember + 1) != nullptr; }));
+    ASSERT_NE(team->FindMember(kMember), nullptr);
     EXPECT_EQ(team->FindMember(kMember)->nPosX, 250);
     EXPECT_EQ(team->FindMember(kMember)->nPosY, 500);
     EXPECT_EQ(dot->getPositionX(), 25.f);
@@ -110,7 +115,8 @@ TEST_F(MapPanelLoopback, OpeningSendsTheRequestAloneAndTeamPositionsMoveTheDots)
 }
 
 TEST_F(MapPanelLoopback, PaidRegionTravelSendsTheRegionId) {
-    OpenPanel();
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_NE(Hero(), nullptr);
     Dax::SBuffInfo vip;
     vip.nBuffId = 1403;
     Hero()->AddBuff(vip);
@@ -118,7 +124,7 @@ TEST_F(MapPanelLoopback, PaidRegionTravelSendsTheRegionId) {
     fixtures::ByteWriter transfers;
     transfers.I32(3).I32(0);
     m_game.send(loopback::EncodeServerFrame(103132, std::string(transfers.bytes().begin(), transfers.bytes().end())));
-    ASSERT_TRUE(FramesUntil([] { return !Hero()->IsOverVipTrasferTimes(); }));
+    ASSERT_TRUE(FramesUntil([] { return Hero() && !Hero()->IsOverVipTrasferTimes(); }));
     m_panel->OpenMessUI(20003);
     ASSERT_EQ(m_panel->GetHintMapId(), 20003);
     m_panel->onClickGoByMoney(nullptr);

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(MapTipsTest, RefreshRecordsConvertRowByRow) {
-    StartTips();
+    ASSERT_NO_FATAL_FAILURE(StartTips());
     const std::string S = "12:00";
     struct Case {
         const char* record;
@@ -81,7 +81,7 @@ TEST_F(MapTipsTest, RefreshRecordsConvertRowByRow) {
 }
 
 TEST_F(MapTipsTest, DropNamesFromTheGoodsTexts) {
-    StartTips();
+    ASSERT_NO_FATAL_FAILURE(StartTips());
     struct Case {
         const char* goods;
         std::string name;
@@ -93,7 +93,7 @@ TEST_F(MapTipsTest, DropNamesFromTheGoodsTexts) {
 }
 
 TEST_F(MapTipsTest, ABossTipListsDropsOnceHighestSlotFirstAndItsTimes) {
-    StartTips();
+    ASSERT_NO_FATAL_FAILURE(StartTips());
     Message(132);
     m_tipsUnderTest.ShowMonsterTipsUI(7003, engine::Color3B(1, 2, 3));
     const std::vector<std::string> lines = Lines(m_tipsUnderTest);
@@ -115,7 +115,7 @@ TEST_F(MapTipsTest, ABossTipListsDropsOnceHighestSlotFirstAndItsTimes) {
 }
 
 TEST_F(MapTipsTest, LineCountsByKindAndRefreshText) {
-    StartTips();
+    ASSERT_NO_FATAL_FAILURE(StartTips());
     Message(132);
     struct Case {
         int id;
@@ -138,7 +138,9 @@ TEST_F(MapTipsTest, LineCountsByKindAndRefreshText) {
     m_tipsUnderTest.UpdateMonsterTipsUI(7001, engine::Color3B(255, 255, 255));
     EXPECT_EQ(Lines(m_tipsUnderTest).size(), 5u);
     m_tipsUnderTest.UpdateMonsterTipsUI(7003, engine::Color3B(255, 255, 255));
-    EXPECT_EQ(Lines(m_tipsUnderTest)[0], "虎王(40级)%n");
+    const std::vector<std::string> updated = Lines(m_tipsUnderTest);
+    ASSERT_FALSE(updated.empty());
+    EXPECT_EQ(updated[0], "虎王(40级)%n");
     m_tipsUnderTest.UpdateMonsterTipsUI(7005, engine::Color3B(255, 255, 255));
     EXPECT_EQ(Lines(m_tipsUnderTest).size(), 3u);
 }
@@ -154,7 +156,7 @@ TEST_F(MapTipsTest, TheLevelTextIsHeldTo255Bytes) {
     for (int i = 0; i < 100; ++i) wide += "级";
     words[107020013] = "(%d级)" + std::string(300, 'x');
     words[107020016] = "%d" + wide;
-    StartTips();
+    ASSERT_NO_FATAL_FAILURE(StartTips());
     Message(132);
     std::string cutWide;
     for (int i = 0; i < 84; ++i) cutWide += "级";
@@ -173,7 +175,7 @@ TEST_F(MapTipsTest, TheLevelTextIsHeldTo255Bytes) {
 }
 
 TEST_F(MapTipsTest, AMonsterTipWhileOneIsOpenChangesNothing) {
-    StartTips();
+    ASSERT_NO_FATAL_FAILURE(StartTips());
     Message(132);
     m_tipsUnderTest.ShowMonsterTipsUI(7003, engine::Color3B(1, 2, 3));
     Dax::CWidgetForm* first = m_tipsUnderTest.GetMonsterTipsForm();
@@ -194,16 +196,19 @@ TEST_F(MapTipsTest, AMonsterTipWhileOneIsOpenChangesNothing) {
 }
 
 TEST_F(MapTipsTest, TheMapTipKeepsItsBoxAndOneForm) {
-    StartTips();
+    ASSERT_NO_FATAL_FAILURE(StartTips());
     m_tipsUnderTest.ShowUI(std::string(400, 'x'));
     ASSERT_NE(m_tipsUnderTest.GetMapTipsBack(), nullptr);
     EXPECT_EQ(m_tipsUnderTest.GetMapTipsBack()->getContentSize().width, 300.f);
     EXPECT_EQ(m_tipsUnderTest.GetMapTipsBack()->getContentSize().height, 60.f);
+    ASSERT_NE(m_tipsUnderTest.GetMapTipsForm(), nullptr);
     EXPECT_EQ(m_tipsUnderTest.GetMapTipsForm()->getContentSize().width, 300.f);
+    ASSERT_NE(m_tipsUnderTest.GetMapTipsText(), nullptr);
     EXPECT_EQ(Colour(m_tipsUnderTest.GetMapTipsText()->GetColor()), "255,0,0");
     EXPECT_EQ(m_mgr->getChildrenCount(), 1u);
     m_tipsUnderTest.ShowUI("again");
     EXPECT_EQ(m_mgr->getChildrenCount(), 1u);
+    ASSERT_NE(m_tipsUnderTest.GetMapTipsText(), nullptr);
     EXPECT_EQ(m_tipsUnderTest.GetMapTipsText()->GetText(), "again");
     m_tipsUnderTest.UpdateUI("new");
     EXPECT_EQ(m_tipsUnderTest.GetMapTipsText()->GetText(), "new");
@@ -213,8 +218,9 @@ TEST_F(MapTipsTest, TheMapTipKeepsItsBoxAndOneForm) {
 }
 
 TEST_F(MapTipsTest, PlacementKeepsTheRightEdgeThirtyInside) {
-    StartTips();
+    ASSERT_NO_FATAL_FAILURE(StartTips());
     m_tipsUnderTest.ShowUI("tip");
+    ASSERT_NE(m_tipsUnderTest.GetMapTipsForm(), nullptr);
     struct Case {
         int x, y;
         float placedX;
@@ -230,7 +236,7 @@ TEST_F(MapTipsTest, PlacementKeepsTheRightEdgeThirtyInside) {
 // The 30-pixel margin is a design length like the box: on a high-density display the
 // box is 150 points wide, the screen 480 and the margin 15.
 TEST_F(MapTipsTest, OnAHighDensityDisplayTheMarginIsHalvedToo) {
-    StartTips();
+    ASSERT_NO_FATAL_FAILURE(StartTips());
     struct HighDensity {
         HighDensity() { SetRetina(true); }
         ~HighDensity() { SetRetina(false); }
@@ -249,7 +255,7 @@ TEST_F(MapTipsTest, OnAHighDensityDisplayTheMarginIsHalvedToo) {
 }
 
 TEST_F(MapTipsTest, TheTipManagerShowsBothAndClosesThemTogether) {
-    StartTips();
+    ASSERT_NO_FATAL_FAILURE(StartTips());
     Message(132);
     m_tips->ShowMapTips("tip", 100.f, 200.f);
     m_tips->ShowMonsterTips(7003, engine::Color3B(1, 2, 3), 120.f, 330.f);
@@ -266,7 +272,7 @@ TEST_F(MapTipsTest, TheTipManagerShowsBothAndClosesThemTogether) {
 // Points at the ends of the int range reach the tips through 139 and 140 as they are: a
 // point past the right edge is pulled back inside, the far left stays far left.
 TEST_F(MapTipsTest, PointsAtTheEndsOfTheIntRangeKeepTheirSide) {
-    StartTips();
+    ASSERT_NO_FATAL_FAILURE(StartTips());
     Message(132);
     struct Case {
         int x, y;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "Engine/RefPtr.h"
 #include "SDK/gui/CProgressUI.h"
 #include "SDK/gui/CStaticText.h"
 #include "ShowObject/COtherShow.h"
@@ -61,6 +62,7 @@ protected:
     {
         ASSERT_NE(Flow()->GetProgressBar(), nullptr);
         EXPECT_FLOAT_EQ(Flow()->GetProgressBar()->GetPercentage(), static_cast<float>(percent));
+        ASSERT_NE(Flow()->GetProgressText(), nullptr);
         EXPECT_EQ(Flow()->GetProgressText()->GetText(), ProgressText(percent));
     }
 
@@ -68,16 +70,16 @@ protected:
     // step's one second at once.
     void NormalChange(bool clockRunsOut)
     {
-        EnterWorld(kFirstMap, 5, 5);
+        ASSERT_NO_FATAL_FAILURE(EnterWorld(kFirstMap, 5, 5));
         ASSERT_EQ(Flow()->GetMarkedMapId(), kFirstMap);
         ASSERT_EQ(Flow()->GetGroundEffects().size(), 1u) << "the first map's one point is marked";
-        COneAnimationShow* first = Flow()->GetGroundEffects()[0];
+        // Held until the end, on every way out, to see it leave the map.
+        const engine::RefPtr<COneAnimationShow> first = Flow()->GetGroundEffects()[0];
         EXPECT_EQ(first->getParent(), MapLayer());
         // Column 30, row 10 of 20 rows counted from the bottom, on the tile centre.
         EXPECT_FLOAT_EQ(first->getPositionX(), PixelToPhysical(30 * 25 + 12));
         EXPECT_FLOAT_EQ(first->getPositionY(), PixelToPhysical((20 - 10 - 1) * 25 + 12));
         EXPECT_FLOAT_EQ(first->getScaleX(), static_cast<float>(fixtures::kGroundEffectScale));
-        first->retain();
 
         m_game.send(fixtures::TransferStartFrame(kSecondMap));
         ASSERT_TRUE(FramesUntil([] { return Flow()->GetState() == CTransferLogic::kLeaving; }));
@@ -122,7 +124,6 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return Flow()->GetState() == CTransferLogic::kLoaded; }));
         ExpectShown(100);
         EXPECT_EQ(first->getParent(), nullptr) << "the first map's effect is gone";
-        first->release();
         EXPECT_EQ(Flow()->GetGroundEffects().size(), 8u);
         EXPECT_EQ(EffectsOnMap(), 8u);
         // The flow waits for the server: the screen stays.
@@ -141,6 +142,7 @@ protected:
         EXPECT_EQ(Flow()->GetLoadingForm(), nullptr);
         EXPECT_FALSE(Flow()->IsScheduled());
         EXPECT_TRUE(HeroWears(CTransferLogic::kEnterEffect));
+        ASSERT_NE(Hero(), nullptr);
         EXPECT_EQ(Hero()->GetTileX(), 2);
         Frames(5);
         EXPECT_EQ(m_bus.events.size(), 3u) << "one close per change";
@@ -151,17 +153,17 @@ protected:
 
 TEST_F(TransferFlow, ANormalChangeEndsItsLeavingStepByFrameTime)
 {
-    NormalChange(false);
+    ASSERT_NO_FATAL_FAILURE(NormalChange(false));
 }
 
 TEST_F(TransferFlow, ANormalChangeEndsItsLeavingStepByTheWallClock)
 {
-    NormalChange(true);
+    ASSERT_NO_FATAL_FAILURE(NormalChange(true));
 }
 
 TEST_F(TransferFlow, TheBarClimbsFromNinetyAfterAQuickLeave)
 {
-    EnterWorld(kFirstMap, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(kFirstMap, 5, 5));
     m_game.send(fixtures::TransferStartFrame(kSecondMap));
     ASSERT_TRUE(FramesUntil([] { return Flow()->GetState() == CTransferLogic::kLeaving; }));
     m_nowMs += 2000;  // whole seconds: past the deadline second
@@ -181,7 +183,7 @@ TEST_F(TransferFlow, TheBarClimbsFromNinetyAfterAQuickLeave)
 // is still asked for and loaded, and the screen closes only after it is in.
 TEST_F(TransferFlow, StartAndEndBackToBackStillLoadTheMapAndCloseAfterIt)
 {
-    EnterWorld(kFirstMap, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(kFirstMap, 5, 5));
     m_game.send(fixtures::TransferStartFrame(kSecondMap) + fixtures::TransferEndFrame(1, 62, 62));
     ASSERT_TRUE(FramesUntil([&] { return m_bus.Count(CCTransferOverEvent::EventName) > 0; }));
     EXPECT_EQ(Names(), std::vector<std::string>({"MAPCHANGEREVENT 1", "MAPCHANGEREVENT 2", "TransferOverEVENT"}));
@@ -203,11 +205,11 @@ TEST_F(TransferFlow, StartAndEndBackToBackStillLoadTheMapAndCloseAfterIt)
 // events; the points are marked again and the server told.
 TEST_F(TransferFlow, AnArrivalWithoutLeavingOnlyMarksThePointsAgain)
 {
-    EnterWorld(kSecondMap, 3, 3);
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(kSecondMap, 3, 3));
     ASSERT_EQ(Flow()->GetGroundEffects().size(), 8u);
-    std::vector<COneAnimationShow*> before = Flow()->GetGroundEffects();
-    for (COneAnimationShow* e : before)
-        e->retain();
+    // Held, on every way out, to see them leave the map.
+    const std::vector<engine::RefPtr<COneAnimationShow>> before(Flow()->GetGroundEffects().begin(),
+                                                                Flow()->GetGroundEffects().end());
     m_game.send(fixtures::TransferEndFrame(1, 137, 137));
     ASSERT_TRUE(FramesUntil([] { return Flow()->GetState() == CTransferLogic::kArrived; }));
     EXPECT_EQ(AtServer(149201, 1).size(), 1u);
@@ -220,26 +222,22 @@ TEST_F(TransferFlow, AnArrivalWithoutLeavingOnlyMarksThePointsAgain)
     for (COneAnimationShow* e : before) {
         EXPECT_EQ(e->getParent(), nullptr) << "the same map's effects are built again";
         EXPECT_EQ(std::count(Flow()->GetGroundEffects().begin(), Flow()->GetGroundEffects().end(), e), 0);
-        e->release();
     }
 }
 
 // Leaving a map with eight marked points removes every one of them.
 TEST_F(TransferFlow, TheEightPointsOfTheMapLeftAreAllRemoved)
 {
-    EnterWorld(kSecondMap, 3, 3);
-    std::vector<COneAnimationShow*> before = Flow()->GetGroundEffects();
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(kSecondMap, 3, 3));
+    const std::vector<engine::RefPtr<COneAnimationShow>> before(Flow()->GetGroundEffects().begin(),
+                                                                Flow()->GetGroundEffects().end());
     ASSERT_EQ(before.size(), 8u);
-    for (COneAnimationShow* e : before)
-        e->retain();
     m_game.send(fixtures::TransferStartFrame(kThirdMap));
     ASSERT_TRUE(FramesUntil([] { return LoadedMap() == kThirdMap; }));
     m_game.send(fixtures::TransferEndFrame(1, 87, 87));
     ASSERT_TRUE(FramesUntil([&] { return m_bus.Count(CCTransferOverEvent::EventName) > 0; }));
-    for (COneAnimationShow* e : before) {
+    for (COneAnimationShow* e : before)
         EXPECT_EQ(e->getParent(), nullptr);
-        e->release();
-    }
     EXPECT_EQ(Flow()->GetGroundEffects().size(), 1u);
     EXPECT_EQ(EffectsOnMap(), 1u);
 }
@@ -258,7 +256,7 @@ protected:
 
 TEST_F(TransferFarPoint, IsMarkedAtItsTileCentre)
 {
-    EnterWorld(kFirstMap, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(kFirstMap, 5, 5));
     ASSERT_EQ(Flow()->GetGroundEffects().size(), 2u);
     const COneAnimationShow* near = Flow()->GetGroundEffects()[0];
     const COneAnimationShow* far = Flow()->GetGroundEffects()[1];
@@ -284,11 +282,13 @@ protected:
 
 TEST_F(TransferArrival, TheHeroStandsOnTheArrivalPixelsTileOfTheMapArrivedOn)
 {
-    EnterWorld(kFirstMap, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(kFirstMap, 5, 5));
+    ASSERT_NE(Dax::GameMap::GetInstance(), nullptr);
     ASSERT_EQ(Dax::GameMap::GetInstance()->GetXTiledNum(), 40);
     m_game.send(fixtures::TransferStartFrame(kSecondMap) + fixtures::TransferEndFrame(1, 50 * 25 + 12, 35 * 25 + 12));
     ASSERT_TRUE(FramesUntil([&] { return m_bus.Count(CCTransferOverEvent::EventName) > 0; }));
     ASSERT_EQ(LoadedMap(), kSecondMap);
+    ASSERT_NE(Hero(), nullptr);
     EXPECT_EQ(Hero()->GetTileX(), 50);
     EXPECT_EQ(Hero()->GetTileY(), 35);
     // A walk from there to a tile the map left has not: the path starts where the hero stands.
@@ -322,7 +322,7 @@ TEST_F(TransferArrival, AnArrivalPastTheEdgesOfItsMapStandsOnItsNearestTile)
     } cases[] = {{"end before the load", kSecondMap, true, 70, 45, 59, 39},
                  {"end after the load", kSecondMap, false, 61, 12, 59, 12},
                  {"no change of map", 0, true, 45, 31, 39, 29}};
-    EnterWorld(kFirstMap, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(kFirstMap, 5, 5));
     int arrivals = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -338,11 +338,12 @@ TEST_F(TransferArrival, AnArrivalPastTheEdgesOfItsMapStandsOnItsNearestTile)
         ++arrivals;
         ASSERT_TRUE(FramesUntil([&] { return m_game.framesWithId(149201).size() >= m_earlier[149201] + arrivals; }));
         Frames(2);
+        ASSERT_NE(Hero(), nullptr);
         EXPECT_EQ(Hero()->GetTileX(), c.tileX);
         EXPECT_EQ(Hero()->GetTileY(), c.tileY);
         m_game.send(fixtures::TransferStartFrame(kFirstMap) + fixtures::TransferEndFrame(1, 5 * 25 + 12, 5 * 25 + 12));
         ++arrivals;
-        ASSERT_TRUE(FramesUntil([&] { return LoadedMap() == kFirstMap && Hero()->GetTileX() == 5; }));
+        ASSERT_TRUE(FramesUntil([&] { return LoadedMap() == kFirstMap && Hero() && Hero()->GetTileX() == 5; }));
     }
 }
 

@@ -123,6 +123,12 @@ protected:
                     out.push_back(f);
         return out;
     }
+    // Cell `index` of a page, or null when the page holds fewer.
+    Dax::CWidgetForm* Cell(int page, size_t index)
+    {
+        const std::vector<Dax::CWidgetForm*> cells = Cells(page);
+        return index < cells.size() ? cells[index] : nullptr;
+    }
     // The item each cell of a page shows (its picture's key), or the offer button's key.
     std::vector<int> Keys(int page)
     {

@@ -39,11 +39,16 @@ TEST_F(GoldMallTest, OpeningOnPageOneAsksForThePagesAndBuildsTheOffersAndThatPag
     EXPECT_FALSE(Mall()->IsPageBuilt(3));
     EXPECT_EQ(Keys(1), std::vector<int>({20011, 20021}));
     EXPECT_EQ(Keys(4), std::vector<int>({181372, 30172, 123456, 123457, 123458, 123459}));
+    ASSERT_NE(Mall()->GetContainer(4), nullptr);
     const engine::Size offers = Mall()->GetContainer(4)->getContentSize();
     EXPECT_FLOAT_EQ(offers.width, ::PixelToPhysical(1038.f));
     EXPECT_FLOAT_EQ(offers.height, ::PixelToPhysical(422.f));
+    ASSERT_NE(Mall()->GetList(4), nullptr);
+    ASSERT_NE(Mall()->GetList(1), nullptr);
     EXPECT_EQ(Mall()->GetList(4)->GetDirection(), 0);
     EXPECT_EQ(Mall()->GetList(1)->GetDirection(), 1);
+    ASSERT_NE(Mall()->GetTabButton(1), nullptr);
+    ASSERT_NE(Mall()->GetTabButton(4), nullptr);
     EXPECT_TRUE(Mall()->GetTabButton(4)->isVisible());
     Dax::CWidgetForm* w = Mall()->GetWindow();
     EXPECT_EQ(Text(w, "static_txt_yuanbao"), Dax::CutIntToShow(12345));
@@ -204,14 +209,14 @@ TEST_F(GoldMallTest, PurchasesGoToTheBuyConfirmationOrANotice)
     EXPECT_EQ(PostedWith(), std::vector<hubtest::SPosted>({{171, Ints({123456, 123456})}}));
     Mall()->OnBuyCloakClicked(Child<Dax::CButton>(offers[5], "currency_btn211"));
     EXPECT_EQ(PostedWith(), std::vector<hubtest::SPosted>({{171, Ints({123459, 123459})}}));
-    Mall()->OnBuyBtnClicked(Child<Dax::CButton>(Cells(1)[1], "vipshop_btn_buy_d1"));
+    Mall()->OnBuyBtnClicked(Child<Dax::CButton>(Cell(1, 1), "vipshop_btn_buy_d1"));
     EXPECT_EQ(PostedWith(), std::vector<hubtest::SPosted>({{171, Ints({2002, 1})}}));
-    Mall()->OnBuyBtnClicked(Child<Dax::CButton>(Cells(1)[0], "currency_btn801"));
+    Mall()->OnBuyBtnClicked(Child<Dax::CButton>(Cell(1, 0), "currency_btn801"));
     EXPECT_EQ(PostedWith(), std::vector<hubtest::SPosted>({{171, Ints({2001, 1})}}));
 
     // The goods left the page since it was built: a notice instead.
     Page(1, List({{7002, 2002, 12, 0, 0, 0, 0}}));
-    Mall()->OnBuyBtnClicked(Child<Dax::CButton>(Cells(1)[0], "vipshop_btn_buy_d1"));
+    Mall()->OnBuyBtnClicked(Child<Dax::CButton>(Cell(1, 0), "vipshop_btn_buy_d1"));
     std::vector<hubtest::SPosted> posted = PostedWith();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].id, 109101u);

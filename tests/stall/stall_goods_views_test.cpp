@@ -51,6 +51,12 @@ protected:
         for (const std::string& p : Got(123202, n)) out.push_back(ReadBE64(p));
         return out;
     }
+    // A label's text under `form`, "<missing>" when the form or the label is not there.
+    static std::string TextOf(Dax::CWidgetForm* form, const char* name)
+    {
+        Dax::CStaticText* text = form ? dynamic_cast<Dax::CStaticText*>(form->GetChild(name)) : nullptr;
+        return text ? text->GetText() : std::string("<missing>");
+    }
 };
 
 TEST_F(StallViews, TheOwnTabPutsCopperAndGoldFirstAndActsOnItsSlots)
@@ -81,6 +87,7 @@ TEST_F(StallViews, TheOwnTabPutsCopperAndGoldFirstAndActsOnItsSlots)
     EXPECT_EQ(SlotText(2, "static_txt1"), "玉佩");
     EXPECT_EQ(SlotText(4, "static_txt1"), "品2");
     EXPECT_EQ(SlotText(5, "static_txt1"), "");
+    ASSERT_NE(Stall()->GetMyStallForm(), nullptr);
     Dax::CEditbox* name = dynamic_cast<Dax::CEditbox*>(Stall()->GetMyStallForm()->GetChild("static_txt2"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->GetText(), "hero的店");
@@ -88,6 +95,7 @@ TEST_F(StallViews, TheOwnTabPutsCopperAndGoldFirstAndActsOnItsSlots)
     EXPECT_TRUE(Drawn(SlotLabel(1, "static_txt1")) && Drawn(SlotLabel(4, "static_txt1"))) << "the grid is drawn";
     EXPECT_FALSE(Drawn(SlotLabel(5, "static_txt1"))) << "an empty slot has no name to draw";
     EXPECT_TRUE(Drawn(name)) << "and the stall's name";
+    ASSERT_NE(Stall()->GetSearchForm(), nullptr);
     EXPECT_FALSE(Drawn(Stall()->GetSearchForm())) << "the list is hidden";
 
     // Slot 1 without gold on sale opens the put-on-shelf dialog; slot 0 re-prices the copper.
@@ -114,6 +122,7 @@ TEST_F(StallViews, TheOwnTabPutsCopperAndGoldFirstAndActsOnItsSlots)
     // The put-on-shelf button opens the bag in its stall state.
     TakeHandled();
     Dax::CWidgetForm* own = Stall()->GetMyStallForm();
+    ASSERT_NE(own, nullptr);
     Stall()->GoodsShelvesCallBack(own->GetChild("currency_btn413"));
     ASSERT_TRUE(FramesUntil([&] { return HandledCount(10036) >= 1; }, 50));
     EXPECT_EQ(TakeHandledOf({143, 10036}), (std::vector<unsigned int>{143, 10036}));
@@ -160,7 +169,9 @@ TEST_F(StallViews, RenamingSendsOnlyATypedNameAndTheKeyboardMovesTheWindow)
     EXPECT_EQ(SlotText(1, "static_txt2"), "t101020011");
     for (int i = 2; i < 12; ++i) EXPECT_EQ(SlotText(i, "static_txt1"), "") << i;
     Dax::CWidgetForm* main = Window("baitan_main");
+    ASSERT_NE(main, nullptr);
     const float savedY = main->getPositionY();
+    ASSERT_NE(Stall()->GetMyStallForm(), nullptr);
     Dax::CEditbox* name = dynamic_cast<Dax::CEditbox*>(Stall()->GetMyStallForm()->GetChild("static_txt2"));
     ASSERT_NE(name, nullptr);
 
@@ -209,6 +220,7 @@ TEST_F(StallViews, GoodsSlotsShowTheirPricesByCurrency)
         ASSERT_NE(SlotImage(i, "currency_icon_money11"), nullptr);
         EXPECT_EQ(SlotImage(i, "currency_icon_money11")->isVisible(), c.copperIcon) << c.copper << "/" << c.gold;
         Dax::CStaticImage* second = SlotImage(i, "currency_icon_yuanbao1");
+        ASSERT_NE(second, nullptr);
         EXPECT_EQ(second->isVisible(), c.secondImage != nullptr) << c.copper << "/" << c.gold;
         if (c.secondImage) {
             EXPECT_EQ(second->GetStrImage(), c.secondImage) << c.copper << "/" << c.gold;
@@ -240,7 +252,7 @@ TEST_F(StallViews, NameColoursFollowQualityAndForEquipmentTheAppendLevel)
     for (const Case& c : plain) goods.push_back(Goods(70 + goods.size(), kQualityItem + c.quality, 1, 0));
     ASSERT_NO_FATAL_FAILURE(Server(123102, WholeStall(100, "卖家0", goods).Encode()));
     for (int i = 0; i < 6; ++i) {
-        Dax::CStaticText* label = dynamic_cast<Dax::CStaticText*>(Stall()->GetGoodsItemForm(i)->GetChild("static_txt1"));
+        Dax::CStaticText* label = dynamic_cast<Dax::CStaticText*>(SlotLabel(i, "static_txt1"));
         ASSERT_NE(label, nullptr);
         const engine::Color3B shown = label->GetColor();
         EXPECT_EQ(shown.r, plain[i].r) << "quality " << plain[i].quality;
@@ -272,8 +284,9 @@ TEST_F(StallViews, AnotherPlayersStallShowsTwelveGoodsAndItsSellerButtons)
     Dax::CWidgetForm* view = Stall()->GetOtherStallFormIfAny();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
+    ASSERT_NE(Stall()->GetSearchForm(), nullptr);
     EXPECT_FALSE(Stall()->GetSearchForm()->isVisible());
-    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(view->GetChild("static_txt1"))->GetText(), "卖家1")
+    EXPECT_EQ(TextOf(view, "static_txt1"), "卖家1")
         << "the names show before the goods come";
 
     std::vector<fixtures::StallGoods> goods;
@@ -284,7 +297,7 @@ TEST_F(StallViews, AnotherPlayersStallShowsTwelveGoodsAndItsSellerButtons)
     EXPECT_EQ(SlotText(2, "static_txt1"), "铜钱") << "another stall keeps the server's order";
     EXPECT_EQ(SlotText(11, "static_txt3"), "21");
     for (int i = 0; i < 12; ++i) EXPECT_NE(SlotText(i, "static_txt1"), "品1") << "the thirteenth is not shown";
-    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(view->GetChild("static_txt2"))->GetText(), "卖家1的店");
+    EXPECT_EQ(TextOf(view, "static_txt2"), "卖家1的店");
     Frames(1);
     EXPECT_TRUE(Drawn(view->GetChild("static_txt2")) && Drawn(SlotLabel(2, "static_txt1")))
         << "the view and its grid are drawn";
@@ -323,7 +336,9 @@ TEST_F(StallViews, AnotherPlayersStallShowsTwelveGoodsAndItsSellerButtons)
 
     // Back to the list: the view goes, the list and no selection come back.
     Stall()->ReturnStallListCallBack(nullptr);
+    ASSERT_EQ(Stall()->GetOtherStallFormIfAny(), view);
     EXPECT_FALSE(view->isVisible());
+    ASSERT_NE(Stall()->GetSearchForm(), nullptr);
     EXPECT_TRUE(Stall()->GetSearchForm()->isVisible());
     EXPECT_EQ(Stall()->GetSelectIndex(), -1);
 }
@@ -337,7 +352,10 @@ TEST_F(StallViews, SlotTapsMoveTheOneHighlight)
     ASSERT_NE(Stall()->GetSelectEffect(), nullptr);
     EXPECT_EQ(Stall()->GetSelectEffect()->getParent(), Stall()->GetGoodsItemForm(3));
     Stall()->GoodsItemCallBack(Stall()->GetGoodsItemForm(7));
+    ASSERT_NE(Stall()->GetSelectEffect(), nullptr);
     EXPECT_EQ(Stall()->GetSelectEffect()->getParent(), Stall()->GetGoodsItemForm(7));
+    ASSERT_NE(Stall()->GetGoodsItemForm(3), nullptr);
+    ASSERT_NE(Stall()->GetGoodsItemForm(4), nullptr);
     EXPECT_EQ(Stall()->GetGoodsItemForm(3)->getChildren().size(),
               Stall()->GetGoodsItemForm(4)->getChildren().size())
         << "slot 3 lost its highlight";
@@ -349,12 +367,16 @@ TEST_F(StallViews, SlotTapsMoveTheOneHighlight)
 TEST_F(StallViews, OneSortMarkerFollowsTheSortChosenAndAFilterClearsIt)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Stall()->GetSearchForm(), nullptr);
     Dax::CWidget* byLevel = Stall()->GetSearchForm()->GetChild("currency_paixu_d4");
     Dax::CWidget* byGoods = Stall()->GetSearchForm()->GetChild("currency_paixu_d5");
+    ASSERT_NE(byLevel, nullptr);
+    ASSERT_NE(byGoods, nullptr);
     Stall()->SortByLevel(byLevel);
     ASSERT_NE(Stall()->GetSortMark(), nullptr);
     EXPECT_EQ(Stall()->GetSortMark()->getParent(), byLevel);
     Stall()->SortByGoodsNum(byGoods);
+    ASSERT_NE(Stall()->GetSortMark(), nullptr);
     EXPECT_EQ(Stall()->GetSortMark()->getParent(), byGoods) << "the one marker moves";
     EXPECT_EQ(byLevel->getChildren().size(), byGoods->getChildren().size() - 1);
     Stall()->GoldStallBtnCallBack(nullptr);
@@ -500,9 +522,11 @@ TEST_F(StallViews, ARequestedPlayersStallOpensTheWindowOnHisView)
     EXPECT_EQ(Stall()->GetCurLable(), "currency_btn501");
     ASSERT_NE(Stall()->GetOtherStallFormIfAny(), nullptr);
     EXPECT_TRUE(Stall()->GetOtherStallFormIfAny()->isVisible());
+    ASSERT_NE(Stall()->GetSearchForm(), nullptr);
     EXPECT_FALSE(Stall()->GetSearchForm()->isVisible());
     EXPECT_EQ(SlotText(0, "static_txt3"), "33");
     Frames(1);
+    ASSERT_NE(Stall()->GetOtherStallFormIfAny(), nullptr);
     EXPECT_TRUE(Drawn(Stall()->GetOtherStallFormIfAny()->GetChild("static_txt2")) &&
                 Drawn(SlotLabel(0, "static_txt3")))
         << "his stall is drawn";
@@ -512,6 +536,7 @@ TEST_F(StallViews, ARequestedPlayersStallOpensTheWindowOnHisView)
     ASSERT_TRUE(FramesUntil([&] { return Window("baitan_main") == nullptr; }, 50));
     EXPECT_EQ(Stall()->GetOtherStallFormIfAny(), nullptr);
     EXPECT_EQ(Stall()->GetGoodsItemForm(0), nullptr);
+    ASSERT_NE(Stall()->GetStallsInfo(1), nullptr);
     EXPECT_EQ(Stall()->GetStallsInfo(1)->ullSellerId, kPartnerId);
 }
 

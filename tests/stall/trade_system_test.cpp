@@ -188,21 +188,27 @@ TEST_F(TradeFlow, ItemsFillTheSlotOfTheirSideAndAThirdPlayersOrAnIdleOneFillNoth
     ASSERT_NO_FATAL_FAILURE(Open());
     TakeHandled();
     ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kStrangerId, 6, Item(901))));
-    for (int i = 0; i < CTradeSystem::kSlotCount; ++i) EXPECT_EQ(Trade()->GetSlot(i)->pItem, nullptr) << i;
+    for (int i = 0; i < CTradeSystem::kSlotCount; ++i) {
+        ASSERT_NE(Trade()->GetSlot(i), nullptr) << i;
+        EXPECT_EQ(Trade()->GetSlot(i)->pItem, nullptr) << i;
+    }
 
     ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kPartnerId, 6, Item(902, kGem, 2))));
     Dax::ItemWidgetGroup* partner = Trade()->GetSlot(0);
+    ASSERT_NE(partner, nullptr);
     ASSERT_NE(partner->pItem, nullptr);
     EXPECT_EQ(partner->pItem->GetItemInstanceID(), 902u);
     EXPECT_EQ(partner->pItem->GetItemCurrentNum(), 2);
     EXPECT_EQ(partner->nCell, -1);
     ASSERT_NE(partner->pIconBox, nullptr);
     EXPECT_EQ(partner->pIconBox->GetBindingItem(), partner->pItem.get());
+    ASSERT_NE(partner->pNameLabel, nullptr);
     EXPECT_EQ(partner->pNameLabel->GetText(), "玉佩");
     EXPECT_TRUE(HandledOf(10040).empty()) << "the partner's items mark no bag cell";
 
     ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kHeroId, 6, Item(kBagGem))));
     Dax::ItemWidgetGroup* own = Trade()->GetSlot(6);
+    ASSERT_NE(own, nullptr);
     ASSERT_NE(own->pItem, nullptr);
     EXPECT_EQ(own->nCell, 4);
     ASSERT_TRUE(FramesUntil([&] { return HandledCount(10040) > 0; }, 20));
@@ -217,6 +223,7 @@ TEST_F(TradeFlow, ItemsFillTheSlotOfTheirSideAndAThirdPlayersOrAnIdleOneFillNoth
 
     // A position outside 6-11 is refused; removal takes the item out and unmarks the cell.
     ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kHeroId, 5, Item(kBagGem2))));
+    ASSERT_NE(Trade()->GetSlot(5), nullptr);
     EXPECT_EQ(Trade()->GetSlot(5)->pItem, nullptr);
     ASSERT_NO_FATAL_FAILURE(Server(122105, fixtures::TradeItemOutMsg(kStrangerId, kBagGem)));
     EXPECT_NE(own->pItem, nullptr) << "a third player removes nothing";
@@ -244,6 +251,7 @@ TEST_F(TradeFlow, AnItemTheServerPutsOverAnotherStillUnmarksTheOldOneWhenItLeave
     ASSERT_EQ(unmarks.size(), 1u);
     EXPECT_EQ(unmarks[0], std::string("\x00", 1) + BE64(kBagGem) + std::string("\x00\x00\x00\x04", 4));
     Dax::ItemWidgetGroup* own = Trade()->GetSlot(6);
+    ASSERT_NE(own, nullptr);
     ASSERT_NE(own->pItem, nullptr) << "the slot keeps the item it shows";
     EXPECT_EQ(own->ullInstanceId, kBagGem2);
 }
@@ -254,15 +262,18 @@ TEST_F(TradeFlow, AnItemTheClientCannotBuildCancelsAndACutOneIsDropped)
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kPartnerId, 7, Item(903, kUnknownItem))));
     EXPECT_EQ(Got(122204, 1).size(), 1u);
+    ASSERT_NE(Trade()->GetSlot(1), nullptr);
     EXPECT_EQ(Trade()->GetSlot(1)->pItem, nullptr);
 
     fixtures::Bytes cut = fixtures::TradeItemInMsg(kPartnerId, 7, Item(904));
     cut.resize(cut.size() - 2);
     ASSERT_NO_FATAL_FAILURE(Server(122104, cut));
+    ASSERT_NE(Trade()->GetSlot(1), nullptr);
     EXPECT_EQ(Trade()->GetSlot(1)->pItem, nullptr);
     fixtures::WaitingItemRecord lying = Item(905);
     lying.attributeCount = 40;  // pairs the payload does not hold
     ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kPartnerId, 7, lying)));
+    ASSERT_NE(Trade()->GetSlot(1), nullptr);
     EXPECT_EQ(Trade()->GetSlot(1)->pItem, nullptr);
     EXPECT_EQ(Got(122204).size(), 1u) << "a dropped message cancels nothing";
 }
@@ -294,6 +305,7 @@ TEST_F(TradeFlow, TheDialogAnswersTheRequestItShowsAndANewerOneWaitsBehindItsIco
     ASSERT_NO_FATAL_FAILURE(Server(122101, fixtures::TradeRequestMsg(Role(kStrangerId, "路人", 5), 3, 222)));
     EXPECT_NE(Trade()->GetRequestIcon(), nullptr);
     Frames(1);
+    ASSERT_NE(Trade()->GetRequestForm(), nullptr);
     Dax::CButton* accept = dynamic_cast<Dax::CButton*>(Trade()->GetRequestForm()->GetChild("currency_btn211"));
     ASSERT_NE(accept, nullptr);
     Trade()->_OnAcceptBtnClicked(accept);
@@ -366,6 +378,7 @@ TEST_F(TradeFlow, TheHerosAmountsAreCappedAtTheBagAndASignCountsAsNone)
     EXPECT_EQ(copper->GetText(), "t105210006");
     // The partner's amounts show in the partner's edits; 0 shows the zero text.
     Dax::CEditbox* partnerCopper = InMain<Dax::CEditbox>("bianjikuang01_2");
+    ASSERT_NE(partnerCopper, nullptr);
     ASSERT_NO_FATAL_FAILURE(Server(122106, fixtures::TradeAmountMsg(kPartnerId, 250)));
     EXPECT_EQ(partnerCopper->GetText(), "250");
     // A third player's copper or gold shows on neither side.
@@ -458,6 +471,7 @@ TEST_F(TradeWithBagWindow, PutModeHoldsTheOtherButtonsUntilTheBagCloses)
     Dax::CButton* lock = InMain<Dax::CButton>("currency_btn212");
     Dax::CButton* confirm = InMain<Dax::CButton>("currency_btn213");
     Dax::CButton* close = InMain<Dax::CButton>("currency_btn_close_u1");
+    ASSERT_TRUE(put && lock && confirm && close);
     TakeHandled();
     Trade()->_OnItemShelveBtnClicked(put);
     EXPECT_TRUE(Trade()->IsPutMode());
@@ -559,11 +573,13 @@ TEST_F(TradeFlow, AddingToAFilledSlotTakesTheOldItemOutFirstAndAFullOfferShowsTh
     Trade()->AddTradeItem(kBagGem, -1, 4);
     std::vector<uint32_t> ids = TradeRequests();
     ASSERT_EQ(ids, std::vector<uint32_t>({122205}));
+    ASSERT_FALSE(Got(122205).empty());
     EXPECT_EQ(Got(122205)[0].substr(0, 2), std::string("\x00\x06", 2)) << "the first empty slot, 6";
     ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kHeroId, 6, Item(kBagGem))));
     Trade()->AddTradeItem(kBagGem2, 6, 5);
     ids = TradeRequests();
     ASSERT_EQ(ids, std::vector<uint32_t>({122205, 122206, 122205}));
+    ASSERT_FALSE(Got(122206).empty());
     EXPECT_EQ(ReadBE64(Got(122206)[0]), kBagGem);
     for (int pos = 7; pos <= 11; ++pos)
         ASSERT_NO_FATAL_FAILURE(
@@ -580,6 +596,8 @@ TEST_F(TradeFlow, DropsOnPartnerSlotsOrAfterTheHerosLockDoNothing)
     ASSERT_NO_FATAL_FAILURE(Open());
     Dax::CDrag* drag = Dax::CDrag::GetInstance();
     ASSERT_NE(drag, nullptr);
+    // Checked before any drag starts, so a failed check leaves no drag behind.
+    for (int slot : {2, 8, 9}) ASSERT_NE(Trade()->GetSlot(slot), nullptr) << slot;
     auto dragFromBag = [&] {
         Dax::PackUIDragParam* from = new Dax::PackUIDragParam();
         from->kind = "packUI";
@@ -594,7 +612,9 @@ TEST_F(TradeFlow, DropsOnPartnerSlotsOrAfterTheHerosLockDoNothing)
     dragFromBag();
     Trade()->_OnTouchUp(Trade()->GetSlot(8)->pIconBox);
     EXPECT_EQ(TradeRequests(), std::vector<uint32_t>({122205}));
-    EXPECT_EQ(Got(122205)[0].substr(0, 2), std::string("\x00\x08", 2));
+    const std::vector<std::string> put = Got(122205);
+    ASSERT_EQ(put.size(), 1u);
+    EXPECT_EQ(put[0].substr(0, 2), std::string("\x00\x08", 2));
     ASSERT_NO_FATAL_FAILURE(State(kHeroId, 1));
     dragFromBag();
     Trade()->_OnTouchUp(Trade()->GetSlot(9)->pIconBox);

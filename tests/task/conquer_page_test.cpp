@@ -67,9 +67,17 @@ protected:
         s.conquer.assign(tasks.rbegin(), tasks.rend());
         ASSERT_NO_FATAL_FAILURE(Snapshot(s));
     }
-    Dax::CWidgetForm* Detail() { return Window()->GetTaoFaDetail(); }
+    // The page opened; the window's reads below need it built.
+    void Open(int page, int toggle)
+    {
+        ASSERT_NO_FATAL_FAILURE(TaskWindowTest::Open(page, toggle));
+        ASSERT_NE(Window(), nullptr);
+    }
+    Dax::CWidgetForm* Detail() { return Window() ? Window()->GetTaoFaDetail() : nullptr; }
     Dax::CWidgetForm* RowOf(uint64_t id)
     {
+        if (!Window())
+            return nullptr;
         for (Dax::CWidgetForm* row : Window()->GetTaoFaRows())
             if (row->GetName() == std::to_string(id))
                 return row;
@@ -77,10 +85,17 @@ protected:
     }
     std::vector<std::string> RowNames()
     {
+        if (!Window())
+            return {"<no window>"};
         std::vector<std::string> out;
         for (Dax::CWidgetForm* row : Window()->GetTaoFaRows())
             out.push_back(row->GetName());
         return out;
+    }
+    static std::string ImageOf(Dax::CWidgetForm* form, const std::string& name)
+    {
+        Dax::CStaticImage* image = In<Dax::CStaticImage>(form, name);
+        return image ? image->GetStrImage() : "<missing " + name + ">";
     }
     Dax::CWidgetForm* BadgeHolder() { return Root<Dax::CWidgetForm>("form_tishi2"); }
     Dax::CWidgetForm* Badge()
@@ -101,6 +116,7 @@ TEST_F(ConquerPage, TheListsLastTaskStandsAtTheTopAndIsSelected)
         EXPECT_FLOAT_EQ(Window()->GetTaoFaRows()[i]->getPositionY(), PixelToPhysical(68.f * i));
     Dax::CScrollWidget* area = Root<Dax::CScrollWidget>("flip_area4");
     ASSERT_NE(area, nullptr);
+    ASSERT_NE(Window()->GetTaoFaList(), nullptr);
     EXPECT_EQ(area->GetContainer(), Window()->GetTaoFaList());
     EXPECT_FLOAT_EQ(Window()->GetTaoFaList()->getPositionY(), area->getContentSize().height - PixelToPhysical(3 * 68.f));
     EXPECT_EQ(Book()->GetSelectTaFaID(), 13u);
@@ -123,8 +139,9 @@ TEST_F(ConquerPage, TheListsLastTaskStandsAtTheTopAndIsSelected)
         SCOPED_TRACE(r.id);
         Dax::CWidgetForm* row = RowOf(r.id);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(In<Dax::CStaticImage>(row, "task_frame_taofa11")->GetStrImage(), r.frame);
+        EXPECT_EQ(ImageOf(row, "task_frame_taofa11"), r.frame);
         Dax::CStaticImage* mark = In<Dax::CStaticImage>(row, "task_frame_taofajingying1");
+        ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->isVisible(), r.mark != nullptr);
         if (r.mark) {
             EXPECT_EQ(mark->GetStrImage(), r.mark);
@@ -201,7 +218,7 @@ TEST_F(ConquerPage, TargetMonstersOfIdZeroAndBelowFillTheRowAndTheDetail)
         EXPECT_EQ(TextOf(row, "name_static_txt"), CRoleTask::GetMonsterName(c.monster, true));
         EXPECT_EQ(TextOf(row, "lvnm_static_txt"), "17");
         EXPECT_EQ(TextOf(row, "lstatic_txt2"), "20%");
-        EXPECT_EQ(In<Dax::CStaticImage>(row, "task_frame_taofa11")->GetStrImage(), "task_frame_taofa15.png");
+        EXPECT_EQ(ImageOf(row, "task_frame_taofa11"), "task_frame_taofa15.png");
         EXPECT_EQ(TextOf(Detail(), "static_txt3"), c.name);
         ASSERT_NO_FATAL_FAILURE(Close());
     }
@@ -330,6 +347,7 @@ TEST_F(ConquerPage, CopperAndGoldRewardsTakeTheirSlots)
         EXPECT_EQ(TextOf(Detail(), "static_txt" + std::to_string(16 + s)), slots[s - 1].amount);
     }
     EXPECT_EQ(Dax::GetItemColorEff(In<Dax::CIcon>(Detail(), "icon2")), 2) << "quality 4";
+    ASSERT_NE(In<Dax::CIcon>(Detail(), "icon5"), nullptr);
     EXPECT_FALSE(In<Dax::CIcon>(Detail(), "icon5")->isVisible());
 }
 
@@ -378,7 +396,9 @@ TEST_F(ConquerPage, TheDevourCounterTurnsRedAtFive)
         EXPECT_EQ(counter->GetText(), c.text);
         const engine::Color3B got = counter->GetColor();
         EXPECT_TRUE(got.r == c.colour.r && got.g == c.colour.g && got.b == c.colour.b);
-        EXPECT_FLOAT_EQ(In<Dax::CProgressUI>(Detail(), "task_frame_load1")->GetPercentage(), c.percent);
+        Dax::CProgressUI* bar = In<Dax::CProgressUI>(Detail(), "task_frame_load1");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->GetPercentage(), c.percent);
         ASSERT_NO_FATAL_FAILURE(Close());
     }
 }
@@ -416,9 +436,12 @@ TEST_F(ConquerPage, FinishingARowReflowsTheRestAndKeepsTheDetailAndTheSelection)
     finished.instanceId = 73;
     Feed(MsgId::kTaskReport, finished.Encode());
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"71", "72"}));
+    ASSERT_EQ(Window()->GetTaoFaRows().size(), 2u);
     EXPECT_FLOAT_EQ(Window()->GetTaoFaRows()[0]->getPositionY(), 0.f);
     EXPECT_FLOAT_EQ(Window()->GetTaoFaRows()[1]->getPositionY(), PixelToPhysical(68));
     Dax::CScrollWidget* area = Root<Dax::CScrollWidget>("flip_area4");
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(Window()->GetTaoFaList(), nullptr);
     EXPECT_FLOAT_EQ(Window()->GetTaoFaList()->getPositionY(), area->getContentSize().height - PixelToPhysical(2 * 68.f));
     EXPECT_EQ(TextOf(Detail(), "static_txt4"), "2/5") << "the finished task stays in the detail";
 
@@ -443,7 +466,7 @@ TEST_F(ConquerPage, FinishingARowReflowsTheRestAndKeepsTheDetailAndTheSelection)
     }
     EXPECT_TRUE(RowNames().empty());
     ASSERT_NE(Badge(), nullptr);
-    EXPECT_EQ(In<Dax::CStaticImage>(Badge(), "currency_no_1_02")->GetStrImage(), "currency_no_1_5.png");
+    EXPECT_EQ(ImageOf(Badge(), "currency_no_1_02"), "currency_no_1_5.png");
 }
 
 TEST_F(ConquerPage, TheBadgeCountsAtMostTen)
@@ -464,8 +487,8 @@ TEST_F(ConquerPage, TheBadgeCountsAtMostTen)
         ASSERT_NE(Badge(), nullptr);
         EXPECT_TRUE(Badge()->isVisible());
         EXPECT_TRUE(BadgeHolder()->isVisible());
-        EXPECT_EQ(In<Dax::CStaticImage>(Badge(), "currency_no_1_01")->GetStrImage(), c.tens);
-        EXPECT_EQ(In<Dax::CStaticImage>(Badge(), "currency_no_1_02")->GetStrImage(), c.ones);
+        EXPECT_EQ(ImageOf(Badge(), "currency_no_1_01"), c.tens);
+        EXPECT_EQ(ImageOf(Badge(), "currency_no_1_02"), c.ones);
         ASSERT_NO_FATAL_FAILURE(Close());
     }
 }
@@ -507,7 +530,7 @@ TEST_F(ConquerPage, TheBadgeStandsAtMostOnceAndGoesOnceATaskIsHeldAgain)
     ASSERT_EQ(Book()->GetConquerTask().size(), 1u);
     finish(101);
     EXPECT_EQ(badges(), 1) << "the list is empty again: one badge, with the new count";
-    EXPECT_EQ(In<Dax::CStaticImage>(Badge(), "currency_no_1_02")->GetStrImage(), "currency_no_1_3.png");
+    EXPECT_EQ(ImageOf(Badge(), "currency_no_1_02"), "currency_no_1_3.png");
 
     hold({102, 103}, 5);
     finish(102);
@@ -541,6 +564,7 @@ TEST_F(ConquerPage, ACombineRebuildsThePageWithNewFormsAndSelectsTheLastTask)
     EXPECT_NE(Window()->GetTaoFaList(), oldList);
     EXPECT_EQ(oldDetail->getParent(), nullptr) << "the old forms are taken down";
     EXPECT_EQ(oldList->getParent(), nullptr);
+    ASSERT_NE(Root<Dax::CScrollWidget>("flip_area5"), nullptr);
     EXPECT_EQ(Root<Dax::CScrollWidget>("flip_area5")->GetContainer(), Window()->GetTaoFaDetail());
     EXPECT_EQ(Book()->GetSelectTaFaID(), 82u);
 }

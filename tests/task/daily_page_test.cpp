@@ -89,13 +89,21 @@ protected:
         ASSERT_NE(Detail(), nullptr);
         ASSERT_NE(Frame(), nullptr);
     }
+    static std::string ImageOf(Dax::CWidgetForm* form, const std::string& name)
+    {
+        Dax::CStaticImage* image = In<Dax::CStaticImage>(form, name);
+        return image ? image->GetStrImage() : std::string("<missing>");
+    }
+    // F full, H half, . empty, ? a star the layout lacks.
     std::string Stars(int first)
     {
         std::string out;
         for (int i = first; i < first + 5; ++i) {
-            const std::string image =
-                In<Dax::CStaticImage>(Detail(), "currency_icon_emptystar" + std::to_string(i))->GetStrImage();
-            out += image == "currency_icon_fullstar.png" ? 'F' : image == "currency_icon_halflstar.png" ? 'H' : '.';
+            const std::string image = ImageOf(Detail(), "currency_icon_emptystar" + std::to_string(i));
+            out += image == "currency_icon_fullstar.png"    ? 'F'
+                   : image == "currency_icon_halflstar.png" ? 'H'
+                   : image == "<missing>"                   ? '?'
+                                                            : '.';
         }
         return out;
     }
@@ -106,8 +114,11 @@ protected:
     }
     int Badges()
     {
+        Dax::CWidgetForm* holder = Root<Dax::CWidgetForm>("form_tishi1");
+        if (!holder)
+            return -1;
         int n = 0;
-        for (engine::Node* child : Root<Dax::CWidgetForm>("form_tishi1")->getChildren())
+        for (engine::Node* child : holder->getChildren())
             n += child->getTag() == CTaskUI::kDailyBadgeTag;
         return n;
     }
@@ -166,13 +177,16 @@ TEST_F(DailyPage, TheDetailShowsTheGoalItsProgressMapAndRewards)
     for (int s = 1; s <= 4; ++s) {
         SCOPED_TRACE(s);
         Dax::CIcon* icon = In<Dax::CIcon>(Detail(), "icon" + std::to_string(s));
+        ASSERT_NE(icon, nullptr);
         EXPECT_TRUE(icon->isVisible());
         EXPECT_EQ(ForeOf(icon), slots[s - 1].picture);
         EXPECT_EQ(TextOf(Detail(), "static_txt" + std::to_string(s + 8)), slots[s - 1].amount);
     }
+    ASSERT_NE(In<Dax::CIcon>(Detail(), "icon3"), nullptr);
     EXPECT_EQ(In<Dax::CIcon>(Detail(), "icon3")->getKey(), kPelt);
     EXPECT_EQ(ForeOf(In<Dax::CIcon>(Detail(), "icon5")), "") << "the missing item takes no slot";
     Dax::CButton* go = In<Dax::CButton>(Detail(), "task_btn_xunlu_u1");
+    ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->GetStrImage(), "task_btn_xunlu_u.png");
     EXPECT_EQ(go->GetTouchImg(), "task_btn_xunlu_d.png");
     ASSERT_NO_FATAL_FAILURE(Close());
@@ -205,9 +219,11 @@ TEST_F(DailyPage, TheTakenTodayCountShowsAsTextBarAndDigits)
         ASSERT_NO_FATAL_FAILURE(Open(0, 1));
         ASSERT_NO_FATAL_FAILURE(PageBuilt());
         EXPECT_EQ(TextOf(Frame(), "static_txt17"), c.text);
-        EXPECT_FLOAT_EQ(In<Dax::CProgressUI>(Frame(), "task_frame_load1")->GetPercentage(), c.percent);
-        EXPECT_EQ(In<Dax::CStaticImage>(Detail(), "currency_no_1_01")->GetStrImage(), c.tens);
-        EXPECT_EQ(In<Dax::CStaticImage>(Detail(), "currency_no_1_11")->GetStrImage(), c.ones);
+        Dax::CProgressUI* bar = In<Dax::CProgressUI>(Frame(), "task_frame_load1");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->GetPercentage(), c.percent);
+        EXPECT_EQ(ImageOf(Detail(), "currency_no_1_01"), c.tens);
+        EXPECT_EQ(ImageOf(Detail(), "currency_no_1_11"), c.ones);
         ASSERT_NO_FATAL_FAILURE(Close());
     }
 }
@@ -226,13 +242,16 @@ TEST_F(DailyPage, ExtraRewardsFillTheFrameSlotsFromTheFirst)
     for (int s = 1; s <= 3; ++s) {
         SCOPED_TRACE(s);
         Dax::CIcon* icon = In<Dax::CIcon>(Frame(), "icon" + std::to_string(s + 1));
+        ASSERT_NE(icon, nullptr);
         EXPECT_TRUE(icon->isVisible());
         EXPECT_EQ(ForeOf(icon), slots[s - 1].picture);
         EXPECT_EQ(TextOf(Frame(), "static_txt" + std::to_string(s + 7)), slots[s - 1].amount);
         EXPECT_EQ(Dax::GetItemColorEff(In<Dax::CStaticImage>(Frame(), "currency_grid_61" + std::to_string(s))),
                   slots[s - 1].glow);
     }
+    ASSERT_NE(In<Dax::CIcon>(Frame(), "icon5"), nullptr);
     EXPECT_FALSE(In<Dax::CIcon>(Frame(), "icon5")->isVisible());
+    ASSERT_NE(In<Dax::CIcon>(Frame(), "icon3"), nullptr);
     EXPECT_EQ(In<Dax::CIcon>(Frame(), "icon3")->getKey(), kPelt);
 }
 
@@ -325,6 +344,7 @@ TEST_F(DailyPage, ALockedDailyFunctionHidesTheTabAndShowsTheMainPage)
     Window()->ChangeDailyButton();
     EXPECT_EQ(ShownPage(), 0);
     Dax::CCheckbox* tab = Root<Dax::CCheckbox>("checkbox_richang_u1");
+    ASSERT_NE(tab, nullptr);
     EXPECT_FALSE(tab->isVisible());
     EXPECT_FALSE(tab->GetIsEnable());
 }
@@ -349,9 +369,11 @@ TEST_F(DailyPage, AVipHeroSeesTheTeleportLookOnBothGoButtons)
     s.conquer.push_back(c);
     ASSERT_NO_FATAL_FAILURE(Snapshot(s));
     ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    ASSERT_NE(Window(), nullptr);
     for (Dax::CWidgetForm* detail : {Detail(), Window()->GetTaoFaDetail()}) {
         ASSERT_NE(detail, nullptr);
         Dax::CButton* go = In<Dax::CButton>(detail, "task_btn_xunlu_u1");
+        ASSERT_NE(go, nullptr);
         EXPECT_EQ(go->GetStrImage(), "currency_btn_vipchuansong_d.png");
         EXPECT_EQ(go->GetTouchImg(), "currency_btn_vipchuansong_u.png");
     }
@@ -506,6 +528,7 @@ TEST_F(DailyGuide, TheGoButtonLosesItsEffectWhenPressedUntilThePageIsBuiltAgain)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Hold(81, 3));
     ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    ASSERT_NE(Window(), nullptr);
     Dax::CButton* go = In<Dax::CButton>(Detail(), "task_btn_xunlu_u1");
     ASSERT_NE(Window()->GetRiChangGoEffect(), nullptr);
     EXPECT_EQ(Window()->GetRiChangGoEffect()->getParent(), go);
@@ -518,6 +541,7 @@ TEST_F(DailyGuide, TheGoButtonLosesItsEffectWhenPressedUntilThePageIsBuiltAgain)
     ASSERT_NE(Window()->GetRiChangGoEffect(), nullptr);
     EXPECT_EQ(Window()->GetRiChangGoEffect()->getParent(),
               In<Dax::CButton>(Detail(), "task_btn_xunlu_u1")) << "on the new detail's button";
+    ASSERT_NE(Root<Dax::CScrollWidget>("flip_area6"), nullptr);
     EXPECT_EQ(Root<Dax::CScrollWidget>("flip_area6")->GetContainer(), Detail());
 }
 

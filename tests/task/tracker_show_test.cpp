@@ -192,10 +192,12 @@ TEST_F(TrackerShow, MainGoalsReadGoodsAsEqualAndKillsAsAtLeast)
         if (Tracker()->GetHeadSprite()) {
             EXPECT_EQ(Tracker()->GetHeadSprite()->getParent(), Tracker()->GetForm());
             EXPECT_EQ(Tracker()->GetHeadSprite()->getZOrder(), CTaskTrackShow::kHeadZ);
+            ASSERT_NE(HeadIcon(), nullptr);
             const engine::Vec2 at = Offset(Tracker()->GetHeadSprite(), HeadIcon());
             EXPECT_FLOAT_EQ(at.x, 0.f);
             EXPECT_FLOAT_EQ(at.y, 0.f);
         }
+        ASSERT_NE(ItemIcon(), nullptr);
         EXPECT_EQ(ItemIcon()->isVisible(), c.itemShown);
         if (c.itemShown) {
             EXPECT_NE(ItemIcon()->GetForeImage(), nullptr) << "the item's picture";
@@ -263,6 +265,7 @@ TEST_F(TrackerShow, KillTasksShowTheMonsterHeadAndItsRankBadge)
         EXPECT_EQ(PictureOf(Tracker()->GetHeadSprite()), uiw::MonsterHeadPicture(c.portrait));
         EXPECT_EQ(PictureOf(Tracker()->GetRankBadge()), c.badge);
         if (Tracker()->GetRankBadge()) {
+            ASSERT_NE(HeadIcon(), nullptr);
             const engine::Vec2 at = Offset(Tracker()->GetRankBadge(), HeadIcon());
             EXPECT_FLOAT_EQ(at.x, PixelToPhysical(19));
             EXPECT_FLOAT_EQ(at.y, 0.f);
@@ -286,6 +289,7 @@ TEST_F(TrackerShow, DailyGoodsShowTheItemAndCapTheCount)
     DailyChanged();
     EXPECT_EQ(NameLine()->GetText(), "herb");
     EXPECT_EQ(ProgressLine()->GetText(), "(4/4)");
+    ASSERT_NE(ItemIcon(), nullptr);
     EXPECT_TRUE(ItemIcon()->isVisible());
     EXPECT_EQ(Tracker()->GetHeadSprite(), nullptr);
     EXPECT_TRUE(notices.texts.empty()) << "only main-task progress is told";
@@ -302,6 +306,8 @@ TEST_F(TrackerShow, AVipHeroSeesTheFlyMarkOnDailyAndConquerTasksOnly)
     ASSERT_TRUE(Hero()->IsVip());
     // The VIP change itself refreshes.
     EXPECT_EQ(PictureOf(Tracker()->GetVipFlySprite()), "head/task/task_vip_fly.png.bt");
+    ASSERT_NE(Tracker()->GetVipFlySprite(), nullptr);
+    ASSERT_NE(VipIcon(), nullptr);
     EXPECT_EQ(Tracker()->GetVipFlySprite()->getZOrder(), CTaskTrackShow::kVipZ);
     const engine::Vec2 at = Offset(Tracker()->GetVipFlySprite(), VipIcon());
     EXPECT_FLOAT_EQ(at.x, 0.f);
@@ -392,6 +398,7 @@ TEST_F(TrackerShow, MoveUISlidesTheWindowUpAndBackInATenthOfASecond)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     Dax::CWidgetForm* form = Tracker()->GetForm();
+    ASSERT_NE(form, nullptr);
     const Dax::GamePoint origin = Tracker()->GetOrigin();
     EXPECT_FLOAT_EQ(form->getPositionY(), origin.y);
     Tracker()->moveUI(true);
@@ -498,6 +505,7 @@ TEST_F(TrackerShow, TheWindowStandsInTheRegistryWithItsBadgeBesideTheHeadIcon)
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(PictureOf(badge), "head/task/TaskTrack.png.bt");
     EXPECT_EQ(badge->getZOrder(), CTaskTrackShow::kBadgeZ);
+    ASSERT_NE(HeadIcon(), nullptr);
     const engine::Vec2 at = Offset(badge, HeadIcon());
     EXPECT_FLOAT_EQ(at.x, -PixelToPhysical(10));
     EXPECT_FLOAT_EQ(at.y, -PixelToPhysical(50));

@@ -40,6 +40,12 @@ protected:
         ASSERT_NE(row, nullptr) << index;
         Main()->_PlayerListBtnClick(row);
     }
+    // A list's arrow is shown; a missing one fails the check through Child.
+    static bool ArrowShown(Dax::CWidgetForm* list, const char* name)
+    {
+        Dax::CStaticImage* arrow = Child<Dax::CStaticImage>(list, name);
+        return arrow && arrow->isVisible();
+    }
     std::vector<std::string> ReportedNotices()
     {
         Frames(1);  // the notice logic posts what the report event carried
@@ -55,11 +61,13 @@ TEST_F(MapTabs, TheTeamTabShowsTheStoredTeamsWithTheirMarks)
     Dax::CWidgetForm* list = Main()->GetTeamListForm();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Text(list, "currency_frame_041"), T(101710037));
+    ASSERT_NE(Head(list, "currency_frame_041"), nullptr);
     EXPECT_FALSE(Head(list, "currency_frame_041")->GetIsEnable());
     EXPECT_EQ(Text(list, "currency_frame_045"), T(101710033));
     EXPECT_EQ(Text(W(), "currency_btn217"), T(101710009));
     EXPECT_EQ(RowIndexes(TeamList()), (std::vector<int>{0, 1, 2}));
     Dax::CWidgetForm* top = Row(TeamList(), 2);
+    ASSERT_NE(top, nullptr);
     EXPECT_TRUE(Drawn(top, "static_txt_01", "c13"));
     EXPECT_TRUE(Drawn(top, "static_txt_02", "4/4"));
     EXPECT_TRUE(Drawn(top, "static_txt_03", "20" + T(101520007)));
@@ -84,11 +92,11 @@ TEST_F(MapTabs, TheTeamTabShowsTheStoredTeamsWithTheirMarks)
     for (uint64_t i = 0; i < 9; ++i)
         many.push_back(TeamOf(30 + i, 2, 10, 10, 10));
     Teams(many);
-    EXPECT_TRUE(Child<Dax::CStaticImage>(list, "currency_icon_d11")->isVisible());
+    EXPECT_TRUE(ArrowShown(list, "currency_icon_d11"));
     Teams({});
     EXPECT_TRUE(RowIndexes(TeamList()).empty());
-    EXPECT_FALSE(Child<Dax::CStaticImage>(list, "currency_icon_u11")->isVisible()) << "an empty list hides both";
-    EXPECT_FALSE(Child<Dax::CStaticImage>(list, "currency_icon_d11")->isVisible());
+    EXPECT_FALSE(ArrowShown(list, "currency_icon_u11")) << "an empty list hides both";
+    EXPECT_FALSE(ArrowShown(list, "currency_icon_d11"));
 }
 
 TEST_F(MapTabs, AnEmptyPlayerListLeavesTheArrowsAsTheyWere)
@@ -100,11 +108,11 @@ TEST_F(MapTabs, AnEmptyPlayerListLeavesTheArrowsAsTheyWere)
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     Dax::CWidgetForm* list = Main()->GetPlayerListForm();
     EXPECT_EQ(RowIndexes(PlayerList()), (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_FALSE(Child<Dax::CStaticImage>(list, "currency_icon_u11")->isVisible());
-    EXPECT_TRUE(Child<Dax::CStaticImage>(list, "currency_icon_d11")->isVisible());
+    EXPECT_FALSE(ArrowShown(list, "currency_icon_u11"));
+    EXPECT_TRUE(ArrowShown(list, "currency_icon_d11"));
     Players({});
     EXPECT_TRUE(RowIndexes(PlayerList()).empty());
-    EXPECT_TRUE(Child<Dax::CStaticImage>(list, "currency_icon_d11")->isVisible());
+    EXPECT_TRUE(ArrowShown(list, "currency_icon_d11"));
 }
 
 TEST_F(MapTabs, AtMostSevenRowsAndTheScrollBringsTheOthers)
@@ -115,6 +123,7 @@ TEST_F(MapTabs, AtMostSevenRowsAndTheScrollBringsTheOthers)
         teams.push_back(TeamOf(100 + i, 2, 10, 10, 10));
     Teams(teams);
     EXPECT_EQ(RowIndexes(TeamList()), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    ASSERT_NE(TeamList(), nullptr);
     // The scroll widget is told the range of the rows that exist.
     EXPECT_EQ(std::make_pair(TeamList()->GetCurStart(), TeamList()->GetCurEnd()), std::make_pair(0, 6));
     teams.push_back(TeamOf(107, 2, 10, 10, 10));
@@ -125,8 +134,8 @@ TEST_F(MapTabs, AtMostSevenRowsAndTheScrollBringsTheOthers)
     EXPECT_FLOAT_EQ(TeamList()->GetContainer()->getContentSize().height, 8 * uiw::kTeamRowHeight);
     EXPECT_FLOAT_EQ(TeamList()->GetContainer()->getPositionY(), uiw::kTeamListHeight - 8 * uiw::kTeamRowHeight);
     Dax::CWidgetForm* list = Main()->GetTeamListForm();
-    EXPECT_FALSE(Child<Dax::CStaticImage>(list, "currency_icon_u11")->isVisible()) << "at the top end";
-    EXPECT_TRUE(Child<Dax::CStaticImage>(list, "currency_icon_d11")->isVisible());
+    EXPECT_FALSE(ArrowShown(list, "currency_icon_u11")) << "at the top end";
+    EXPECT_TRUE(ArrowShown(list, "currency_icon_d11"));
     Main()->ScrollMapTeamCallBack(7, 0);
     EXPECT_EQ(RowIndexes(TeamList()), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(RowText(Row(TeamList(), 0), "static_txt_01"), "c100");
@@ -287,6 +296,7 @@ TEST_F(MapTabs, ThePlayerTabShowsStateGuildAndLine)
     ASSERT_NO_FATAL_FAILURE(SelectTab("currency_btn503"));
     Dax::CWidgetForm* list = Main()->GetPlayerListForm();
     EXPECT_EQ(Text(list, "currency_frame_042"), T(101520031));
+    ASSERT_NE(Head(list, "currency_frame_044"), nullptr);
     EXPECT_FALSE(Head(list, "currency_frame_044")->GetIsEnable()) << "the guild head is off";
     Dax::CWidgetForm* free = Row(PlayerList(), 0);
     Dax::CWidgetForm* teamed = Row(PlayerList(), 1);
@@ -319,6 +329,7 @@ TEST_F(MapTabs, ThePlayerTabShowsStateGuildAndLine)
     Tap(Head(list, "currency_frame_042"));
     EXPECT_EQ(MapPlayerLevels(), (std::vector<int>{12, 30, 45}));
     Tap(Head(list, "currency_frame_043"));
+    ASSERT_FALSE(MapPlayerIds().empty());
     EXPECT_EQ(MapPlayerIds().front(), 502u);
 }
 
@@ -412,6 +423,8 @@ TEST_P(MapTabsBroken, AMissingWidgetFailsTheOpeningOrEmptiesItsList)
     ASSERT_NE(Main(), nullptr);
     EXPECT_EQ(RowIndexes(TeamList()).size(), c.teamRows);
     EXPECT_EQ(RowIndexes(PlayerList()).size(), c.playerRows);
+    ASSERT_NE(TeamList(), nullptr);
+    ASSERT_NE(PlayerList(), nullptr);
     EXPECT_EQ(TeamList()->GetContainer() != nullptr, c.teamRows > 0) << "a stopped rebuild hands nothing over";
     EXPECT_EQ(PlayerList()->GetContainer() != nullptr, c.playerRows > 0);
 }

@@ -74,6 +74,7 @@ TEST_F(EquipTip, StandsAtThePointInsideTheScreenAndTheWornPieceBesideIt)
         ASSERT_TRUE(Main().IsOpen() && Compare().IsOpen());
         EXPECT_FLOAT_EQ(X(Main()), c.main);
         EXPECT_FLOAT_EQ(X(Compare()), c.worn);
+        ASSERT_NE(Main().GetWindow(), nullptr);
         EXPECT_FLOAT_EQ(Main().GetWindow()->getPositionY(), 0.f);
     }
 }
@@ -125,33 +126,40 @@ TEST_F(EquipTip, TextsColoursAndMarkersOfTheHeader)
     ASSERT_TRUE(Main().ShowTips(sword, 1, engine::Vec2(400, 0), 0));
     Dax::CWidgetForm* w = Main().GetWindow();
     EXPECT_EQ(TextOf(w, "item_txt"), "青锋剑");
+    ASSERT_NE(In<Dax::CStaticText>(w, "item_txt"), nullptr);
     EXPECT_EQ(In<Dax::CStaticText>(w, "item_txt")->GetColor(), engine::Color3B(135, 206, 235));
     EXPECT_EQ(ImageOf(w, "tips_frame_purple1"), "tips_frame_blue.png");
     EXPECT_EQ(ImageOf(w, "currency_no_2_31"), "currency_no_2_3.png");
     EXPECT_TRUE(Shows(w, "tips_print_yibangding1"));
     EXPECT_EQ(TextOf(w, "type_txt"), "t100820009");
     EXPECT_EQ(TextOf(w, "requirelevel_txt"), "t10082000410");
+    ASSERT_NE(In<Dax::CStaticText>(w, "requirelevel_txt"), nullptr);
     EXPECT_NE(In<Dax::CStaticText>(w, "requirelevel_txt")->GetColor(), engine::Color3B(255, 0, 0));
     EXPECT_EQ(TextOf(w, "requiresex_txt"), "t100820005t100820006");
     EXPECT_EQ(TextOf(w, "nownumber_txt"), "152") << "(100 + 9) x 14 / 10";
     EXPECT_EQ(TextOf(w, "up10number_txt"), "182");
     EXPECT_EQ(TextOf(w, "now_txt"), "t100810006");
     EXPECT_EQ(TextOf(w, "up10_txt"), "t100810007");
+    ASSERT_NE(In<Dax::CStaticText>(w, "now_txt"), nullptr);
     EXPECT_FALSE(In<Dax::CStaticText>(w, "now_txt")->GetIsEnable());
 
     // The armour asks for level 60 and another kind text; the kind 11 piece for sex 2.
     ASSERT_TRUE(Main().ShowTips(Piece(kArmour, 56, 0, 6), 1, engine::Vec2(400, 0), 0));
     w = Main().GetWindow();
+    ASSERT_NE(In<Dax::CStaticText>(w, "requirelevel_txt"), nullptr);
     EXPECT_EQ(In<Dax::CStaticText>(w, "requirelevel_txt")->GetColor(), engine::Color3B(255, 0, 0));
     EXPECT_EQ(TextOf(w, "type_txt"), "t100820010");
     EXPECT_EQ(TextOf(w, "requiresex_txt"), "t100820005t100820008");
     EXPECT_EQ(ImageOf(w, "tips_frame_purple1"), "tips_frame_purple.png");
+    ASSERT_NE(In<Dax::CStaticText>(w, "item_txt"), nullptr);
     EXPECT_EQ(In<Dax::CStaticText>(w, "item_txt")->GetColor(), engine::Color3B(153, 51, 250));
     ASSERT_TRUE(Main().ShowTips(Piece(kTall, 57), 1, engine::Vec2(400, 0), 0));
     w = Main().GetWindow();
     EXPECT_EQ(TextOf(w, "type_txt"), "") << "kinds beyond 10 have no text";
     EXPECT_EQ(TextOf(w, "requiresex_txt"), "t100820005t100820007");
+    ASSERT_NE(In<Dax::CStaticText>(w, "requiresex_txt"), nullptr);
     EXPECT_EQ(In<Dax::CStaticText>(w, "requiresex_txt")->GetColor(), engine::Color3B(225, 0, 0));
+    ASSERT_NE(In<Dax::CStaticText>(w, "item_txt"), nullptr);
     EXPECT_EQ(In<Dax::CStaticText>(w, "item_txt")->GetColor(), engine::Color3B(255, 255, 255));
 
     // The markers compare with the worn sword (fight power 70, nothing at level 10).
@@ -469,6 +477,7 @@ TEST_F(EquipTip, ATipWhoseBagPieceIsTakenAwayStaysSafe)
             Server(MsgId::kBagItemRemoved, fixtures::Bytes(removed.GetData(), removed.GetData() + removed.GetLength()));
         }
         ASSERT_EQ(Bag().GetPackage().GetCellId(id), -1) << "the bag freed the piece";
+        ASSERT_NE(Main().GetIconBox(), nullptr);
         EXPECT_EQ(Main().GetIconBox()->GetBindingItem(), nullptr) << "the icon let it go";
         Frames(2);
         // The buttons still act on the piece as shown, and touch nothing freed.

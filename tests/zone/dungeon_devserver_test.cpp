@@ -175,7 +175,7 @@ protected:
     std::string CountOf(int zone)
     {
         const Dax::SActivityTitle* title = TitleOf(zone);
-        return title ? title->pCount->GetText() : "<none>";
+        return title && title->pCount ? title->pCount->GetText() : "<none>";
     }
     static std::string SummaryLine()
     {
@@ -188,14 +188,17 @@ protected:
 TEST_F(DungeonPackage, ThePanelOpensWithThePlaysRecordsAndASingleEntryUsesOne)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
-    DungeonResponder play(devserver::DevServer::kDemoMapId);
-    play.Announce();
-    m_game.setReplyHandler([&play](const loopback::ReceivedFrame& f) { return play.answer(f); });
+    // Shared with the server thread's handler, so an early return leaves it nothing dangling.
+    const auto play = std::make_shared<DungeonResponder>(devserver::DevServer::kDemoMapId);
+    play->Announce();
+    m_game.setReplyHandler([play](const loopback::ReceivedFrame& f) { return play->answer(f); });
     OpenPanel();
     ASSERT_NE(PanelWindow(), nullptr);
     // The opening's zone-data request brings the records: every zone has its two entries.
     ASSERT_TRUE(FramesUntil([&] { return CountOf(3001) == "还有2次"; })) << CountOf(3001);
     EXPECT_EQ(TitleZones(), (std::vector<int>{3, 3001, 3002, 3003, 3005, 3004}));
+    ASSERT_NE(TitleOf(3001), nullptr);
+    ASSERT_NE(TitleOf(3001)->pName, nullptr);
     EXPECT_EQ(TitleOf(3001)->pName->GetText(), "抵抗外敌");
     ASSERT_NO_FATAL_FAILURE(Select(3001));
     ASSERT_NO_FATAL_FAILURE(TapWidget(ActivityPanel()->GetSingleBtn()));
@@ -232,9 +235,10 @@ protected:
 TEST_F(DungeonDemo, TheOpeningNoticeOpensThePanelWhoseLineTheSummaryGives)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
-    DungeonResponder play(devserver::DevServer::kDemoMapId);
-    play.Announce();
-    m_game.setReplyHandler([&play](const loopback::ReceivedFrame& f) { return play.answer(f); });
+    // Shared with the server thread's handler, so an early return leaves it nothing dangling.
+    const auto play = std::make_shared<DungeonResponder>(devserver::DevServer::kDemoMapId);
+    play->Announce();
+    m_game.setReplyHandler([play](const loopback::ReceivedFrame& f) { return play->answer(f); });
     const size_t seen = HandledCount(MsgId::kZoneOpened);
     ASSERT_TRUE(m_game.send(DungeonResponder::OpeningFrame(DungeonResponder::kNoticeZone)));
     ASSERT_TRUE(UntilHandled(MsgId::kZoneOpened, seen + 1));
@@ -255,6 +259,7 @@ TEST_F(DungeonDemo, TheOpeningNoticeOpensThePanelWhoseLineTheSummaryGives)
               "\"周二,周六/20:00-21:00\" \"剩余2次\"; \"梅花阵\" \"每天/00:00-23:59\" \"剩余2次\"; selected 3 "
               "\"校场挑战\", rewards \"t105410009\" \"3000\", \"t105410007\" \"500\"; daily totals \"3万\" \"120\" "
               "\"600\" \"1600\" \"3\"");
+    ASSERT_NE(ActivityPanel(), nullptr);
     const Dax::CWidgetForm* totals = ActivityPanel()->GetTotalsStrip();
     ASSERT_NE(totals, nullptr);
     ASSERT_EQ(totals->getChildren().size(), 5u);

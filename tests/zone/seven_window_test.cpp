@@ -39,6 +39,8 @@ protected:
     bool Drawn(const std::string& text) { return DrawnBelow(Ui()->GetMainForm(), text); }
     static bool DrawnBelow(engine::Node* node, const std::string& text)
     {
+        if (!node)
+            return false;
         Dax::CStaticText* t = dynamic_cast<Dax::CStaticText*>(node);
         if (t && t->GetText() == text && !DrawnIn(t).empty())
             return true;
@@ -84,6 +86,12 @@ protected:
         Dax::CProgressUI* bar = form ? dynamic_cast<Dax::CProgressUI*>(form->GetChild("currency_frame_load1")) : nullptr;
         EXPECT_NE(bar, nullptr);
         return bar ? bar->GetPercentage() : -1.f;
+    }
+    // A button's text of the window, "<missing>" when the layout lacks the button.
+    std::string ButtonText(const char* name)
+    {
+        Dax::CButton* b = Ui() && Ui()->GetMainForm() ? Button(name) : nullptr;
+        return b ? b->GetText() : std::string("<missing>");
     }
     std::vector<std::string> SentAfterFence(uint32_t id)
     {
@@ -174,6 +182,7 @@ TEST_F(SevenWindow, TappingAnotherFloorSelectsItAndShowsItsTexts)
     EXPECT_TRUE(Visible(main, "currency_btn211"));
     EXPECT_TRUE(Visible(main, "currency_btn212")) << "passed once: grind offered";
     EXPECT_FALSE(Visible(main, "currency_btn411"));
+    ASSERT_NE(Ui()->GetSelectMarker(), nullptr);
     EXPECT_EQ(Ui()->GetSelectMarker()->getParent(), Entry(4002));
     EXPECT_EQ(Text(main, "static_txt1"), "说明4002");
     EXPECT_EQ(Text(main, "static_txt_jbjs3"), "t10362001980");
@@ -215,6 +224,7 @@ TEST_F(SevenWindow, EnterChecksSweepMapsAndHelpRequestsBeforeItSends)
     Frames(1);
     Dax::CChallengeAsk* ask = sand->GetCancelAsk();
     ASSERT_NE(ask, nullptr);
+    ASSERT_NE(ask->GetWindow(), nullptr);
     ASSERT_NO_FATAL_FAILURE(Tap(dynamic_cast<Dax::CButton*>(ask->GetWindow()->GetChild("currency_btn_banner4_u1"))));
     ASSERT_TRUE(UntilHandled(MsgId::kSevenWarriorEnterGo));
     ASSERT_TRUE(AwaitMore(MsgId::kZoneEnterRequest, 1));
@@ -301,7 +311,7 @@ TEST_F(SevenWindow, GrindAndOneKeySendTheirRequestsAndTheOneKeyFormFollowsTheSwe
 
     ASSERT_NO_FATAL_FAILURE(Server(MsgId::kZoneSaodangBegin, fixtures::ZoneSaodangBeginMessage(3725, 0, 7, 4)));
     ASSERT_NE(Ui()->GetOneKeyForm(), nullptr);
-    EXPECT_EQ(Button("currency_btn214")->GetText(), "t104420027");
+    EXPECT_EQ(ButtonText("currency_btn214"), "t104420027");
     EXPECT_EQ(Text(Ui()->GetOneKeyForm(), "static_txt2"), "t104420030");
     ASSERT_NO_FATAL_FAILURE(Tap(Button("currency_btn214")));
     ASSERT_TRUE(AwaitMore(MsgId::kZoneSweepStop, 1));
@@ -316,16 +326,16 @@ TEST_F(SevenWindow, GrindAndOneKeySendTheirRequestsAndTheOneKeyFormFollowsTheSwe
     storyEnd.cType = 1;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(storyEnd);
     EXPECT_EQ(Ui()->GetOneKeyForm(), nullptr);
-    EXPECT_EQ(Button("currency_btn214")->GetText(), "t104420026");
+    EXPECT_EQ(ButtonText("currency_btn214"), "t104420026");
     ASSERT_TRUE(AwaitMore(MsgId::kZoneDataAsk, 1)) << "asks for fresh data";
     Tick(1, 3725);
     EXPECT_NE(Ui()->GetOneKeyForm(), nullptr);
-    EXPECT_EQ(Button("currency_btn214")->GetText(), "t104420027");
+    EXPECT_EQ(ButtonText("currency_btn214"), "t104420027");
 
     // The seven-warrior end: the form goes and the button reads start again.
     ASSERT_NO_FATAL_FAILURE(Server(MsgId::kZoneSaodangEnd, fixtures::ZoneSaodangEndMessage(0, 1, 4)));
     EXPECT_EQ(Ui()->GetOneKeyForm(), nullptr);
-    EXPECT_EQ(Button("currency_btn214")->GetText(), "t104420026");
+    EXPECT_EQ(ButtonText("currency_btn214"), "t104420026");
 }
 
 TEST_F(SevenWindow, TicksShowTheTimeLeftAndTheBarOfTheRunningSweep)

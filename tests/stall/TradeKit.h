@@ -95,7 +95,8 @@ protected:
         r.x = 12 * 25 + 12;
         r.y = 12 * 25 + 12;
         ServerSends(101101, BE64(id) + Str(r.Encode()));
-        ASSERT_TRUE(FramesUntil([&] { return Registry()->GetEntity(id) != nullptr; })) << "player " << id;
+        // The registry goes with the world, which a spoilt message may end meanwhile.
+        ASSERT_TRUE(FramesUntil([&] { return Registry() && Registry()->GetEntity(id) != nullptr; })) << "player " << id;
     }
 
     static Dax::CTradeSystem* Trade() { return Dax::CTradeSystem::GetInstance(); }

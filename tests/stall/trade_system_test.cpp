@@ -654,7 +654,7 @@ TEST_F(TradeFlow, APartnerWhoLeavesTheMapIsAskedOffEveryHalfSecond)
     Pass(0.3f);
     EXPECT_TRUE(Got(122204).empty()) << "the partner stands beside the hero";
     ServerSends(101105, std::string("\x00\x01", 2) + BE64(kPartnerId));
-    ASSERT_TRUE(FramesUntil([&] { return Registry()->GetEntity(kPartnerId) == nullptr; }));
+    ASSERT_TRUE(FramesUntil([&] { return Registry() && Registry()->GetEntity(kPartnerId) == nullptr; }));
     Pass(0.3f);
     Pass(0.3f);
     EXPECT_EQ(Got(122204, 1).size(), 1u);

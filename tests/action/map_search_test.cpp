@@ -37,7 +37,8 @@ class MapSearchRoad : public TransferRoad {
 protected:
     void EnterAt(int mapId, int x, int y)
     {
-        EnterWorld(mapId, x, y);
+        ASSERT_NO_FATAL_FAILURE(EnterWorld(mapId, x, y));
+        ASSERT_NE(Hero(), nullptr);
         // A quicker walk than the default keeps the runs short.
         Hero()->_SetMoveSpeed(400);
         m_responder.reset(new devserver::TransferResponder(Points(), mapId));
@@ -139,7 +140,7 @@ protected:
 
 TEST_F(MapSearchRoad, AlreadyThereIsOverAtOnceAndSendsNothing)
 {
-    EnterAt(kFirstMap, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(EnterAt(kFirstMap, 5, 5));
     CMapSearch* search = new CMapSearch(kFirstMap, Position(5, 5), CMapSearch::EType_Player);
     EXPECT_EQ(search->GetActivityStatus(), Dax::EActivity_Over);
     Hero()->DoActivity(search);
@@ -164,7 +165,7 @@ TEST_F(MapSearchRoad, ASameMapTravelWalksOneLegAndAsksToRideOnlyWhenItCan)
         {"a mount, not riding", true, false, true},
         {"riding", true, true, false},
     };
-    EnterAt(kFirstMap, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(EnterAt(kFirstMap, 5, 5));
     // The route the map panel draws comes with every leg.
     kerneltest::EventRecorder routes;
     std::vector<std::pair<int, int> > route;
@@ -172,8 +173,10 @@ TEST_F(MapSearchRoad, ASameMapTravelWalksOneLegAndAsksToRideOnlyWhenItCan)
         if (CPathSeekerEvent* seeker = dynamic_cast<CPathSeekerEvent*>(&e))
             route = seeker->tiles;
     };
-    Dax::CPublicDispatcher::GetInstance()->AddEventListener(CPathSeekerEvent::EventName, &routes,
-                                                           &kerneltest::EventRecorder::OnEvent);
+    // Taken off again on every way out, a failed assertion's early return included.
+    CListenerSet listening;
+    listening.Listen(Dax::CPublicDispatcher::GetInstance(), CPathSeekerEvent::EventName, &routes,
+                     &kerneltest::EventRecorder::OnEvent);
     Position from(5, 5);
     size_t walks = 0, rides = 0;
     for (const Case& c : cases) {
@@ -209,14 +212,13 @@ TEST_F(MapSearchRoad, ASameMapTravelWalksOneLegAndAsksToRideOnlyWhenItCan)
         Hero()->SetTile(5, 5, true);
         Hero()->SetPixel(5 * 25 + 13, 5 * 25 + 13);
     }
-    Dax::CPublicDispatcher::GetInstance()->RemoveEventListener(&routes);
 }
 
 // Two transfer points to the third map: each leg ends on a point, waits there for
 // the map change, and the next leg starts on the new map once it is over.
 TEST_F(MapSearchRoad, TwoHopsResumeOnEachChangeOfMap)
 {
-    EnterAt(kFirstMap, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(EnterAt(kFirstMap, 5, 5));
     Dax::SRoleHorseInfo* horse = new Dax::SRoleHorseInfo();
     horse->nHorseGrade = 9;
     Hero()->SetHorseInfo(horse);
@@ -233,6 +235,7 @@ TEST_F(MapSearchRoad, TwoHopsResumeOnEachChangeOfMap)
     ASSERT_NE(Search(), nullptr) << "an arrival keeps the travel";
     EXPECT_EQ(Search()->GetHopCount(), 1u) << "the next leg is planned at the next step";
     Frames(1);
+    ASSERT_NE(Search(), nullptr);
     EXPECT_EQ(Search()->GetHopCount(), 0u);
 
     ASSERT_TRUE(PlayNextTransfer());
@@ -268,7 +271,7 @@ TEST_F(MapSearchRoad, TwoHopsResumeOnEachChangeOfMap)
 // server put the hero, and the next leg starts there once the change is over.
 TEST_F(MapSearchRoad, AChangeOfMapWhileStillWalkingPlansTheNextLegAtOnce)
 {
-    EnterAt(kFirstMap, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(EnterAt(kFirstMap, 5, 5));
     Travel(kThirdMap, Position(10, 10));
     ASSERT_TRUE(PlayNextTransfer(true));
     ASSERT_TRUE(FramesUntil([&] { return TransfersOver() == 1; }));
@@ -288,7 +291,7 @@ TEST_F(MapSearchRoad, AChangeOfMapWhileStillWalkingPlansTheNextLegAtOnce)
 // was doing; a plain arrival does not.
 TEST_F(MapSearchRoad, OnlyAnArmedResetEndsTheTravelOnArrival)
 {
-    EnterAt(kFirstMap, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(EnterAt(kFirstMap, 5, 5));
     Dax::CRoleTask* task = Dax::CRoleTask::GetInstance();
     ASSERT_NE(task, nullptr);
     task->ArmResetAutoFight();
@@ -304,7 +307,7 @@ TEST_F(MapSearchRoad, OnlyAnArmedResetEndsTheTravelOnArrival)
 // cancelled while waiting on a point its parked walk winds down the same way.
 TEST_F(MapSearchRoad, ACancelReportsTheStopAndEndsOnTheNextTile)
 {
-    EnterAt(kFirstMap, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(EnterAt(kFirstMap, 5, 5));
     Travel(kFirstMap, Position(25, 5));
     ASSERT_TRUE(FramesUntil([&] { return HeroTile().x >= 8; }));
     Hero()->CancelAllActivity();
@@ -347,7 +350,7 @@ namespace {
 // the mount's and the water's adjustments would move a freed node.
 TEST_F(MapSearchRoad, AMarkDroppedWithTheHerosFigureIsNoLongerHandedOut)
 {
-    EnterAt(kFirstMap, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(EnterAt(kFirstMap, 5, 5));
     Travel(kFirstMap, Position(25, 5));
     Frames(1);
     ASSERT_NE(Search(), nullptr);

@@ -122,6 +122,8 @@ protected:
             bag->_SetOpenedSpace(cell);
         ASSERT_TRUE(bag->AddItem(cell, item)) << cell;
     }
+    // A text on a panel, "<missing>" when the widget is not there.
+    static std::string TextOf(const Dax::CStaticText* text) { return text ? text->GetText() : "<missing>"; }
     std::string Picture() const
     {
         Dax::CStaticImage* picture = Child<Dax::CStaticImage>(Page(), "horseweapon_71");
@@ -196,7 +198,7 @@ TEST_F(DiscountTest, CopperAndGoldRewardsShowWithTheirCountsAndTips)
             ASSERT_EQ(holder->getParent(), Page()) << c.reward << ": " << cell.name << " is on the page";
             EXPECT_EQ(holder->getPosition(), place->getPosition()) << cell.name;
             EXPECT_NE(icon->GetForeImage(), nullptr) << cell.name << " shows its picture";
-            EXPECT_EQ(Child<Dax::CStaticText>(holder, "static_txt_11")->GetText(), cell.count) << cell.name;
+            EXPECT_EQ(TextOf(Child<Dax::CStaticText>(holder, "static_txt_11")), cell.count) << cell.name;
             const auto& kids = Page()->getChildren();
             const int at = static_cast<int>(std::find(kids.begin(), kids.end(), holder) - kids.begin());
             EXPECT_GT(at, before) << c.reward << ": " << cell.name << " comes after the cells before it";
@@ -219,7 +221,7 @@ TEST_F(DiscountTest, FourOffersGiveThreeTabsAndEachTabItsPage)
     Send(421);
     ASSERT_NE(Sale(), nullptr);
     ASSERT_NE(Sale()->GetWindow(), nullptr);
-    EXPECT_EQ(Child<Dax::CStaticText>(Sale()->GetWindow(), "static_txt1")->GetText(), "天降神器");
+    EXPECT_EQ(TextOf(Child<Dax::CStaticText>(Sale()->GetWindow(), "static_txt1")), "天降神器");
     const char* labels[] = {"披风", "神器", ""};
     for (int n = 1; n <= 3; ++n) {
         ASSERT_NE(Tab(n), nullptr);
@@ -230,20 +232,21 @@ TEST_F(DiscountTest, FourOffersGiveThreeTabsAndEachTabItsPage)
     EXPECT_EQ(Sale()->GetCurGroup(), 17026);
     ASSERT_NE(Page(), nullptr);
     EXPECT_EQ(Page()->getTag(), 17026);
-    EXPECT_EQ(Child<Dax::CStaticText>(Page(), "static_txt1")->GetText(), "送披风");
-    EXPECT_EQ(Child<Dax::CStaticText>(Page(), "static_txt4")->GetText(), "特惠3801");
-    EXPECT_EQ(Child<Dax::CButton>(Page(), "currency_btn711")->GetText(), "购买");
+    EXPECT_EQ(TextOf(Child<Dax::CStaticText>(Page(), "static_txt1")), "送披风");
+    EXPECT_EQ(TextOf(Child<Dax::CStaticText>(Page(), "static_txt4")), "特惠3801");
+    EXPECT_EQ(TextOf(Child<Dax::CButton>(Page(), "currency_btn711")), "购买");
     // The two rewards, both on the reward place: the first shows its count, the second none.
     Dax::CIcon* first = Child<Dax::CIcon>(Page(), "1001,2");
     Dax::CIcon* second = Child<Dax::CIcon>(Page(), "1002,0");
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     const auto count = [](Dax::CIcon* icon) {
-        return Child<Dax::CStaticText>(dynamic_cast<Dax::CWidgetForm*>(icon->getParent()), "static_txt_11")->GetText();
+        return TextOf(Child<Dax::CStaticText>(dynamic_cast<Dax::CWidgetForm*>(icon->getParent()), "static_txt_11"));
     };
     EXPECT_EQ(count(first), "2");
     EXPECT_EQ(count(second), "layout:static_txt_11") << "a count of 0 shows none";
     Dax::CIcon* place = Child<Dax::CIcon>(Page(), "icon1");
+    ASSERT_NE(place, nullptr);
     EXPECT_EQ(first->getParent()->getPosition(), place->getPosition());
 
     // A reward's tip: its item with the reward's count, and an expiry date when the entry has one.
@@ -260,9 +263,11 @@ TEST_F(DiscountTest, FourOffersGiveThreeTabsAndEachTabItsPage)
     EXPECT_EQ(Sale()->GetTipItem()->GetIsBind(), 1);
     dated.SetName("1002,1,0,1,77");
     Sale()->OnIconClick(&dated);
+    ASSERT_NE(Sale()->GetTipItem(), nullptr);
     EXPECT_EQ(Sale()->GetTipItem()->GetLostTime(), 77) << "without a date the fifth field";
     dated.SetName("9999,1");
     Sale()->OnIconClick(&dated);
+    ASSERT_NE(Sale()->GetTipItem(), nullptr);
     EXPECT_EQ(Sale()->GetTipItem()->GetLostTime(), 77) << "no item, no tip";
 
     Posted();
@@ -273,10 +278,11 @@ TEST_F(DiscountTest, FourOffersGiveThreeTabsAndEachTabItsPage)
     EXPECT_EQ(posted[0].payload, Ints({3801, 380001, 1001}));
 
     ASSERT_TRUE(Tap(Tab(2)));
+    ASSERT_NE(Sale(), nullptr);
     EXPECT_EQ(Sale()->GetCurGroup(), 17099);
     ASSERT_NE(Page(), nullptr);
     EXPECT_EQ(Page()->getTag(), 17099);
-    EXPECT_EQ(Child<Dax::CStaticText>(Page(), "static_txt1")->GetText(), "") << "no cell: in the config";
+    EXPECT_EQ(TextOf(Child<Dax::CStaticText>(Page(), "static_txt1")), "") << "no cell: in the config";
     Dax::CWidgetForm* shown = Page();
     Sale()->OnMainActivity(Tab(2));
     EXPECT_EQ(Page(), shown) << "the tab of the page shown does nothing";
@@ -285,7 +291,9 @@ TEST_F(DiscountTest, FourOffersGiveThreeTabsAndEachTabItsPage)
 
     // A new list returns the page to the first offer.
     List({Offer(3801, 17026, "title:披风,cell:送披风]"), Offer(3802, 17099, "title:神器]x")});
+    ASSERT_NE(Sale(), nullptr);
     EXPECT_EQ(Sale()->GetCurGroup(), 17026);
+    ASSERT_NE(Tab(3), nullptr);
     EXPECT_FALSE(Tab(3)->isVisible());
     // And an empty one closes the panel and the button.
     Posted();
@@ -353,6 +361,7 @@ TEST_F(DiscountTest, AnOfferWhoseFeatureTheHeroHasIsHidden)
     EXPECT_EQ(Asked(), std::vector<unsigned int>({424}));
     Send(421);
     EXPECT_EQ(Asked(), std::vector<unsigned int>({424, 422}));
+    ASSERT_NE(Sale(), nullptr);
     EXPECT_EQ(Sale()->GetWindow(), nullptr);
 }
 
@@ -382,6 +391,7 @@ TEST_F(DiscountTest, AnUnexpiredBagItemHidesItsOfferOnlyWhileThePanelOpens)
         EXPECT_EQ(Sale()->GetCurGroup(), 17099) << c.group;
         // A later list has no bag tests: the offer comes back and its page is the first.
         List({Offer(3801, c.group, "title:A"), Offer(3802, 17099, "title:B")});
+        ASSERT_NE(Sale(), nullptr) << c.group;
         EXPECT_EQ(Sale()->GetOffers().size(), 2u) << c.group;
         EXPECT_EQ(Sale()->GetCurGroup(), c.group);
         Send(422);
@@ -393,12 +403,13 @@ TEST_F(DiscountTest, TwoOffersOfOneGroupShareTheFirstOnesPage)
     List({Offer(3801, 17099, "title:A"), Offer(3802, 17099, "title:B"), Offer(3803, 17098, "title:C")});
     Send(421);
     ASSERT_NE(Page(), nullptr);
-    const auto desc = [this] { return Child<Dax::CStaticText>(Page(), "static_txt4")->GetText(); };
+    const auto desc = [this] { return TextOf(Child<Dax::CStaticText>(Page(), "static_txt4")); };
     EXPECT_EQ(desc(), "特惠3801");
-    EXPECT_EQ(Tab(2)->GetText(), "B") << "each offer has its tab";
+    EXPECT_EQ(TextOf(Tab(2)), "B") << "each offer has its tab";
     ASSERT_TRUE(Tap(Tab(3)));
     EXPECT_EQ(desc(), "特惠3803");
     ASSERT_TRUE(Tap(Tab(2)));
+    ASSERT_NE(Sale(), nullptr);
     EXPECT_EQ(Sale()->GetCurGroup(), 17099);
     EXPECT_EQ(desc(), "特惠3801") << "the second offer's tab shows the first one's page";
     Posted();

@@ -124,9 +124,11 @@ TEST_F(GemTables, CommonAttributeFirstRowOfAnIdWins) {
     ASSERT_EQ(CCommonAttributeDataMgr::GetInstance(), &attrs);
     ASSERT_NE(attrs.GetCommAttrByID(3), nullptr);
     EXPECT_EQ(attrs.GetCommAttrByID(3)->nMaxHP, 10);
-    EXPECT_EQ(attrs.GetCommAttrByID(4)->nAttack, 904);
-    EXPECT_EQ(attrs.GetCommAttrByID(4)->nValue8, 908);
-    EXPECT_EQ(attrs.GetCommAttrByID(4)->nKept10, 910);
+    const SCommonAttr* four = attrs.GetCommAttrByID(4);
+    ASSERT_NE(four, nullptr);
+    EXPECT_EQ(four->nAttack, 904);
+    EXPECT_EQ(four->nValue8, 908);
+    EXPECT_EQ(four->nKept10, 910);
     EXPECT_EQ(attrs.GetCommAttrByID(5), nullptr);
 }
 

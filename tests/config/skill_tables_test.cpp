@@ -110,9 +110,11 @@ TEST_F(SkillTables, HeartMethodLookupsByStarKeyAndLevel) {
 
     ASSERT_NE(stars.GetLYXinFaData("1_1"), nullptr);
     EXPECT_EQ(stars.GetLYXinFaData("1_1")->nZhenQi, 10);
-    EXPECT_EQ(stars.GetLYXinFaData("1_2")->nMoney, 913);
-    EXPECT_EQ(stars.GetLYXinFaData("1_2")->nAttack, 924);
-    EXPECT_EQ(stars.GetLYXinFaData("1_2")->nLuck, 933);
+    const SLYXinFaData* second = stars.GetLYXinFaData("1_2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->nMoney, 913);
+    EXPECT_EQ(second->nAttack, 924);
+    EXPECT_EQ(second->nLuck, 933);
     EXPECT_EQ(stars.GetLYXinFaData("2_3"), nullptr);  // column 1 is not the key
     ASSERT_NE(levels.GetLYXinFaExpData(4), nullptr);
     EXPECT_EQ(levels.GetLYXinFaExpData(4)->nTipValue, 44);

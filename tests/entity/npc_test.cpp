@@ -162,6 +162,12 @@ protected:
             });
     }
 
+    // The template loaded under an id, null when no row gave it (a map lookup that adds none).
+    Dax::CNpc* Loaded(int id) const {
+        auto it = m_npcs.find(static_cast<unsigned int>(id));
+        return it == m_npcs.end() ? nullptr : it->second.get();
+    }
+
     // A template row with some columns changed.
     void Template(int id, std::vector<std::pair<int, fixtures::Cell>> changes = {}) {
         std::vector<std::pair<int, fixtures::Cell>> cells = Cells(id);
@@ -209,7 +215,9 @@ TEST_F(NpcTest, TheRowFillsTheTemplate) {
     Template(kTaskNpc);
     Template(kTaskNpc + 1, {{5, "second"}, {35, 3}, {39, 9}});
     ASSERT_EQ(m_npcs.size(), 2u);
-    const Dax::CNpc& npc = *m_npcs[kTaskNpc];
+    ASSERT_NE(Loaded(kTaskNpc), nullptr);
+    ASSERT_NE(Loaded(kTaskNpc + 1), nullptr);
+    const Dax::CNpc& npc = *Loaded(kTaskNpc);
     EXPECT_EQ(npc.GetName(), "老张");
     EXPECT_EQ(npc.GetTitle(), "铁匠");
     EXPECT_EQ(npc.GetUpdateMapID(), movetest::kMapId);
@@ -230,7 +238,7 @@ TEST_F(NpcTest, TheRowFillsTheTemplate) {
     EXPECT_EQ(npc.GetInteractive(), 2);
     EXPECT_EQ(npc.GetDirection(), PathSeek::EDirection_Down);
     // Every column of the first row read: the second starts where it should.
-    const Dax::CNpc& second = *m_npcs[kTaskNpc + 1];
+    const Dax::CNpc& second = *Loaded(kTaskNpc + 1);
     EXPECT_EQ(second.GetName(), "second");
     EXPECT_EQ(second.GetType(), 3);
     EXPECT_EQ(second.GetInteractive(), 9);
@@ -246,9 +254,11 @@ TEST_F(NpcTest, ATaskOverColumnNestedTooDeepLeavesThatRowsListEmpty) {
     Template(kTaskNpc, {{22, DeeplyNested()}});
     Template(kTaskNpc + 1);
     ASSERT_EQ(m_npcs.size(), 2u);
-    EXPECT_TRUE(m_npcs[kTaskNpc]->GetTaskOverAnim().empty());
-    EXPECT_EQ(m_npcs[kTaskNpc]->GetInteractive(), 2);
-    EXPECT_EQ(m_npcs[kTaskNpc + 1]->GetTaskOverAnim(), (std::vector<int>{5, 9}));
+    ASSERT_NE(Loaded(kTaskNpc), nullptr);
+    ASSERT_NE(Loaded(kTaskNpc + 1), nullptr);
+    EXPECT_TRUE(Loaded(kTaskNpc)->GetTaskOverAnim().empty());
+    EXPECT_EQ(Loaded(kTaskNpc)->GetInteractive(), 2);
+    EXPECT_EQ(Loaded(kTaskNpc + 1)->GetTaskOverAnim(), (std::vector<int>{5, 9}));
 }
 
 TEST_F(NpcTest, TheAppearRecordKeepsTheTemplateTextsWhenEmpty) {
@@ -281,9 +291,10 @@ TEST_F(NpcTest, AShortAppearRecordLeavesTheNpcAsCopied) {
     r.entityId = 5001;
     r.name = "新名";
     const size_t full = r.Encode().size();
+    ASSERT_NE(Loaded(kTaskNpc), nullptr);
     for (size_t cut : {size_t(0), size_t(8), size_t(20), full - 1}) {
         Dax::CNpc npc;
-        npc.Copy(m_npcs[kTaskNpc].get());
+        npc.Copy(Loaded(kTaskNpc));
         const fixtures::Bytes bytes = r.Encode(cut);
         Dax::CDataParse in(bytes.data(), static_cast<unsigned int>(bytes.size()));
         EXPECT_TRUE(npc.InitInstance(&in));
@@ -333,8 +344,10 @@ TEST_F(NpcTest, ATapWalksTheHeroThereAndQueuesTheDialog) {
 
     // On the map the dialog finds its NPC: the server hears of the talk and the
     // UI hub is asked for the NPC's function window.
+    // By its id, not the pointer: the registry owns the NPC from here on.
+    const unsigned long long onMapId = npc->GetEntityID();
     ASSERT_TRUE(m_registry->AddEntity(npc.get()));
-    Dax::CNpc* onMap = npc.release();
+    npc.release();
     Drain();
     for (int i = 0; i < 240 && m_hero->HasActivity(Dax::EActivity_OpenNpcTaskBox); ++i) m_hero->Update(1.f / 60.f);
     std::vector<std::vector<char>> windows;
@@ -346,7 +359,7 @@ TEST_F(NpcTest, ATapWalksTheHeroThereAndQueuesTheDialog) {
     const movetest::Request* talk = LastRequest(MsgId::kNpcTalkRequest);
     ASSERT_NE(talk, nullptr);
     EXPECT_EQ(talk->bytes, std::vector<char>({0, 0, 0, 0, 0, 0, 0x13, static_cast<char>(0x89)}));  // 5001
-    m_registry->DeleteEntity(onMap->GetEntityID());
+    m_registry->DeleteEntity(onMapId);
     // The approach tile: two tiles short of the NPC, on the hero's side.
     EXPECT_EQ(m_hero->GetTileX(), 14);
     EXPECT_EQ(m_hero->GetTileY(), 10);
@@ -459,6 +472,7 @@ TEST_F(NpcTest, TheLookUpdateTurnsOnlyBorrowedLooksAndPlacesTheLabels) {
         for (int d = 0; d < 8; ++d) {
             npc->SetDirection(static_cast<PathSeek::EDirection>(d));
             const CNewAnimation* played = show->GetAnimation();
+            ASSERT_NE(played, nullptr) << id << " direction " << d;
             EXPECT_EQ(played->GetCurAniId(), borrowed ? 57 + offset[d] : 47) << id << " direction " << d;
             EXPECT_EQ(played->GetMirror() != 0, flag || (borrowed && forced[d])) << id << " direction " << d;
             EXPECT_FLOAT_EQ(played->GetInterval(), 0.2f) << id;
@@ -502,6 +516,7 @@ TEST_F(NpcTest, TheTitleLabelFollowsTheTitleAndItsColour) {
     }
     const engine::Color3B blue(0, 0, 255);
     npc->SetTitleColor(blue);
+    ASSERT_NE(npc->GetTitleLabel(), nullptr);
     EXPECT_EQ(npc->GetTitleLabel()->getColor().b, 255);
     npc->LeaveMap();
 }

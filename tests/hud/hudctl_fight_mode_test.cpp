@@ -29,7 +29,12 @@ protected:
         Dax::CWidgetForm* entry = PKList() ? PKList()->GetEntryWindow(mode) : nullptr;
         return entry ? dynamic_cast<Dax::CButton*>(entry->GetChild("pklist")) : nullptr;
     }
-    std::string ModeImage() { return PKButton()->GetModeImage()->GetStrImage(); }
+    // The button's mode image, "<missing>" without the button or its image.
+    std::string ModeImage()
+    {
+        Dax::CStaticImage* image = PKButton() ? PKButton()->GetModeImage() : nullptr;
+        return image ? image->GetStrImage() : "<missing>";
+    }
 };
 
 TEST_F(FightModeTest, TheListShowsTheRowsOfTheHerosTeamAndGuildBelowTheTitle)
@@ -86,6 +91,7 @@ TEST_F(FightModeTest, TheButtonTogglesTheListAndSendsNothing)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NE(PKButton(), nullptr);
     ASSERT_NE(Window("form_pkbtn"), nullptr);
+    ASSERT_NE(PKButton()->GetWindow(), nullptr);
     Dax::CWidget* button = PKButton()->GetWindow()->GetChild("mainUI_btn_pk_u1");
     ASSERT_TRUE(Tap(button));
     EXPECT_EQ(m_events->Operations(), std::vector<int>{23});
@@ -166,6 +172,8 @@ TEST_F(FightModeTest, OnlyTheFightModeAttributeChangesTheImage)
     ServerSends(MsgId::kPlayerPKMode, mode);
     ASSERT_TRUE(UntilHandled(MsgId::kPlayerPKMode));
     EXPECT_EQ(ModeImage(), "mainUI_text_allmoshi.png");
+    ASSERT_NE(PKButton(), nullptr);
+    ASSERT_NE(PKButton()->GetModeImage(), nullptr);
     EXPECT_NE(PKButton()->GetModeImage()->GetImage(), nullptr) << "the frame is still there to show";
 
     // The mode changed behind the button's back: another attribute leaves the image.
@@ -182,10 +190,14 @@ TEST_F(FightModeTest, OnlyTheFightModeAttributeChangesTheImage)
     EXPECT_EQ(ModeImage(), "mainUI_text_banghuimoshi.png");
 
     // 293 and 294 leave the button where it is.
+    ASSERT_NE(PKButton(), nullptr);
+    ASSERT_NE(PKButton()->GetWindow(), nullptr);
     const engine::Vec2 home = PKButton()->GetWindow()->getPosition();
     Post(293);
     Post(294);
     Pass(0.5f);
+    ASSERT_NE(PKButton(), nullptr);
+    ASSERT_NE(PKButton()->GetWindow(), nullptr);
     EXPECT_EQ(PKButton()->GetWindow()->getPosition(), home);
     EXPECT_TRUE(PKButton()->GetWindow()->isVisible());
 }
@@ -209,6 +221,7 @@ TEST_F(FightModeBrokenLayoutTest, AButtonOrListWithoutItsWidgetsIsLeftOut)
     Post(MsgId::kPkModeListClose);
     ASSERT_TRUE(UntilHandled(MsgId::kPkModeListClose));
     Frames(2);
+    ASSERT_NE(PKList(), nullptr);
     ASSERT_TRUE(Tap(PKList()->GetCloseButton()));
     Frames(2);
     EXPECT_TRUE(TakeHandledOf({MsgId::kPKModeListClose}).empty());

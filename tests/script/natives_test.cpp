@@ -97,7 +97,9 @@ TEST_F(NativesTest, CreateUIPlacesTopWindowsAndChildren) {
     EXPECT_EQ(Run("return tostring(Lua_CreateUI(0, 0, 'still', 'ui/script_box.ui'))"), "1");
     Dax::CWidgetForm* still = m_mgr->getWidgetForm("still");
     ASSERT_NE(still, nullptr);
-    EXPECT_FLOAT_EQ(still->getPositionX(), Dax::CWidgetForm::Node("ui/script_box.ui")->getPositionX());
+    Dax::CWidgetForm* layout = Dax::CWidgetForm::Node("ui/script_box.ui");
+    ASSERT_NE(layout, nullptr);
+    EXPECT_FLOAT_EQ(still->getPositionX(), layout->getPositionX());
     // Five: a child of the open form; again under the same name replaces the first.
     EXPECT_EQ(Run("return tostring(Lua_CreateUI('made', 0, 0, 'sub', 'ui/script_box.ui'))"), "1");
     Dax::CWidgetForm* first = Child<Dax::CWidgetForm>(made, "sub");
@@ -133,7 +135,9 @@ TEST_F(NativesTest, TextsIconsEditBoxesAndNames) {
     Dax::CWidgetForm* box = OpenBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(Run("Lua_SetText('script_box', 'txt', '你好')"), "");
-    EXPECT_EQ(Child<Dax::CStaticText>(box, "txt")->GetText(), "你好");
+    Dax::CStaticText* txt = Child<Dax::CStaticText>(box, "txt");
+    ASSERT_NE(txt, nullptr);
+    EXPECT_EQ(txt->GetText(), "你好");
     Dax::CIcon* icon = Child<Dax::CIcon>(box, "icon");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(Run("Lua_SetIcon('script_box', 'icon', 'x.png', -1)"), "");
@@ -267,6 +271,7 @@ TEST_F(NativeItemsTest, TheRewardPanelShowsItemsOnItsIconsAndKeepsNoBox) {
         before->release();
         Dax::CItemIconBox* after = Child<Dax::CItemIconBox>(form, "box");
         EXPECT_EQ(after != nullptr, c.boxAfter);
+        ASSERT_NE(form->getParent(), nullptr);
         form->getParent()->removeChild(form, true);
     }
 }

@@ -29,8 +29,11 @@ uiw::StaticText TextRec(const char* name, const char* text = "")
     return t;
 }
 
+// A form that is not there names no child a layout could have.
 std::vector<std::string> ChildNames(CWidgetForm* form)
 {
+    if (!form)
+        return {"<missing form>"};
     std::vector<std::string> names;
     for (engine::Node* n : form->getChildren())
         if (CWidget* w = dynamic_cast<CWidget*>(n))
@@ -71,7 +74,9 @@ TEST_F(FormLoadTest, LoadsFromTheResolutionFolder)
     EXPECT_NE(dynamic_cast<Dax::CStaticText*>(title), nullptr);
     EXPECT_EQ(title->GetMinClickW(), 30);
     EXPECT_EQ(title->getZOrder(), 0);
-    EXPECT_NE(dynamic_cast<Dax::CStaticImage*>(form->GetChild("bg")), nullptr);
+    CWidget* image = form->GetChild("bg");
+    ASSERT_NE(image, nullptr);
+    EXPECT_NE(dynamic_cast<Dax::CStaticImage*>(image), nullptr);
 
     CWidgetForm* inner = dynamic_cast<CWidgetForm*>(form->GetChild("inner"));
     ASSERT_NE(inner, nullptr);
@@ -82,7 +87,7 @@ TEST_F(FormLoadTest, LoadsFromTheResolutionFolder)
     // Tags in order of initialisation: the form before its children.
     EXPECT_EQ(form->getTag(), static_cast<int>(tagBefore + 1));
     EXPECT_EQ(title->getTag(), static_cast<int>(tagBefore + 2));
-    EXPECT_EQ(form->GetChild("bg")->getTag(), static_cast<int>(tagBefore + 3));
+    EXPECT_EQ(image->getTag(), static_cast<int>(tagBefore + 3));
     EXPECT_EQ(inner->getTag(), static_cast<int>(tagBefore + 4));
     EXPECT_EQ(form->GetChild("deep")->getTag(), static_cast<int>(tagBefore + 5));
     drain();
@@ -99,8 +104,10 @@ TEST_F(FormLoadTest, ClickSizesAreConvertedOnHighDensityDisplays)
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetMinClickW(), 20);
     EXPECT_EQ(form->GetMinClickH(), 25);
-    EXPECT_EQ(form->GetChild("t")->GetMinClickW(), 15);
-    EXPECT_EQ(form->GetChild("t")->GetMinClickH(), 127);
+    CWidget* t = form->GetChild("t");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetMinClickW(), 15);
+    EXPECT_EQ(t->GetMinClickH(), 127);
     EXPECT_EQ(form->getContentSize(), engine::Size(200, 150));
     drain();
 }

@@ -106,8 +106,9 @@ TEST_F(GridTipWithoutList, HandsOutNoRowOfTheContentItDropped)
     for (int grid = 1; grid <= Dax::CStarGridTips::kRows; ++grid)
         EXPECT_EQ(tip->GetRow(grid), nullptr) << grid;
     EXPECT_GE(ReportLines("控件获取失败:flip_area1"), 1);
-    Tip(5);
-    EXPECT_GE(ReportLines("控件获取失败:flip_area1"), 2) << "a later 78 finds no list either";
+    ASSERT_EQ(Tip(5), tip) << "a later 78 finds no list to scroll";
+    for (int grid = 1; grid <= Dax::CStarGridTips::kRows; ++grid)
+        EXPECT_EQ(tip->GetRow(grid), nullptr) << grid;
 }
 
 // A stone of level 10 (5004), the next stone set from the bag, the bound one first, and a

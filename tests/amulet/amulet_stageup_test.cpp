@@ -51,10 +51,20 @@ protected:
         Dax::CWidgetForm* panel = Win() ? Win()->GetBuyForm() : nullptr;
         return panel ? panel->GetChild(name) : nullptr;
     }
-    std::string BuyText(const char* name) {
-        Dax::CStaticText* text = dynamic_cast<Dax::CStaticText*>(Buy(name));
-        return text ? text->GetText() : std::string("<none>");
+    Dax::CWidget* FrameChild(const char* name) {
+        Dax::CWidgetForm* frame = Win() ? Win()->GetFrame() : nullptr;
+        return frame ? frame->GetChild(name) : nullptr;
     }
+    // Missing widgets read as values no check expects, so the check fails instead.
+    static std::string TextOf(Dax::CWidget* widget) {
+        Dax::CStaticText* text = dynamic_cast<Dax::CStaticText*>(widget);
+        return text ? text->GetText() : std::string("<missing>");
+    }
+    static int Enabled(Dax::CWidget* widget) {
+        Dax::CButton* button = dynamic_cast<Dax::CButton*>(widget);
+        return button ? (button->GetIsEnable() ? 1 : 0) : -1;
+    }
+    std::string BuyText(const char* name) { return TextOf(Buy(name)); }
     // The automatic-purchase bytes of the stage-ups at the server.
     std::vector<int> StageUpBytes(size_t n) {
         std::vector<int> bytes;
@@ -119,13 +129,14 @@ TEST_F(AmuletStageUp, TheAutomaticLoopWaitsForEachAnswerAndStopsOnSuccess) {
 
     Tap(Column("currency_btn712"));
     ASSERT_TRUE(WaitAtServer(MsgId::kAmuletStageUp, 1));
-    EXPECT_FALSE(Column("currency_btn711")->GetIsEnable()) << "both buttons off while the loop runs";
-    EXPECT_FALSE(Column("currency_btn712")->GetIsEnable());
+    EXPECT_EQ(Enabled(Column("currency_btn711")), 0) << "both buttons off while the loop runs";
+    EXPECT_EQ(Enabled(Column("currency_btn712")), 0);
     size_t sent = 1, answered = 0;
     std::vector<int> answeredAt;
     const float dt = 0.0625f;
     for (int i = 1; i <= 200 && (answered < 3 || i < answeredAt.back() + 20); ++i) {
         frame = i;
+        ASSERT_NE(Win(), nullptr);
         const bool wasReplied = Win()->IsStageUpReplied();
         Frames(1, dt);
         for (const Handled& h : TakeHandled())
@@ -133,6 +144,7 @@ TEST_F(AmuletStageUp, TheAutomaticLoopWaitsForEachAnswerAndStopsOnSuccess) {
                 answeredAt.push_back(i);
                 ++answered;
             }
+        ASSERT_NE(Win(), nullptr);
         if (wasReplied && !Win()->IsStageUpReplied()) {
             // A request left in this frame: hold the clock until the server has it.
             ASSERT_TRUE(WaitAtServer(MsgId::kAmuletStageUp, ++sent));
@@ -153,8 +165,9 @@ TEST_F(AmuletStageUp, TheAutomaticLoopWaitsForEachAnswerAndStopsOnSuccess) {
         EXPECT_EQ(at[k] - answeredAt[k - 1], 5);
     }
     EXPECT_EQ(StageUpBytes(3), std::vector<int>({1, 1, 1}));
+    ASSERT_NE(Win(), nullptr);
     EXPECT_FALSE(Win()->IsAutoStageUp());
-    EXPECT_TRUE(Column("currency_btn712")->GetIsEnable());
+    EXPECT_EQ(Enabled(Column("currency_btn712")), 1);
     EXPECT_EQ(Win()->GetShowAmuletID(), 11) << "the new stage after its record";
     Dax::CStaticImage* star = dynamic_cast<Dax::CStaticImage*>(PageWidget("currency_icon_emptystar5"));
     ASSERT_NE(star, nullptr);
@@ -170,10 +183,12 @@ TEST_F(AmuletStageUp, AnUnansweredStageUpHoldsTheLoop) {
     ASSERT_EQ(AtServer(MsgId::kAmuletStageUp, 1).size(), 1u);
     for (int i = 0; i < 32; ++i) Pass(0.0625f);
     EXPECT_EQ(AtServer(MsgId::kAmuletStageUp).size(), 1u);
+    ASSERT_NE(Win(), nullptr);
     EXPECT_TRUE(Win()->IsAutoStageUp());
     // Closing the column stops it.
     Tap(PageWidget("currency_btn212"));
     Frames(1);
+    ASSERT_NE(Win(), nullptr);
     EXPECT_FALSE(Win()->IsAutoStageUp());
     EXPECT_EQ(Win()->GetStageUpForm(), nullptr);
 }
@@ -188,11 +203,12 @@ TEST_F(AmuletStageUp, ShortMaterialOpensThePurchaseUnlessAutomaticPurchaseIsOn) 
     Dax::CProgressUI* bar = dynamic_cast<Dax::CProgressUI*>(Win()->GetStageUpForm()->GetChild("currency_frame_load1"));
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->GetPercentage(), 12.34f);
-    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(Win()->GetStageUpForm()->GetChild("static_txt1"))->GetText(), "祝福12.34");
+    EXPECT_EQ(TextOf(Win()->GetStageUpForm()->GetChild("static_txt1")), "祝福12.34");
 
     Tap(Column("currency_btn711"));
     Frames(1);
     EXPECT_TRUE(AtServer(MsgId::kAmuletStageUp).empty());
+    ASSERT_NE(Win(), nullptr);
     ASSERT_NE(Win()->GetBuyForm(), nullptr) << "the purchase panel";
     EXPECT_EQ(Notices(), std::vector<std::string>({"2个护符石"}));
     EXPECT_EQ(BuyText("static_txt_zqjjd"), "护符石");
@@ -205,12 +221,13 @@ TEST_F(AmuletStageUp, ShortMaterialOpensThePurchaseUnlessAutomaticPurchaseIsOn) 
     Tap(Column("currency_btn711"));
     Frames(1);
     EXPECT_EQ(StageUpBytes(1), std::vector<int>({1}));
-    EXPECT_FALSE(Column("currency_btn711")->GetIsEnable()) << "until the answer";
+    EXPECT_EQ(Enabled(Column("currency_btn711")), 0) << "until the answer";
 
     // Closing the column forgets the choice.
     Tap(PageWidget("currency_btn212"));
     Frames(1);
     EXPECT_FALSE(Dax::CSystemSetting::GetInstance()->getAutoBuyItem(kMaterial));
+    ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Win()->GetBuyForm(), nullptr);
 }
 
@@ -230,6 +247,7 @@ TEST_F(AmuletStageUp, FromForty20516CoversTheShortfallAndCopperIsChecked) {
     Tap(Column("currency_btn712"));
     Frames(1);
     EXPECT_EQ(Notices(), std::vector<std::string>({"t100920002"}));
+    ASSERT_NE(Win(), nullptr);
     EXPECT_FALSE(Win()->IsAutoStageUp());
     EXPECT_TRUE(AtServer(MsgId::kAmuletStageUp).empty());
 }
@@ -243,12 +261,14 @@ TEST_F(AmuletStageUp, EmptyingTheColumnForgetsItsPanel) {
     ASSERT_NO_FATAL_FAILURE(OpenColumn());
     Win()->GotoNormal();
     Frames(1);
+    ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Win()->GetStageUpForm(), nullptr);
     fixtures::AmuletLevelUpMsg up;
     up.result = 2, up.blessValue = 700, up.blessAdd = 300, up.expAdd = 5;
     ServerSends(MsgId::kAmuletLevelUpResult, Str(up.Encode()));
     ASSERT_TRUE(UntilHandled(MsgId::kAmuletLevelUpResult));
     Frames(1);
+    ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Win()->GetStageUpForm(), nullptr);
     EXPECT_EQ(Win()->GetNoticeCount(), 0u) << "no panel, no floating gains";
 }
@@ -262,9 +282,11 @@ TEST_F(AmuletStageUp, TheStageUpAnswerShowsTheGainsAndTheDigitsTakeAnyInt) {
     up.result = 2, up.blessValue = 700, up.blessAdd = 300, up.expAdd = 0;
     ServerSends(MsgId::kAmuletLevelUpResult, Str(up.Encode()));
     ASSERT_TRUE(UntilHandled(MsgId::kAmuletLevelUpResult));
+    ASSERT_NE(Win(), nullptr);
     EXPECT_GE(Win()->GetNoticeCount(), 2u) << "the bless gain's label and number, the result label";
     // The shows go when their 3 s rise has ended.
     for (int i = 0; i < 52; ++i) Pass(0.0625f);
+    ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Win()->GetNoticeCount(), 0u);
 
     // The sign and one sprite per digit, in 64 bits: the lowest int has ten digits too.
@@ -295,21 +317,26 @@ TEST_F(AmuletStageUp, ThePurchaseCountFollowsTheGoldAndTheBuySends105201) {
     ASSERT_NO_FATAL_FAILURE(OpenColumn());
     Tap(Column("currency_btn711"));
     Frames(1);
+    ASSERT_NE(Win(), nullptr);
     ASSERT_NE(Win()->GetBuyForm(), nullptr);
     // Gold below one unit: the count drops to 0, both buttons off, the total 0.
     EXPECT_EQ(Win()->GetBuyNum(), 0);
-    EXPECT_FALSE(dynamic_cast<Dax::CButton*>(Buy("batch_btn_add_u1"))->GetIsEnable());
-    EXPECT_FALSE(dynamic_cast<Dax::CButton*>(Buy("batch_btn_reduce_u1"))->GetIsEnable());
+    EXPECT_EQ(Enabled(Buy("batch_btn_add_u1")), 0);
+    EXPECT_EQ(Enabled(Buy("batch_btn_reduce_u1")), 0);
     EXPECT_EQ(BuyText("static_txt_sxzjsz"), "0");
-    EXPECT_EQ(dynamic_cast<Dax::CEditbox*>(Buy("edit_box_gmslsrk"))->GetMaxTextNum(), 6u);
+    Dax::CEditbox* count = dynamic_cast<Dax::CEditbox*>(Buy("edit_box_gmslsrk"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetMaxTextNum(), 6u);
 
     MallPrice(40);  // 12 units are 480 of the 500
     Win()->OnAmuletBuyNumChange("12");
     EXPECT_EQ(Win()->GetBuyNum(), 12);
     EXPECT_EQ(BuyText("static_txt_sxzjsz"), "480");
-    EXPECT_EQ(dynamic_cast<Dax::CEditbox*>(Buy("edit_box_gmslsrk"))->GetText(), "12");
-    EXPECT_FALSE(dynamic_cast<Dax::CButton*>(Buy("batch_btn_add_u1"))->GetIsEnable()) << "13 × 40 > 500";
-    EXPECT_TRUE(dynamic_cast<Dax::CButton*>(Buy("batch_btn_reduce_u1"))->GetIsEnable());
+    count = dynamic_cast<Dax::CEditbox*>(Buy("edit_box_gmslsrk"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetText(), "12");
+    EXPECT_EQ(Enabled(Buy("batch_btn_add_u1")), 0) << "13 × 40 > 500";
+    EXPECT_EQ(Enabled(Buy("batch_btn_reduce_u1")), 1);
     // A count whose total passes 32 bits.
     Win()->OnAmuletBuyNumChange("999999");
     MallPrice(2147483647);
@@ -332,6 +359,7 @@ TEST_F(AmuletStageUp, ThePurchaseCountFollowsTheGoldAndTheBuySends105201) {
     // The close button hands 10134 back to the window.
     Tap(Buy("currency_btn_close_u21"));
     Frames(2);
+    ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Win()->GetBuyForm(), nullptr);
 }
 
@@ -426,29 +454,34 @@ TEST_F(AmuletStageUp, TheWarningButtonCountsTheFirstLayersTimeDown) {
     ASSERT_TRUE(PageShows("currency_btn_warning_u1"));
     Tap(PageWidget("currency_btn_warning_u1"));
     Frames(1);
+    ASSERT_NE(Win(), nullptr);
     EXPECT_TRUE(Win()->IsWaitLostInfo());
     EXPECT_EQ(Window("hufu_tips"), nullptr) << "waits for the next record";
     record.lostSeconds = 86400 + 2;
     ASSERT_NO_FATAL_FAILURE(SendRecord());
     Dax::CWidgetForm* dialog = Window("hufu_tips");
     ASSERT_NE(dialog, nullptr);
-    auto text = [&](const char* name) { return dynamic_cast<Dax::CStaticText*>(dialog->GetChild(name))->GetText(); };
+    auto text = [&](const char* name) { return TextOf(dialog->GetChild(name)); };
     EXPECT_EQ(text("static_txt1"), "1天");
     EXPECT_EQ(text("static_txt3"), "24:0:2");
     // One tick per second of frame time on the amulet page.
     for (int i = 0; i < 18; ++i) Pass(0.0625f);
+    ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Win()->GetLostSeconds(), 86401);
     // Held on the feast page.
-    Tap(Win()->GetFrame()->GetChild("feastlist"));
+    Tap(FrameChild("feastlist"));
     Frames(1);
     for (int i = 0; i < 40; ++i) Pass(0.0625f);
+    ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Win()->GetLostSeconds(), 86401);
 
     // The closing message closes it; a negative time left shows 0.
+    dialog = Window("hufu_tips");
+    ASSERT_NE(dialog, nullptr) << "still open after the frames";
     Tap(dialog->GetChild("currency_btn_close_u21"));
     Frames(2);
     EXPECT_EQ(Window("hufu_tips"), nullptr);
-    Tap(Win()->GetFrame()->GetChild("amulet"));
+    Tap(FrameChild("amulet"));
     Frames(1);
     Tap(PageWidget("currency_btn_warning_u1"));
     record.lostSeconds = -5;
@@ -473,7 +506,7 @@ TEST_F(AmuletStageUp, TheHintDialogsHoldEachPrintedTextToTheirBuffer) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Open(0);
     ASSERT_NE(Win(), nullptr);
-    Tap(Win()->GetFrame()->GetChild("currency_btn_close_u1"));
+    Tap(FrameChild("currency_btn_close_u1"));
     Frames(2);
     Tap(PageWidget("currency_btn_warning_u1"));
     Frames(1);

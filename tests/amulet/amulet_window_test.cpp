@@ -15,6 +15,16 @@ namespace {
 
 using hudtest::Handled;
 
+// Missing widgets read as values no check expects, so the check fails instead.
+Dax::CWidget* FrameChild(Dax::CProtectLectionUI* win, const char* name) {
+    Dax::CWidgetForm* frame = win ? win->GetFrame() : nullptr;
+    return frame ? frame->GetChild(name) : nullptr;
+}
+std::string TextOf(Dax::CWidget* widget) {
+    Dax::CStaticText* text = dynamic_cast<Dax::CStaticText*>(widget);
+    return text ? text->GetText() : std::string("<missing>");
+}
+
 struct PageCase {
     const char* name;
     int level, task, page;
@@ -41,7 +51,9 @@ TEST_P(AmuletWindowPages, OpensThePageTheHeroMayHave) {
     ASSERT_NE(Win(), nullptr);
     ASSERT_NE(Window("wedding"), nullptr) << "the frame is in the registry";
     EXPECT_EQ(SelectedTab(), c.tab);
-    EXPECT_EQ(Win()->GetFrame()->GetChild("amulet")->isVisible(), c.amuletBox);
+    Dax::CWidget* amuletBox = FrameChild(Win(), "amulet");
+    ASSERT_NE(amuletBox, nullptr);
+    EXPECT_EQ(amuletBox->isVisible(), c.amuletBox);
     EXPECT_EQ(AtServer(MsgId::kWeddingListQuery, c.asksWeddings ? 1 : 0).size(), c.asksWeddings ? 1u : 0u);
     bool mate = false;
     for (const Handled& h : handled) mate = mate || h.id == MsgId::kAmuletMateShow;
@@ -77,8 +89,8 @@ TEST_F(AmuletWindowTest, TheAmuletTabShowsTheHelpEvenWithoutItsContainer) {
     ASSERT_NE(Win(), nullptr);
     ASSERT_NE(Win()->GetFrame(), nullptr);
     ASSERT_EQ(Win()->GetFrame()->GetChild("amulet_form"), nullptr);
-    Dax::CWidget* help = Win()->GetFrame()->GetChild("currency_btn_bangzhu_d1");
-    ASSERT_NE(help, nullptr);
+    const engine::RefPtr<Dax::CWidget> help(Win()->GetFrame()->GetChild("currency_btn_bangzhu_d1"));  // read after a frame
+    ASSERT_NE(help.get(), nullptr);
     ASSERT_FALSE(help->isVisible()) << "hidden on the spouse tab";
     Dax::CWidget* amulet = Win()->GetFrame()->GetChild("amulet");
     ASSERT_NE(amulet, nullptr);
@@ -86,6 +98,7 @@ TEST_F(AmuletWindowTest, TheAmuletTabShowsTheHelpEvenWithoutItsContainer) {
     Frames(1);
     EXPECT_EQ(SelectedTab(), "amulet");
     EXPECT_TRUE(help->isVisible());
+    ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Win()->GetAmuletForm(), nullptr);
 }
 
@@ -195,6 +208,7 @@ TEST_F(AmuletWindowTest, TheAmuletPageShowsTheStageItsAttributesAndCosts) {
     // The draw recorder shows the page inside the registered frame: the attribute's
     // glyphs among its sprites.
     Frames(1);
+    ASSERT_NE(Win(), nullptr);
     EXPECT_FALSE(DrawnIn(Win()->GetAmuletForm()).empty());
     size_t glyphs = 0;
     for (const engine::DrawOp& op : DrawnIn(PageWidget("static_txt15"))) glyphs += op.kind == "sprite" ? 1 : 0;
@@ -313,12 +327,14 @@ TEST_F(AmuletWindowTest, BrowsingStopsAtTheFirstLayerAndAtTheHerosOwn) {
     EXPECT_FALSE(PageShows("currency_btn_right_u1"));
     Tap(PageWidget("currency_btn_left_u1"));
     Frames(1);
+    ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Win()->GetShowAmuletID(), 13) << "a lower layer at its full stars";
     EXPECT_FALSE(PageShows("currency_btn_left_u1"));
     EXPECT_TRUE(PageShows("currency_btn_right_u1"));
     EXPECT_EQ(PageText("static_txt15"), "血1300");
     Tap(PageWidget("currency_btn_right_u1"));
     Frames(1);
+    ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Win()->GetShowAmuletID(), 21);
 }
 
@@ -355,11 +371,11 @@ TEST_F(AmuletWindowTest, WithoutAnAmuletTheShopPageOpensTheMall) {
     Open(0);
     ASSERT_NE(Win(), nullptr);
     EXPECT_EQ(Win()->GetAmuletForm(), nullptr);
-    Dax::CWidgetForm* host = dynamic_cast<Dax::CWidgetForm*>(Win()->GetFrame()->GetChild("amulet_form"));
+    Dax::CWidgetForm* host = dynamic_cast<Dax::CWidgetForm*>(FrameChild(Win(), "amulet_form"));
     ASSERT_NE(host, nullptr);
     Dax::CWidget* go = host->GetChild("currency_btn411");
     ASSERT_NE(go, nullptr) << "the no-amulet page";
-    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(go)->GetText(), "t109610103");
+    EXPECT_EQ(TextOf(go), "t109610103");
     TakeHandled();
     Tap(go);
     Frames(1);
@@ -374,23 +390,24 @@ TEST_F(AmuletWindowTest, ClosingWithABlessValueAsksFirst) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Open(0);
     ASSERT_NE(Win(), nullptr);
-    Dax::CWidget* close = Win()->GetFrame()->GetChild("currency_btn_close_u1");
-    Tap(close);
+    Tap(FrameChild(Win(), "currency_btn_close_u1"));
     Frames(2);
     ASSERT_NE(Win(), nullptr) << "kept while asking";
     Dax::CWidgetForm* hint = Window("hufu_tishi");
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(hint->GetChild("static_txt5"))->GetText(), "25.50%");
-    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(hint->GetChild("static_txt_wzxx"))->GetText(), "25时1分");
-    Tap(close);
+    EXPECT_EQ(TextOf(hint->GetChild("static_txt5")), "25.50%");
+    EXPECT_EQ(TextOf(hint->GetChild("static_txt_wzxx")), "25时1分");
+    Tap(FrameChild(Win(), "currency_btn_close_u1"));
     Frames(1);
     EXPECT_EQ(Window("hufu_tishi"), hint) << "one dialog";
+    hint = Window("hufu_tishi");
+    ASSERT_NE(hint, nullptr);
     Tap(hint->GetChild("mounts_btn_jxjj_u1"));
     Frames(2);
     EXPECT_EQ(Window("hufu_tishi"), nullptr);
     ASSERT_NE(Win(), nullptr) << "going on keeps the window";
 
-    Tap(close);
+    Tap(FrameChild(Win(), "currency_btn_close_u1"));
     Frames(2);
     ASSERT_NE(Window("hufu_tishi"), nullptr);
     Tap(Window("hufu_tishi")->GetChild("mounts_btn_shzs_u1"));
@@ -406,7 +423,7 @@ TEST_F(AmuletWindowTest, ClosingOnTheFeastPageOrWithoutBlessIsAtOnce) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Open(2);
     ASSERT_NE(Win(), nullptr);
-    Tap(Win()->GetFrame()->GetChild("currency_btn_close_u1"));
+    Tap(FrameChild(Win(), "currency_btn_close_u1"));
     Frames(3);
     EXPECT_EQ(Win(), nullptr);
     EXPECT_EQ(Window("hufu_tishi"), nullptr);
@@ -415,7 +432,7 @@ TEST_F(AmuletWindowTest, ClosingOnTheFeastPageOrWithoutBlessIsAtOnce) {
     ASSERT_NO_FATAL_FAILURE(SendRecord());
     Open(0);
     ASSERT_NE(Win(), nullptr);
-    Tap(Win()->GetFrame()->GetChild("currency_btn_close_u1"));
+    Tap(FrameChild(Win(), "currency_btn_close_u1"));
     Frames(3);
     EXPECT_EQ(Win(), nullptr);
 }
@@ -426,14 +443,17 @@ TEST_F(AmuletWindowTest, TheWeddingListFillsTheFeastPage) {
     Open(2);
     ASSERT_NE(Win(), nullptr);
     ASSERT_EQ(AtServer(MsgId::kWeddingListQuery, 1).size(), 1u);
-    Dax::CWidgetForm* feast = dynamic_cast<Dax::CWidgetForm*>(Win()->GetFrame()->GetChild("feastlist_form"));
-    ASSERT_NE(feast, nullptr);
+    // Read after frames.
+    const engine::RefPtr<Dax::CWidgetForm> feast(dynamic_cast<Dax::CWidgetForm*>(FrameChild(Win(), "feastlist_form")));
+    ASSERT_NE(feast.get(), nullptr);
     EXPECT_TRUE(feast->getChildren().empty());
     ServerSends(MsgId::kWeddingList, fixtures::WeddingList({}));
     ASSERT_TRUE(UntilHandled(MsgId::kWeddingList));
     Frames(1);
     ASSERT_EQ(feast->getChildren().size(), 1u);
-    EXPECT_EQ(dynamic_cast<Dax::CWidget*>(feast->getChildren().front())->GetName(), "feastlist");
+    Dax::CWidget* list = dynamic_cast<Dax::CWidget*>(feast->getChildren().front());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetName(), "feastlist");
     // A second list replaces the first.
     ServerSends(MsgId::kWeddingList, fixtures::WeddingList({}));
     ASSERT_TRUE(UntilHandled(MsgId::kWeddingList, 2));

@@ -31,6 +31,12 @@ protected:
         s.rows = Rows();
         return s;
     }
+    // The newest report row's text; "<missing>" when there is none, so the check fails.
+    std::string NewestRowText() const
+    {
+        const auto& rows = Notices()->GetReportRows();
+        return !rows.empty() && rows.back() ? rows.back()->strText : std::string("<missing>");
+    }
 };
 
 TEST_F(NoticeMessagesTest, AClientNoticeGoesWhereItsTypeSendsIt)
@@ -61,9 +67,11 @@ TEST_F(NoticeMessagesTest, AClientNoticeGoesWhereItsTypeSendsIt)
         EXPECT_EQ(c.where, where);
         if (where == "tip") {
             const ShowTextData* tip = NewestTip();
+            ASSERT_NE(tip, nullptr);
             EXPECT_EQ("    " + shown, tip->strText);
             ASSERT_NE(IconOf(tip), nullptr);
-            EXPECT_EQ(c.icon, IconOf(tip)->GetStrImage());
+            // A type meant for elsewhere has no icon of its own to compare.
+            EXPECT_EQ(c.icon ? c.icon : "<not a tip>", IconOf(tip)->GetStrImage());
             const std::vector<engine::Color3B> colours = GlyphColours(tip);
             EXPECT_FALSE(colours.empty());
             for (const engine::Color3B& colour : colours)
@@ -72,7 +80,7 @@ TEST_F(NoticeMessagesTest, AClientNoticeGoesWhereItsTypeSendsIt)
             EXPECT_EQ(shown, Notices()->GetMarqueeText());
             EXPECT_TRUE(MarqueeShown());
         } else if (where == "report") {
-            EXPECT_EQ(shown, Notices()->GetReportRows().back()->strText);
+            EXPECT_EQ(shown, NewestRowText());
         }
     }
 }
@@ -257,7 +265,7 @@ TEST_F(NoticeMessagesTest, OnTheWorldsRoadACutSystemOrPersonalNoticeShowsAndPost
     }
     // Whole, the report row shows.
     ASSERT_TRUE(FromServer(whole.back()));
-    EXPECT_EQ("报告丙", Notices()->GetReportRows().back()->strText);
+    EXPECT_EQ("报告丙", NewestRowText());
 }
 
 } // namespace

@@ -225,6 +225,7 @@ TEST_F(BulletTest, FliesToAStandingTargetAndArrivesWithItsTime) {
     EXPECT_NEAR(bullet->GetPixelX(), 263.f - 400.f / 9.f, 0.01f);
     EXPECT_NEAR(bullet->GetPixelY(), 223.f, 0.01f);
     EXPECT_EQ(bullet->GetTileX(), 218 / 25);
+    ASSERT_NE(bullet->GetShowObject(), nullptr);
     EXPECT_EQ(bullet->GetShowObject()->getRotation(), 90.f);
     m_posted.clear();
     const int frames = Fly(0.1f, 20);

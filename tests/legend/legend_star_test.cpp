@@ -68,9 +68,12 @@ TEST_F(StarArrayTest, TablesAnswerTheLookupsOfTheirEdges)
     EXPECT_EQ(data->GetStoneInfo(kStone1)->d_attr[0], 10);
     ASSERT_NE(data->GetArrayData(13), nullptr);
     EXPECT_EQ(data->GetArrayData(13)->d_name, "一阶三星") << "a later record of an id replaces the earlier";
+    ASSERT_NE(data->GetArrayData(11), nullptr);
     EXPECT_EQ(data->GetArrayData(11)->d_text11, "c11") << "the text columns stay aligned";
     EXPECT_EQ(data->GetArrayData(11)->d_attr_id, 1);
+    ASSERT_NE(data->GetArrayData(12), nullptr);
     EXPECT_EQ(data->GetArrayData(12)->d_levelup_id, 1);
+    ASSERT_NE(data->GetStoneInfo(kStoneGrid1), nullptr);
     EXPECT_EQ(data->GetStoneInfo(kStoneGrid1)->d_attr[5], 6);
     EXPECT_EQ(data->GetStoneInfo(4242), nullptr);
     EXPECT_EQ(data->GetArrayData(0), nullptr);
@@ -230,6 +233,7 @@ TEST_F(StarArrayTest, FightPowerAndAttributeSums)
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->d_attr[0], 0) << "grid limit 1 sums no stone";
     std::unique_ptr<Dax::SStarArrayStone> three(Star()->GetAttrAdd(4));
+    ASSERT_NE(three, nullptr);
     EXPECT_EQ(three->d_attr[0], 1 + 10) << "grids 1 to 3";
     EXPECT_EQ(three->d_attr[5], 6);
     // Stones {11, 2, 3, 4, 5, 6} on zero attributes: trunc(1 + 2.2) = 3, + 3 = 6, + 5 x 4 = 26,

@@ -72,6 +72,7 @@ protected:
     }
     static void Press(Dax::CWidget* widget)
     {
+        ASSERT_NE(widget, nullptr);
         const engine::Size& s = widget->getContentSize();
         const engine::Vec2 at = widget->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
         if (widget->OnTouchBegan(at))
@@ -171,6 +172,11 @@ TEST_F(ScriptHandlerWorld, AnIconTappedBeforeItsWindowClosedCallsNothingAfterwar
     Press(icon);
     Wait(0.5f);
     EXPECT_EQ(PostedIds(), (std::vector<unsigned>{514}));
+    // Looked up again: the frames of the wait may have taken the window.
+    window = m_widgets->getWidgetForm("RenFJWuPanel");
+    ASSERT_NE(window, nullptr);
+    icon = dynamic_cast<Dax::CIcon*>(window->GetChild("icon1"));
+    ASSERT_NE(icon, nullptr);
     Press(icon);
     ToHandler(513, Name("RenFJWuPanel"));
     EXPECT_EQ(m_widgets->getWidgetForm("RenFJWuPanel"), nullptr);

@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "Config/CItem.h"
+#include "Engine/RefPtr.h"
 #include "Engine/Sprite.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
@@ -89,7 +90,9 @@ TEST_F(ClassicMain, TheCardsFollowTheRecordsAndTheLayersPassed)
             Dax::CStaticImage* picture = dynamic_cast<Dax::CStaticImage*>(card->GetChild("form1"));
             ASSERT_NE(picture, nullptr);
             EXPECT_EQ(picture->GetStrImage(), "jingdianzhanyi_boss" + std::to_string(i + 1) + ".png");
-            EXPECT_EQ(card->GetChild("jingdianzhanyi_pass11")->isVisible(), static_cast<int>(i) < c.layer) << i;
+            Dax::CWidget* passed = card->GetChild("jingdianzhanyi_pass11");
+            ASSERT_NE(passed, nullptr) << i;
+            EXPECT_EQ(passed->isVisible(), static_cast<int>(i) < c.layer) << i;
             EXPECT_FLOAT_EQ(card->getPositionX(), static_cast<float>(i) * card->getContentSize().width);
             EXPECT_FALSE(DrawnIn(card).empty()) << "card " << i << " drawn";
         }
@@ -102,8 +105,11 @@ TEST_F(ClassicMain, TheCardsFollowTheRecordsAndTheLayersPassed)
         EXPECT_TRUE(DrewFrame(Window(kMain), "currency_warning.png"));
         if (c.selected < 0) {
             EXPECT_EQ(Battle()->GetMainRewardIcon(), nullptr) << "no reward preview";
-            EXPECT_EQ(In<Dax::CIcon>(kMain, "icon1")->GetForeImage(), nullptr);
+            Dax::CIcon* placeholder = In<Dax::CIcon>(kMain, "icon1");
+            ASSERT_NE(placeholder, nullptr);
+            EXPECT_EQ(placeholder->GetForeImage(), nullptr);
         } else {
+            ASSERT_NE(Card(c.selected), nullptr);
             EXPECT_EQ(select->getPosition(), Card(c.selected)->getPosition());
             EXPECT_EQ(Battle()->GetCurSelBattleState(c.selected), c.layer == 8 ? 0 : 1);
             EXPECT_EQ(Shown(kMain, "jingdianzhanyi_yes1"), c.layer == 8) << "passed mark of the selected layer";
@@ -127,15 +133,16 @@ TEST_F(ClassicMain, ATapOnACardShowsItsStateAndFirstPassReward)
     Frames(1, 0.f);
     // Layer 1 is selected: the skill book's picture, no item box.
     EXPECT_EQ(Battle()->GetMainRewardIcon(), nullptr);
-    Dax::CIcon* placeholder = In<Dax::CIcon>(kMain, "icon1");
-    ASSERT_NE(placeholder, nullptr);
+    // Held: it is read after the taps' frames.
+    const engine::RefPtr<Dax::CIcon> placeholder(In<Dax::CIcon>(kMain, "icon1"));
+    ASSERT_NE(placeholder.get(), nullptr);
     EXPECT_TRUE(DrewFrame(placeholder, "item_9286.png")) << "-10000 shows the skill book";
     EXPECT_TRUE(Shown(kMain, "jingdianzhanyi_no1"));
     EXPECT_FALSE(Shown(kMain, "jingdianzhanyi_yes1"));
 
     ASSERT_NO_FATAL_FAILURE(TapCard(0));
-    Dax::CItemIconBox* box = Battle()->GetMainRewardIcon();
-    ASSERT_NE(box, nullptr);
+    const engine::RefPtr<Dax::CItemIconBox> box(Battle()->GetMainRewardIcon());
+    ASSERT_NE(box.get(), nullptr);
     ASSERT_NE(box->GetBindingItem(), nullptr);
     EXPECT_EQ(box->GetBindingItem()->GetTempleteId(), static_cast<unsigned>(kRewardItem));
     EXPECT_EQ(box->GetBindingItem()->GetItemCurrentNum(), 3);
@@ -144,6 +151,8 @@ TEST_F(ClassicMain, ATapOnACardShowsItsStateAndFirstPassReward)
     EXPECT_FALSE(DrawnIn(box->GetIconSprite()).empty()) << "the item's picture is drawn";
     EXPECT_TRUE(Shown(kMain, "jingdianzhanyi_yes1"));
     EXPECT_FALSE(Shown(kMain, "jingdianzhanyi_no1"));
+    ASSERT_NE(Battle()->GetSelectImg(), nullptr);
+    ASSERT_NE(Card(0), nullptr);
     EXPECT_EQ(Battle()->GetSelectImg()->getPosition(), Card(0)->getPosition());
 
     // Locked layer 2: its lock picture; its three-field item entry is refused.
@@ -152,8 +161,11 @@ TEST_F(ClassicMain, ATapOnACardShowsItsStateAndFirstPassReward)
     EXPECT_TRUE(Shown(kMain, "jingdianzhanyi_11"));
     EXPECT_TRUE(Shown(kMain, "jingdianzhanyi_plz1"));
     EXPECT_FALSE(Shown(kMain, "jingdianzhanyi_yes1"));
-    EXPECT_EQ(In<Dax::CStaticImage>(kMain, "jingdianzhanyi_11")->GetStrImage(), "jingdianzhanyi_2.png");
+    Dax::CStaticImage* lock = In<Dax::CStaticImage>(kMain, "jingdianzhanyi_11");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->GetStrImage(), "jingdianzhanyi_2.png");
     EXPECT_EQ(box->GetBindingItem(), shown) << "the refused entry leaves the shown reward";
+    ASSERT_NE(box->GetBindingItem(), nullptr);
     EXPECT_EQ(box->GetBindingItem()->GetItemCurrentNum(), 3);
 
     // Back to the skill book: the box hides, the placeholder shows it again.
@@ -192,7 +204,9 @@ TEST_F(ClassicMain, CopperAndGoldRewardsPreviewAsTheirItems)
         EXPECT_EQ(static_cast<int>(box->GetBindingItem()->GetTempleteId()), c.id);
         EXPECT_EQ(box->GetBindingItem()->GetItemCurrentNum(), c.count);
         EXPECT_EQ(box->GetBindingItem()->GetIsBind(), c.bind);
-        EXPECT_FALSE(In<Dax::CIcon>(kMain, "icon1")->isVisible());
+        Dax::CIcon* placeholder = In<Dax::CIcon>(kMain, "icon1");
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_FALSE(placeholder->isVisible());
     }
 }
 

@@ -26,8 +26,16 @@ protected:
     }
     Dax::CWidgetForm* Form() { return m_create->GetForm(); }
     Dax::CEditbox* Box(const char* name) { return W<Dax::CEditbox>(name, Form()); }
+    // What a box shows, or a text no case expects when the form lacks the box.
+    std::string Shown(const char* name)
+    {
+        Dax::CEditbox* box = Box(name);
+        return box ? box->GetText() : "<missing " + std::string(name) + ">";
+    }
     void Type(const std::string& name, const std::string& banner)
     {
+        ASSERT_NE(Box("edit_box_bangname"), nullptr);
+        ASSERT_NE(Box("edit_box_qiname"), nullptr);
         Box("edit_box_bangname")->SetText(name);
         Box("edit_box_qiname")->SetText(banner);
     }
@@ -51,8 +59,9 @@ TEST_F(GuildCreateTest, EnoughMoneyAndLevelEnableTheCreateButton)
     EXPECT_EQ(Text("static_txt5", Form()), "t102510085");
     EXPECT_FALSE(Red(W<Dax::CStaticText>("static_txt4", Form())));
     EXPECT_TRUE(Enabled("currency_btn211", Form()));
-    EXPECT_EQ(Box("edit_box_bangname")->GetText(), "t101720121");
-    EXPECT_EQ(Box("edit_box_qiname")->GetText(), "t101720120");
+    EXPECT_EQ(Shown("edit_box_bangname"), "t101720121");
+    EXPECT_EQ(Shown("edit_box_qiname"), "t101720120");
+    ASSERT_NE(Box("edit_box_bangname"), nullptr);
     EXPECT_EQ(Box("edit_box_bangname")->GetMaxTextNum(), 12u);
     EXPECT_EQ(Form()->getParent(), Page());
 }
@@ -93,7 +102,7 @@ TEST_F(GuildCreateTest, OnlyChineseNamesAreSentOutsideTheOpenPlatform)
         Dax::CLoginData::GetInstance()->m_nPlatformId = platform;
         for (const auto& c : cases) {
             const size_t before = Sent(121201).size();
-            Type(c.name, c.banner);
+            ASSERT_NO_FATAL_FAILURE(Type(c.name, c.banner));
             Press();
             const bool expectSent = c.sent || platform == 150;
             if (expectSent) {
@@ -109,7 +118,7 @@ TEST_F(GuildCreateTest, OnlyChineseNamesAreSentOutsideTheOpenPlatform)
             } else {
                 EXPECT_EQ(NoticesNow(), (std::vector<std::pair<int, std::string> >{{1, "t101720122"}})) << c.name;
                 EXPECT_EQ(Sent(121201).size(), before) << c.name;
-                EXPECT_EQ(Box("edit_box_bangname")->GetText(), c.name) << "the form keeps what was typed";
+                EXPECT_EQ(Shown("edit_box_bangname"), c.name) << "the form keeps what was typed";
             }
             TakeHandled();
         }
@@ -122,6 +131,8 @@ TEST_F(GuildCreateTest, HintsEmptyOnATapAndComeBackWhenLeftEmpty)
     ASSERT_NO_FATAL_FAILURE(Ready());
     Dax::CEditbox* name = Box("edit_box_bangname");
     Dax::CEditbox* banner = Box("edit_box_qiname");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(banner, nullptr);
     m_create->OnClickCreateEditboxGname("something else");
     EXPECT_EQ(name->GetText(), "t101720121");
     m_create->OnClickCreateEditboxGname(name->GetText());

@@ -102,6 +102,7 @@ TEST_F(GuildGrowTabTest, OpeningAsksForTheBannersAndTwiceLeavesOneWindow)
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(Sent(149201, 2).size(), 2u);
+    ASSERT_NE(Page(), nullptr);
     int windows = 0;
     for (engine::Node* child : Page()->getChildren())
         if (Dax::CWidgetForm* f = dynamic_cast<Dax::CWidgetForm*>(child))
@@ -161,7 +162,11 @@ TEST_F(GuildGrowTabTest, TheNoticeAreaHoldsTheNoticeOrTheHint)
     g.strGuildBulletin = "今晚攻城";
     GiveGuild(g);
     ASSERT_NO_FATAL_FAILURE(Open());
-    EXPECT_EQ(W<Dax::CEditbox>("static_txt1", Grow().GetNoticeForm())->GetText(), "今晚攻城");
+    // Looked up again: the reopening may have rebuilt the notice area.
+    ASSERT_NE(Grow().GetNoticeForm(), nullptr);
+    editor = W<Dax::CEditbox>("static_txt1", Grow().GetNoticeForm());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetText(), "今晚攻城");
 }
 
 TEST_F(GuildGrowTabTest, AWindowWithoutTheNoticeLayoutStaysUnwired)

@@ -69,8 +69,10 @@ TEST_F(GuildNoticeTest, TheSameNoticeIsNotSentTwiceInARow)
     Notice()->SetText("abc");
     EXPECT_TRUE(Press(&Dax::CGuildGrow::OnClickModifyNotice).empty());
     EXPECT_EQ(Press(&Dax::CGuildGrow::OnClickModifyNotice), (NoticeList{{1, "t101720113"}}));
+    ASSERT_NE(Notice(), nullptr);
     Notice()->SetText("def");
     EXPECT_TRUE(Press(&Dax::CGuildGrow::OnClickModifyNotice).empty());
+    ASSERT_NE(Notice(), nullptr);
     Notice()->SetText("abc");
     EXPECT_TRUE(Press(&Dax::CGuildGrow::OnClickModifyNotice).empty());
     const std::vector<std::string> sent = Sent(121213, 3);
@@ -79,6 +81,7 @@ TEST_F(GuildNoticeTest, TheSameNoticeIsNotSentTwiceInARow)
     EXPECT_EQ(TextOf(sent[1]), "def");
     EXPECT_EQ(TextOf(sent[2]), "abc");
     EXPECT_EQ(Grow().GetLastNotice(), "abc");
+    ASSERT_NE(Notice(), nullptr);
     Notice()->SetText("");
     EXPECT_EQ(Press(&Dax::CGuildGrow::OnClickModifyNotice), (NoticeList{{1, "t101720112"}}));
 }
@@ -137,10 +140,12 @@ TEST_F(GuildNoticeTest, RenamesAreCheckedBeforeTheyAreSent)
             ASSERT_EQ(all.size(), sent);
             EXPECT_EQ(TextOf(all.back()), c.typed);
         }
+        ASSERT_NE(Name(), nullptr);
         EXPECT_EQ(Name()->GetText(), c.typed) << "the box keeps what was typed";
     }
     EXPECT_EQ(Sent(121216).size(), sent);
     Dax::CButton* rename = W<Dax::CButton>("currency_btn214");
+    ASSERT_NE(rename, nullptr);
     rename->SetIsEnable(false);
     Grow().GuildNameChange();
     EXPECT_TRUE(rename->GetIsEnable());

@@ -43,7 +43,9 @@ TEST_F(GuildSearchTest, ElevenGuildsMakeThreePagesLargestKeysFirst)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()->GetName(), "110");
     EXPECT_EQ(Text("static_txt2", lines.back()), "[1t101520007]");
-    EXPECT_EQ(W<Dax::CStaticText>("static_txt", lines.back())->GetAlign(), 4ul);
+    Dax::CStaticText* name = W<Dax::CStaticText>("static_txt", lines.back());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetAlign(), 4ul);
     Grow().WaijiaoAddNext(nullptr);
     Grow().WaijiaoAddNext(nullptr);
     Grow().FlushBangList();
@@ -122,6 +124,7 @@ TEST_F(GuildSearchTest, ASearchTextListsOnlyMatchingNamesInNameOrder)
     EXPECT_EQ(Lines(), (Names{"青龙堂", "龙门"}));
     // Back to the hint: everything again.
     Dax::CEditbox* box = W<Dax::CEditbox>("edit_box", Form());
+    ASSERT_NE(box, nullptr);
     box->SetText("");
     Grow().OnClickFindBang(box);
     EXPECT_EQ(box->GetText(), "t101720029");
@@ -156,6 +159,7 @@ TEST_F(GuildSearchTest, ReopeningResetsTheOrderAndKeepsThePage)
     Grow().WaijiaoAddNext(nullptr);
     Grow().FlushBangList();
     ASSERT_EQ(Grow().GetFindPage(), 2);
+    ASSERT_FALSE(Grow().GetFindLines().empty());
     Grow().OnClickBangMess(Grow().GetFindLines()[0]);
     EXPECT_NE(Grow().GetFindSelId(), 0u);
     Grow().OpenFindBangUI();

@@ -16,9 +16,27 @@ class NearModelTest : public OthersHeadTest {
 protected:
     static Dax::CFriendsLogic& Friends() { return *Dax::CFriendsLogic::GetInstance(); }
     static Dax::CGuildManager& Guilds() { return *Dax::CGuildManager::GetInstance(); }
+    enum Side { kPlayers, kOthers };
+    // One side of the list; with the list gone, one entry no case expects, so the
+    // checks fail instead of reading through null.
+    const CNearInfoLogic::NearList& Listed(Side side)
+    {
+        static const CNearInfoLogic::NearList gone(1, [] {
+            Dax::SNearEntityInfo e;
+            e.llEntityId = ~0ull;
+            e.nSortValue = -1;
+            return e;
+        }());
+        CNearInfoLogic* near = Near();
+        if (!near) {
+            ADD_FAILURE() << "no nearby list";
+            return gone;
+        }
+        return side == kPlayers ? near->GetPlayers() : near->GetOthers();
+    }
     int ValueOf(uint64_t id)
     {
-        for (const auto* list : {&Near()->GetPlayers(), &Near()->GetOthers()})
+        for (const auto* list : {&Listed(kPlayers), &Listed(kOthers)})
             for (const Dax::SNearEntityInfo& e : *list)
                 if (e.llEntityId == id)
                     return e.nSortValue;
@@ -61,11 +79,13 @@ TEST_F(NearModelTest, SortValueOfEachPlayerRelation)
         Dax::CPlayer* player = Entity<Dax::CPlayer>(c.id);
         ASSERT_NE(player, nullptr);
         player->SetKingFlag(c.king);
+        ASSERT_NE(Near(), nullptr);
         EXPECT_EQ(Near()->_GetPlayerSortValue(player), c.value) << "player " << c.id;
     }
+    ASSERT_NE(Near(), nullptr);
     EXPECT_EQ(Near()->_GetPlayerSortValue(nullptr), CNearInfoLogic::kNotListed);
     EXPECT_EQ(ValueOf(8007), 3) << "listed with the value it had on arrival";
-    std::vector<int> values = Values(Near()->GetPlayers());
+    std::vector<int> values = Values(Listed(kPlayers));
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end())) << "the list runs by ascending value";
 }
 
@@ -76,12 +96,13 @@ TEST_F(NearModelTest, MonstersBossesThenElitesPlainOnesNotListed)
     ASSERT_NO_FATAL_FAILURE(AddMonster({5002, kElite, 10, "elite"}));
     ASSERT_NO_FATAL_FAILURE(AddMonster({5003, kBoss, 10, "boss"}));
     ASSERT_NO_FATAL_FAILURE(AddMonster({5004, kNeverListed, 10, "never"}));
-    EXPECT_EQ(Ids(Near()->GetOthers()), (std::vector<uint64_t>{5003, 5002}));
-    EXPECT_EQ(Values(Near()->GetOthers()), (std::vector<int>{8, 9}));
+    EXPECT_EQ(Ids(Listed(kOthers)), (std::vector<uint64_t>{5003, 5002}));
+    EXPECT_EQ(Values(Listed(kOthers)), (std::vector<int>{8, 9}));
+    ASSERT_NE(Near(), nullptr);
     EXPECT_EQ(Near()->_GetMonsterSortValue(Entity<Dax::CMonster>(5001)), CNearInfoLogic::kNotListed);
     EXPECT_EQ(Near()->_GetMonsterSortValue(nullptr), CNearInfoLogic::kNotListed);
     ASSERT_NO_FATAL_FAILURE(Leaves(101106, 5003));
-    EXPECT_EQ(Ids(Near()->GetOthers()), (std::vector<uint64_t>{5002}));
+    EXPECT_EQ(Ids(Listed(kOthers)), (std::vector<uint64_t>{5002}));
 }
 
 TEST_F(NearModelTest, OrderWithinOneValue)
@@ -133,13 +154,13 @@ TEST_F(NearModelTest, OrderWithinOneValue)
             players.push_back(id + shift);
         for (uint64_t id : c.others)
             others.push_back(id + shift);
-        EXPECT_EQ(Ids(Near()->GetPlayers()), players);
-        EXPECT_EQ(Ids(Near()->GetOthers()), others);
+        EXPECT_EQ(Ids(Listed(kPlayers)), players);
+        EXPECT_EQ(Ids(Listed(kOthers)), others);
         // Out again before the next case.
         for (const Arrival& a : c.arrivals)
             ASSERT_NO_FATAL_FAILURE(Leaves(a.kind == 'p' ? 101105 : a.kind == 'm' ? 101106 : 101107, a.id + shift));
-        EXPECT_TRUE(Near()->GetPlayers().empty());
-        EXPECT_TRUE(Near()->GetOthers().empty());
+        EXPECT_TRUE(Listed(kPlayers).empty());
+        EXPECT_TRUE(Listed(kOthers).empty());
         shift += 100;
     }
 }
@@ -154,8 +175,8 @@ TEST_F(NearModelTest, MonstersOfTheSameLevelByNameOnTheAllMonstersMap)
     ASSERT_NO_FATAL_FAILURE(AddMonster({5003, kPlain, 12, "aaa"}, 16, 10));
     ASSERT_NO_FATAL_FAILURE(AddMonster({5004, kNeverListed, 50, "zzz"}, 17, 10));
     ASSERT_NO_FATAL_FAILURE(AddMonster({5005, kBoss, 1, "boss"}, 18, 10));
-    EXPECT_EQ(Ids(Near()->GetOthers()), (std::vector<uint64_t>{5005, 5003, 5002, 5001}));
-    EXPECT_EQ(Values(Near()->GetOthers()), (std::vector<int>{8, 10, 10, 10}));
+    EXPECT_EQ(Ids(Listed(kOthers)), (std::vector<uint64_t>{5005, 5003, 5002, 5001}));
+    EXPECT_EQ(Values(Listed(kOthers)), (std::vector<int>{8, 10, 10, 10}));
 }
 
 TEST_F(NearModelTest, TheNpc40000AlwaysGoesToTheHead)
@@ -165,10 +186,10 @@ TEST_F(NearModelTest, TheNpc40000AlwaysGoesToTheHead)
     ASSERT_NO_FATAL_FAILURE(AddNpc(6001, kListedNpc));
     ASSERT_NO_FATAL_FAILURE(AddNpc(6002, kOtherNpc));
     ASSERT_NO_FATAL_FAILURE(AddNpc(6003, kListedNpc));
-    EXPECT_EQ(Ids(Near()->GetOthers()), (std::vector<uint64_t>{6003, 6001, 5001}));
-    EXPECT_EQ(Values(Near()->GetOthers()), (std::vector<int>{7, 7, 8}));
+    EXPECT_EQ(Ids(Listed(kOthers)), (std::vector<uint64_t>{6003, 6001, 5001}));
+    EXPECT_EQ(Values(Listed(kOthers)), (std::vector<int>{7, 7, 8}));
     ASSERT_NO_FATAL_FAILURE(Leaves(101130, 6003));
-    EXPECT_EQ(Ids(Near()->GetOthers()), (std::vector<uint64_t>{6001, 5001}));
+    EXPECT_EQ(Ids(Listed(kOthers)), (std::vector<uint64_t>{6001, 5001}));
 }
 
 TEST_F(NearModelTest, DeadPlayersLeaveTheListAndComeBackOnRevivalOnce)
@@ -176,10 +197,10 @@ TEST_F(NearModelTest, DeadPlayersLeaveTheListAndComeBackOnRevivalOnce)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(AddPlayer(8001, "a", 20));
     ASSERT_NO_FATAL_FAILURE(AddPlayer(8002, "b", 30, 0, 13, 12));
-    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8002, 8001}));
+    EXPECT_EQ(Ids(Listed(kPlayers)), (std::vector<uint64_t>{8002, 8001}));
     ServerSends(103115, BE64(8001));
-    ASSERT_TRUE(FramesUntil([&] { return Near()->GetPlayers().size() == 1; }));
-    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8002}));
+    ASSERT_TRUE(FramesUntil([&] { return Near() && Near()->GetPlayers().size() == 1; }));
+    EXPECT_EQ(Ids(Listed(kPlayers)), (std::vector<uint64_t>{8002}));
 
     // A dead player coming into view again (the world's appearance event) is not listed,
     // and his listener is not doubled.
@@ -187,12 +208,12 @@ TEST_F(NearModelTest, DeadPlayersLeaveTheListAndComeBackOnRevivalOnce)
     again.llEntityId = 8001;
     again.cCode = 1;
     CPublicDispatcher::GetInstance()->DispatchEvent(again);
-    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8002}));
+    EXPECT_EQ(Ids(Listed(kPlayers)), (std::vector<uint64_t>{8002}));
 
     ServerSends(103102, BE64(8001));
-    ASSERT_TRUE(FramesUntil([&] { return Near()->GetPlayers().size() == 2; }));
+    ASSERT_TRUE(FramesUntil([&] { return Near() && Near()->GetPlayers().size() == 2; }));
     Frames(3);
-    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8002, 8001})) << "listed once on revival";
+    EXPECT_EQ(Ids(Listed(kPlayers)), (std::vector<uint64_t>{8002, 8001})) << "listed once on revival";
 }
 
 TEST_F(NearModelTest, AddingANearbyStrangerAsFriendMovesHimFromThreeToFour)
@@ -200,14 +221,14 @@ TEST_F(NearModelTest, AddingANearbyStrangerAsFriendMovesHimFromThreeToFour)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(AddPlayer(8001, "a", 20));
     ASSERT_NO_FATAL_FAILURE(AddPlayer(8002, "b", 10, 0, 13, 12));
-    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8001, 8002}));
+    EXPECT_EQ(Ids(Listed(kPlayers)), (std::vector<uint64_t>{8001, 8002}));
     Friends().SetListed(8001, 0, true);
-    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8002, 8001}));
+    EXPECT_EQ(Ids(Listed(kPlayers)), (std::vector<uint64_t>{8002, 8001}));
     EXPECT_EQ(ValueOf(8001), 4);
     // The hero's own entry and players not near change nothing.
     Friends().SetListed(hudtest::kHeroId, 0, true);
     Friends().SetListed(9999, 1, true);
-    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8002, 8001}));
+    EXPECT_EQ(Ids(Listed(kPlayers)), (std::vector<uint64_t>{8002, 8001}));
 }
 
 TEST_F(NearModelTest, TheHeroLeavingHisGuildRebuildsThePlayersAnotherChangingIsResorted)
@@ -222,14 +243,15 @@ TEST_F(NearModelTest, TheHeroLeavingHisGuildRebuildsThePlayersAnotherChangingIsR
     EXPECT_EQ(ValueOf(8002), 3);
 
     Dax::CPlayer* loner = Entity<Dax::CPlayer>(8002);
+    ASSERT_NE(loner, nullptr);
     loner->_SetBanghuiID(enemy);
     EXPECT_EQ(ValueOf(8002), 2) << "re-sorted on his guild change";
-    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8002, 8001}));
+    EXPECT_EQ(Ids(Listed(kPlayers)), (std::vector<uint64_t>{8002, 8001}));
 
     guildfeed::HeroLeavesGuild(Guilds());
     EXPECT_EQ(Hero()->GetBanghuiID(), 0u);
     EXPECT_EQ(ValueOf(8001), 3) << "rebuilt: the former guild mate is a stranger now";
-    EXPECT_EQ(Near()->GetPlayers().size(), 2u);
+    EXPECT_EQ(Listed(kPlayers).size(), 2u);
 }
 
 // The rebuild takes every player of the registry, a dead one too; his revival then must
@@ -242,19 +264,19 @@ TEST_F(NearModelTest, APlayerRebuiltWhileDeadIsListedOnceAfterHisRevival)
     Hero()->_SetBanghuiID(own);
     ASSERT_NO_FATAL_FAILURE(AddPlayer(8001, "a", 20));
     ServerSends(103115, BE64(8001));
-    ASSERT_TRUE(FramesUntil([&] { return Near()->GetPlayers().empty(); }));
+    ASSERT_TRUE(FramesUntil([&] { return Near() && Near()->GetPlayers().empty(); }));
 
     guildfeed::HeroLeavesGuild(Guilds());
-    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8001})) << "rebuilt from the registry";
+    EXPECT_EQ(Ids(Listed(kPlayers)), (std::vector<uint64_t>{8001})) << "rebuilt from the registry";
     ServerSends(103102, BE64(8001));
     ASSERT_TRUE(FramesUntil([&] {
         Dax::CPlayer* p = Entity<Dax::CPlayer>(8001);
         return p && p->GetState() != Dax::EStateType_Dead;
     }));
     Frames(3);
-    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8001})) << "listed once";
+    EXPECT_EQ(Ids(Listed(kPlayers)), (std::vector<uint64_t>{8001})) << "listed once";
     ASSERT_NO_FATAL_FAILURE(Leaves(101105, 8001));
-    EXPECT_TRUE(Near()->GetPlayers().empty()) << "nothing stays behind";
+    EXPECT_TRUE(Listed(kPlayers).empty()) << "nothing stays behind";
 }
 
 TEST_F(NearModelTest, TheCountryHolderMovesToTheHeadOnTheWarMap)
@@ -272,10 +294,10 @@ TEST_F(NearModelTest, TheCountryHolderMovesToTheHeadOnTheWarMap)
     info.llHolderId = 8002;
     info.strHolderName = "";
     Hero()->DispatchEvent(info);
-    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8001, 8002})) << "a nameless holder changes nothing";
+    EXPECT_EQ(Ids(Listed(kPlayers)), (std::vector<uint64_t>{8001, 8002})) << "a nameless holder changes nothing";
     info.strHolderName = "b";
     Hero()->DispatchEvent(info);
-    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8002, 8001}));
+    EXPECT_EQ(Ids(Listed(kPlayers)), (std::vector<uint64_t>{8002, 8001}));
     EXPECT_EQ(ValueOf(8002), 0);
 }
 
@@ -327,11 +349,14 @@ TEST_F(NearModelTest, NoStatusListenerOutlivesTheListOrThePlayersStay)
     ASSERT_NO_FATAL_FAILURE(AddPlayer(8001, "a", 20));
     ASSERT_NO_FATAL_FAILURE(AddPlayer(8002, "b", 20, 0, 13, 12));
     Dax::CPlayer* a = Entity<Dax::CPlayer>(8001);
+    Dax::CPlayer* b = Entity<Dax::CPlayer>(8002);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
     ASSERT_TRUE(a->HasEventListener(CPlayerStatuChg::EventName));
     Hub()._DestroyNearInfoLogic();
     ASSERT_EQ(Near(), nullptr);
     EXPECT_FALSE(a->HasEventListener(CPlayerStatuChg::EventName));
-    EXPECT_FALSE(Entity<Dax::CPlayer>(8002)->HasEventListener(CPlayerStatuChg::EventName));
+    EXPECT_FALSE(b->HasEventListener(CPlayerStatuChg::EventName));
     // Under ASan a listener left behind would run on freed memory here.
     ServerSends(103115, BE64(8001));
     ASSERT_TRUE(UntilHandled(103115));

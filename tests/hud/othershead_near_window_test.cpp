@@ -2,6 +2,8 @@
 // notable non-players, the tabs and the hint, the top alignment of short lists, rows
 // that keep their place when one is inserted mid-scroll, drawing only the rows within
 // one row of the band, the row colours and texts, and the row taps.
+#include <limits>
+
 #include "Logic/Friend/FriendsLogic.h"
 #include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
@@ -34,7 +36,8 @@ protected:
     }
     Dax::CScrollWidget* Area(const char* name)
     {
-        return dynamic_cast<Dax::CScrollWidget*>(Near()->GetListWindow()->GetChild(name));
+        Dax::CWidgetForm* list = Near() ? Near()->GetListWindow() : nullptr;
+        return list ? dynamic_cast<Dax::CScrollWidget*>(list->GetChild(name)) : nullptr;
     }
     static Dax::CWidgetForm* RowOf(const CNearInfoLogic::NearList& list, uint64_t id)
     {
@@ -43,9 +46,12 @@ protected:
                 return e.pRow.get();
         return nullptr;
     }
-    // A row's top edge in its scroll area's coordinates.
+    // A row's top edge in its scroll area's coordinates; NaN, which equals nothing, for a
+    // row that is missing or stands in no rows form.
     static float TopInArea(Dax::CWidgetForm* row)
     {
+        if (!row || !row->getParent())
+            return std::numeric_limits<float>::quiet_NaN();
         return row->getParent()->getPosition().y + row->getPosition().y + row->getContentSize().height;
     }
     static std::string TextIn(Dax::CWidgetForm* row, const char* name)
@@ -77,6 +83,7 @@ TEST_F(NearWindowTest, TheButtonStandsFromTheStartAndOpensAndClosesTheWindow)
     ASSERT_NE(list, nullptr);
     // Right-aligned above the button.
     Dax::CWidgetForm* button = Near()->GetButtonForm();
+    ASSERT_NE(button, nullptr);
     EXPECT_FLOAT_EQ(list->getPosition().y, button->getPosition().y + button->getContentSize().height);
     EXPECT_FLOAT_EQ(list->getPosition().x + list->getContentSize().width,
                     button->getPosition().x + button->getContentSize().width);
@@ -94,7 +101,9 @@ TEST_F(NearWindowTest, TheButtonStandsFromTheStartAndOpensAndClosesTheWindow)
     Dax::CStaticText* hint = Near()->GetHint();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->GetText(), "t104310004");
-    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(list->GetChild("static_txt_play"))->GetText(), "t104310008");
+    Dax::CStaticText* playersTitle = dynamic_cast<Dax::CStaticText*>(list->GetChild("static_txt_play"));
+    ASSERT_NE(playersTitle, nullptr);
+    EXPECT_EQ(playersTitle->GetText(), "t104310008");
     ASSERT_NO_FATAL_FAILURE(Close());
     EXPECT_EQ(Window("main_auxiliary_list"), nullptr);
     EXPECT_EQ(Near()->GetPlayerRows(), nullptr);
@@ -107,38 +116,51 @@ TEST_F(NearWindowTest, OthersTabFirstAndTheHintWhenTheCurrentTabHasNoRows)
     Dax::CTab* tab = dynamic_cast<Dax::CTab*>(Near()->GetListWindow()->GetChild("lable_auxiliary"));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->GetSelectedButton(), "currency_btn312");
+    ASSERT_NE(Near()->GetHint(), nullptr);
     EXPECT_TRUE(Near()->GetHint()->isVisible()) << "no others";
     ASSERT_NO_FATAL_FAILURE(AddMonster({5001, kBoss, 10, "b"}));
+    ASSERT_NE(Near(), nullptr);
+    ASSERT_NE(Near()->GetHint(), nullptr);
+    ASSERT_NE(Near()->GetListWindow(), nullptr);
     EXPECT_FALSE(Near()->GetHint()->isVisible());
     Dax::CCheckbox* players = dynamic_cast<Dax::CCheckbox*>(Near()->GetListWindow()->GetChild("currency_btn311"));
+    ASSERT_NE(players, nullptr);
     tab->SetSelCheckBox(players);
     Near()->_TabClickedCallBack(players);
     EXPECT_TRUE(Near()->GetHint()->isVisible()) << "no players";
     ASSERT_NO_FATAL_FAILURE(AddPlayer(8001, "a", 3));
+    ASSERT_NE(Near(), nullptr);
+    ASSERT_NE(Near()->GetHint(), nullptr);
     EXPECT_FALSE(Near()->GetHint()->isVisible());
     ASSERT_NO_FATAL_FAILURE(Close());
     ASSERT_NO_FATAL_FAILURE(Open());
     tab = dynamic_cast<Dax::CTab*>(Near()->GetListWindow()->GetChild("lable_auxiliary"));
+    ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->GetSelectedButton(), "currency_btn312") << "every opening starts on the others";
 }
 
 TEST_F(NearWindowTest, TheMarkStartsOnceWhileClosedAndGoesWhenOpened)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(Near(), nullptr);
     EXPECT_EQ(Near()->GetEffect(), nullptr);
     ASSERT_NO_FATAL_FAILURE(AddMonster({5001, kBoss, 10, "b"}));
+    ASSERT_NE(Near(), nullptr);
     CAniOtherShow* mark = Near()->GetEffect();
     ASSERT_NE(mark, nullptr) << "a boss near while the window is closed";
     EXPECT_FALSE(CNearInfoLogic::GetEffectAllowed());
     ASSERT_NO_FATAL_FAILURE(AddMonster({5002, kBoss, 10, "b"}, 15, 10));
+    ASSERT_NE(Near(), nullptr);
     EXPECT_EQ(Near()->GetEffect(), mark) << "started once";
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(Near()->GetEffect(), nullptr);
     ASSERT_NO_FATAL_FAILURE(Close());
     EXPECT_NE(Near()->GetEffect(), nullptr) << "the bosses are still near";
     ASSERT_NO_FATAL_FAILURE(Leaves(101106, 5001));
+    ASSERT_NE(Near(), nullptr);
     EXPECT_NE(Near()->GetEffect(), nullptr);
     ASSERT_NO_FATAL_FAILURE(Leaves(101106, 5002));
+    ASSERT_NE(Near(), nullptr);
     EXPECT_EQ(Near()->GetEffect(), nullptr) << "the others list is empty";
     EXPECT_TRUE(CNearInfoLogic::GetEffectAllowed());
 }
@@ -155,18 +177,23 @@ TEST_F(NearWindowTest, ANewListShowsTheMarkEvenWhenTheOneBeforeWentWithItsMarkOn
     ASSERT_NE(Near(), nullptr);
     EXPECT_TRUE(Near()->GetOthers().empty()) << "filled by events only";
     ASSERT_NO_FATAL_FAILURE(AddMonster({5002, kBoss, 10, "b"}, 15, 10));
+    ASSERT_NE(Near(), nullptr);
     EXPECT_NE(Near()->GetEffect(), nullptr);
 }
 
 TEST_F(NearWindowTest, Message295SlidesTheButtonAwayAndClosesTheWindow296BringsItBack)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
-    Dax::CWidgetForm* button = Near()->GetButtonForm();
+    ASSERT_NE(Near(), nullptr);
+    // Held: the slide runs over frames and the button is read after them.
+    const engine::RefPtr<Dax::CWidgetForm> button = Near()->GetButtonForm();
+    ASSERT_NE(button.get(), nullptr);
     const engine::Vec2 home = Near()->GetHomePosition();
     EXPECT_EQ(button->getPosition(), home);
     ASSERT_NO_FATAL_FAILURE(Open());
     Post(295);
     ASSERT_TRUE(UntilHandled(295));
+    ASSERT_NE(Near(), nullptr);
     EXPECT_FALSE(Near()->_IsInfoListOpend());
     for (int i = 0; i < 5; ++i)
         Pass(0.05f);
@@ -180,6 +207,7 @@ TEST_F(NearWindowTest, Message295SlidesTheButtonAwayAndClosesTheWindow296BringsI
     EXPECT_TRUE(button->isVisible());
     EXPECT_FLOAT_EQ(button->getPosition().x, home.x);
     EXPECT_FLOAT_EQ(button->getPosition().y, home.y);
+    ASSERT_NE(Near(), nullptr);
     EXPECT_FALSE(Near()->MessageProc(297, nullptr, 0));
 }
 
@@ -214,7 +242,10 @@ TEST_F(NearWindowTest, AnInsertMidScrollKeepsTheRowsAboveAndMovesTheRowsBelowDow
     ASSERT_NO_FATAL_FAILURE(Bosses(5001, 8));  // levels 90 .. 83
     ASSERT_NO_FATAL_FAILURE(Open());
     Dax::CScrollWidget* area = Area("flip_area_else");
-    Dax::CWidgetForm* rows = Near()->GetOtherRows();
+    ASSERT_NE(area, nullptr);
+    // Held: its height is read after a monster's arrival.
+    const engine::RefPtr<Dax::CWidgetForm> rows = Near()->GetOtherRows();
+    ASSERT_NE(rows.get(), nullptr);
     area->SetContainerOffset(engine::Vec2(0.f, -100.f), false);
     Near()->OtherScrollMoveCB(-1, -1);
     std::vector<float> before;
@@ -222,7 +253,10 @@ TEST_F(NearWindowTest, AnInsertMidScrollKeepsTheRowsAboveAndMovesTheRowsBelowDow
         before.push_back(TopInArea(RowOf(Near()->GetOthers(), id)));
     // Level 86 goes after the one of level 86 already there (5005), before 85.
     ASSERT_NO_FATAL_FAILURE(AddMonster({5100, kBoss, 86, "new"}, 20, 25));
-    EXPECT_EQ(Ids(Near()->GetOthers())[5], 5100u) << "after 90..86 of arrival order";
+    ASSERT_NE(Near(), nullptr);
+    const std::vector<uint64_t> ids = Ids(Near()->GetOthers());
+    ASSERT_GT(ids.size(), 5u);
+    EXPECT_EQ(ids[5], 5100u) << "after 90..86 of arrival order";
     for (uint64_t id = 5001; id <= 5005; ++id)
         EXPECT_FLOAT_EQ(TopInArea(RowOf(Near()->GetOthers(), id)), before[id - 5001]) << "above: " << id;
     for (uint64_t id = 5006; id <= 5008; ++id)
@@ -231,6 +265,7 @@ TEST_F(NearWindowTest, AnInsertMidScrollKeepsTheRowsAboveAndMovesTheRowsBelowDow
 
     // And a removal closes the gap from below.
     ASSERT_NO_FATAL_FAILURE(Leaves(101106, 5100));
+    ASSERT_NE(Near(), nullptr);
     for (uint64_t id = 5001; id <= 5008; ++id)
         EXPECT_FLOAT_EQ(TopInArea(RowOf(Near()->GetOthers(), id)), before[id - 5001]) << id;
 }
@@ -243,27 +278,34 @@ TEST_F(NearWindowTest, OnlyRowsWithinOneRowOfTheBandAreDrawn)
     ASSERT_NO_FATAL_FAILURE(Bosses(5001, 12));
     ASSERT_NO_FATAL_FAILURE(Open());
     Dax::CScrollWidget* area = Area("flip_area_else");
+    ASSERT_NE(area, nullptr);
     ASSERT_FLOAT_EQ(area->getContentSize().height, uiw::kNearAreaHeight);
     // 12 rows of 69 (828 high) scrolled so that rows from 200 to 545 of the content
     // are in the 345 band; drawn: rows reaching above 131 and starting below 614.
     area->SetContainerOffset(engine::Vec2(0.f, -200.f), false);
     Near()->OtherScrollMoveCB(3, 4);
     std::vector<bool> drawn;
-    for (const Dax::SNearEntityInfo& e : Near()->GetOthers())
+    for (const Dax::SNearEntityInfo& e : Near()->GetOthers()) {
+        ASSERT_NE(e.pRow.get(), nullptr);
         drawn.push_back(e.pRow->isVisible());
+    }
     EXPECT_EQ(drawn, (std::vector<bool>{false, false, false, true, true, true, true, true, true, true, true, false}));
     // Back at the top: the first rows and one beyond the band.
     area->SetContainerOffset(engine::Vec2(0.f, 345.f - 828.f), false);
     Near()->OtherScrollMoveCB(-1, 0);
     drawn.clear();
-    for (const Dax::SNearEntityInfo& e : Near()->GetOthers())
+    for (const Dax::SNearEntityInfo& e : Near()->GetOthers()) {
+        ASSERT_NE(e.pRow.get(), nullptr);
         drawn.push_back(e.pRow->isVisible());
+    }
     EXPECT_EQ(drawn, (std::vector<bool>{true, true, true, true, true, true, false, false, false, false, false, false}));
 }
 
 TEST_F(NearWindowTest, RowTextsAndColoursByRelationKindAndQuality)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(Dax::CGuildManager::GetInstance(), nullptr);
+    ASSERT_NE(Dax::CFriendsLogic::GetInstance(), nullptr);
     guildfeed::HeroGuild(*Dax::CGuildManager::GetInstance(), 100, "own", {200}, {300});
     Dax::CFriendsLogic::GetInstance()->SetListed(8002, 0, true);
     Dax::CFriendsLogic::GetInstance()->SetListed(8003, 1, true);

@@ -49,6 +49,9 @@ TEST_F(NewItemTest, AStackShowsTheBagCountNameAndNoticePicture)
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->GetForm(), nullptr);
     EXPECT_EQ(Window("form_newitem"), popup->GetForm());
+    ASSERT_NE(popup->GetIcon(), nullptr);
+    ASSERT_NE(popup->GetNameText(), nullptr);
+    ASSERT_NE(popup->GetNoticeIcon(), nullptr);
     EXPECT_EQ(popup->GetIcon()->GetText(), "5") << "the bag's count of the template";
     EXPECT_EQ(popup->GetIcon()->GetAlign(), 40u);
     EXPECT_EQ(popup->GetNameText()->GetText(), "药水");
@@ -62,6 +65,8 @@ TEST_F(NewItemTest, AStackShowsTheBagCountNameAndNoticePicture)
     Show(61);
     ASSERT_EQ(Popup(), popup);
     EXPECT_EQ(popup->GetShownId(), 61u);
+    ASSERT_NE(popup->GetIcon(), nullptr);
+    ASSERT_NE(popup->GetNameText(), nullptr);
     EXPECT_EQ(popup->GetIcon()->GetText(), " ");
     EXPECT_EQ(popup->GetNameText()->GetText(), "丹药");
     int windows = 0;
@@ -150,6 +155,7 @@ TEST_F(NewItemTest, AnImportantItemAsksForConfirmationAndABuffItemFlies)
 
     PutItem(2, kBuffScroll, 22, 1);
     Show(22);
+    ASSERT_NE(Popup(), nullptr);
     const engine::Vec2 centre = Popup()->GetIconCentre();
     ASSERT_NO_FATAL_FAILURE(Use());
     std::vector<std::string> flight = PayloadsOf(MsgId::kBuffFlight);
@@ -223,6 +229,7 @@ TEST_F(NewItemTest, StacksAddingUpPastTheIntegerRangeStillShowAndUse)
     Show(71);
     ASSERT_NE(Popup(), nullptr);
     ASSERT_NE(Popup()->GetForm(), nullptr);
+    ASSERT_NE(Popup()->GetIcon(), nullptr);
     EXPECT_EQ(Popup()->GetIcon()->GetText(), "2147483647");
     ASSERT_NO_FATAL_FAILURE(Use());
     EXPECT_EQ(UseRequests(1), (std::vector<std::pair<unsigned long long, int>>{{31, 1}})) << "the bound stack first";
@@ -253,6 +260,7 @@ TEST_F(NewItemTest, TheIconShowsTheTipOfABoundStackFirst)
     // With none left in the bag: the template's read-only tip.
     Bag().RemoveItem(5);
     Bag().RemoveItem(9);
+    ASSERT_NE(Popup(), nullptr);
     Tap(Popup()->GetIcon());
     Pass(0.5f);  // a single tap is told once a double tap can no longer follow
     ASSERT_TRUE(tip.IsOpen());

@@ -83,18 +83,25 @@ TEST_F(RankTasks, RowTextsAndTabCaptions)
         EXPECT_EQ(TextOf(row, "static_txt2"), c.progress);
         EXPECT_EQ(TextOf(row, "static_txt3"), c.points);
         EXPECT_EQ(TextOf(row, "static_txt4"), "desc " + c.name);
+        ASSERT_NE(Child<Dax::CStaticText>(row, "static_txt2"), nullptr);
         EXPECT_TRUE(Same(Child<Dax::CStaticText>(row, "static_txt2")->GetColor(), engine::Color3B(255, 0, 0)));
+        ASSERT_NE(Child<Dax::CButton>(row, "done"), nullptr);
         EXPECT_TRUE(Child<Dax::CButton>(row, "done")->isVisible());
     }
     Dax::CButton* goOn = W<Dax::CButton>("currency_btn412");
     Dax::CButton* over = W<Dax::CButton>("currency_btn413");
+    ASSERT_NE(goOn, nullptr);
+    ASSERT_NE(over, nullptr);
     EXPECT_EQ(goOn->GetText(), "进行中(4)");
     EXPECT_EQ(over->GetText(), "已完成(2)");
     // Finished rows: target on both sides, green, no pay button.
     ASSERT_EQ(Panel()->GetOverRows().size(), 2u);
+    ASSERT_EQ(Panel()->GetOverRows().count(40005), 1u);
     Dax::CWidgetForm* done = Panel()->GetOverRows().at(40005).get();
     EXPECT_EQ(TextOf(done, "static_txt2"), "3/3");
+    ASSERT_NE(Child<Dax::CButton>(done, "done"), nullptr);
     EXPECT_FALSE(Child<Dax::CButton>(done, "done")->isVisible());
+    ASSERT_NE(Child<Dax::CStaticText>(done, "static_txt4"), nullptr);
     EXPECT_TRUE(Same(Child<Dax::CStaticText>(done, "static_txt4")->GetColor(), engine::Color3B(0, 255, 0)));
 }
 
@@ -112,6 +119,8 @@ TEST_F(RankTasks, ConditionTargetsBeyondIntStopAtItsEnds)
         open[TextOf(row.second.get(), "static_txt1")] = TextOf(row.second.get(), "static_txt2");
     EXPECT_EQ(open, (std::map<std::string, std::string>{{"远标", "2/2147483647"}, {"负标", "2/-2147483648"}}));
     ASSERT_EQ(Panel()->GetOverRows().size(), 2u);
+    ASSERT_EQ(Panel()->GetOverRows().count(40061), 1u);
+    ASSERT_EQ(Panel()->GetOverRows().count(40062), 1u);
     EXPECT_EQ(TextOf(Panel()->GetOverRows().at(40061).get(), "static_txt2"), "2147483647/2147483647");
     EXPECT_EQ(TextOf(Panel()->GetOverRows().at(40062).get(), "static_txt2"), "-2147483648/-2147483648");
 }
@@ -134,6 +143,7 @@ TEST_F(RankTasks, PayingToFinishPicksReputationThenGoldThenTheTip)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(RankLists({Open(40005, 1)}, {}));
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_EQ(Panel()->GetGoOnRows().count(0), 1u);
     Dax::CButton* done = Child<Dax::CButton>(Panel()->GetGoOnRows().at(0).get(), "done");
     ASSERT_NE(done, nullptr);
     struct Case {
@@ -238,6 +248,7 @@ TEST_F(RankTasks, TasksOfIdZeroOrBelowHaveRowsAndPay)
     ASSERT_NO_FATAL_FAILURE(RankLists({Open(-3, 1)}, {0}));
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
     ASSERT_EQ(Panel()->GetGoOnRows().size(), 1u);
+    ASSERT_EQ(Panel()->GetGoOnRows().count(0), 1u);
     Dax::CWidgetForm* open = Panel()->GetGoOnRows().at(0).get();
     EXPECT_EQ(TextOf(open, "static_txt1"), "负令");
     EXPECT_EQ(TextOf(open, "static_txt2"), "1/2");
@@ -245,6 +256,7 @@ TEST_F(RankTasks, TasksOfIdZeroOrBelowHaveRowsAndPay)
     EXPECT_EQ(TextOf(Panel()->GetOverRows().at(0).get(), "static_txt2"), "4/4");
 
     ASSERT_NO_FATAL_FAILURE(Money(1000, 0));
+    ASSERT_NE(Child<Dax::CButton>(open, "done"), nullptr);
     TakeHandled();
     Press(&CRankTaskUI::OnFinishTaskClicked, Child<Dax::CButton>(open, "done"));
     Dax::CDataBuff byReputation;
@@ -328,6 +340,9 @@ TEST_F(RankTasks, TheInProgressListRemembersItsOffset)
     ASSERT_NO_FATAL_FAILURE(RankLists(eight, {41000}));
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
     CRankTaskUI* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    // A window that lacks a widget builds no container.
+    ASSERT_NE(panel->GetTaskContainer(), nullptr);
     Dax::CScrollWidget* area = W<Dax::CScrollWidget>("leftflip_area");
     ASSERT_NE(area, nullptr);
     const float view = area->GetViewSize().height;
@@ -390,6 +405,9 @@ TEST_F(RankTasks, OnlyTheInProgressOffsetIsCutToAWholeNumber)
     ASSERT_NO_FATAL_FAILURE(RankLists({Open(40001, 1)}, {40005}));
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
     CRankTaskUI* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    // A window that lacks a widget builds no container.
+    ASSERT_NE(panel->GetTaskContainer(), nullptr);
     Dax::CScrollWidget* area = W<Dax::CScrollWidget>("leftflip_area");
     ASSERT_NE(area, nullptr);
     const int h = static_cast<int>(PixelToPhysical(90));
@@ -421,6 +439,7 @@ TEST_F(RankTasks, FixedTextsStopAtTheFirstMissingText)
         EXPECT_EQ(Text(name), std::string("layout ") + name) << name;
     ASSERT_NE(W<Dax::CCheckbox>("myrank"), nullptr);
     EXPECT_EQ(W<Dax::CCheckbox>("myrank")->GetText(), "layout myrank");
+    ASSERT_NE(W<Dax::CCheckbox>("dailyhonor"), nullptr);
     EXPECT_EQ(W<Dax::CCheckbox>("dailyhonor")->GetText(), "layout dailyhonor");
 }
 
@@ -467,6 +486,7 @@ TEST_P(RankBroken, AMissingWidgetLeavesThePanelInert)
     ASSERT_NO_FATAL_FAILURE(RankLists({Open(40001, 1)}, {40001}));
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
     CRankTaskUI* panel = Panel();
+    ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->IsReady());
     EXPECT_TRUE(panel->GetGoOnRows().empty());
     EXPECT_TRUE(panel->GetOverRows().empty());

@@ -73,6 +73,7 @@ TEST_F(ItemTipSpecial, EachRangeGetsItsWindow)
     for (const auto& k : cases) {
         std::unique_ptr<Dax::CItem> item(MakeItem(k.templateId, 5));
         ASSERT_TRUE(Show(item.get(), 1)) << k.templateId;
+        ASSERT_NE(Tip().GetWindow(), nullptr) << k.templateId;
         EXPECT_EQ(Tip().GetWindow()->GetName(), k.form) << k.templateId;
         EXPECT_EQ(Window(k.form), Tip().GetWindow()) << k.templateId;
         EXPECT_FLOAT_EQ(Tip().GetWindow()->getPositionY(), 0.f);
@@ -137,12 +138,14 @@ TEST_F(ItemTipSpecial, TheUseButtonFollowsTheAlbumsProgress)
     ASSERT_TRUE(Show(Bag().GetPackage().GetItem(2), 1, 2));
     EXPECT_FALSE(Visible("currency_btn211"));
     EXPECT_EQ(Text("static_txt2"), "t108620019");
+    ASSERT_NE(Child<Dax::CStaticText>("static_txt2"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>("static_txt2")->GetColor(), red);
 
     ASSERT_NO_FATAL_FAILURE(Progress(1, kFrag, 1, 3));
     ASSERT_TRUE(Show(Bag().GetPackage().GetItem(2), 1, 2));
     EXPECT_TRUE(Visible("currency_btn211"));
     EXPECT_EQ(Text("static_txt2"), "t108620023");
+    ASSERT_NE(Child<Dax::CStaticText>("static_txt2"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>("static_txt2")->GetColor(), green);
 
     // Completed while the tip is open: the use tells so and uses nothing.
@@ -162,6 +165,7 @@ TEST_F(ItemTipSpecial, TheUseButtonFollowsTheAlbumsProgress)
     ASSERT_TRUE(Show(Bag().GetPackage().GetItem(2), 1, 2));
     EXPECT_FALSE(Visible("currency_btn211"));
     EXPECT_EQ(Text("static_txt2"), "t108620019");
+    ASSERT_NE(Child<Dax::CStaticText>("static_txt2"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>("static_txt2")->GetColor(), red);
 }
 
@@ -219,6 +223,7 @@ TEST_F(ItemTipSpecial, AStoneIsUsedOnlyFromTheBagAndAMergePanelMovesItRight)
         std::unique_ptr<Dax::CItem> stone(MakeItem(k.templateId, 77));
         ASSERT_TRUE(Show(stone.get(), 9, 0, engine::Vec2(120, 300)));
         EXPECT_FALSE(Visible("buy_btn")) << k.templateId;
+        ASSERT_NE(Tip().GetWindow(), nullptr) << k.templateId;
         EXPECT_FLOAT_EQ(Tip().GetWindow()->getPositionX(), 120 + PixelToPhysical(90));
         ASSERT_TRUE(Show(stone.get(), 5));
         EXPECT_FALSE(Visible("buy_btn")) << k.templateId;
@@ -305,6 +310,7 @@ TEST_F(ItemTipSpecialWithoutWords, EveryFixedLabelKeepsTheLayoutsWordsAndIsRepor
     ASSERT_TRUE(Show(fragment.get(), 1));
     for (const char* name : {"static_txt2", "static_txt3", "static_txt5"})
         EXPECT_EQ(Text(name), std::string("layout:") + name) << name;
+    ASSERT_NE(Child<Dax::CStaticText>("static_txt2"), nullptr);
     EXPECT_EQ(Child<Dax::CStaticText>("static_txt2")->GetColor(), engine::Color3B(255, 0, 0)) << "still red";
 
     for (int stoneId : {static_cast<int>(kStarStone), static_cast<int>(kCloakStone)}) {

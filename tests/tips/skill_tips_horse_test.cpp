@@ -112,6 +112,7 @@ TEST_F(HorseSkillTipTest, EachVariantFillsItsOwnRows) {
         Dax::CWidgetForm* form = Tip().GetWindow();
         EXPECT_EQ(TextOf(form, "skilltype_txt"), c.skill == kGallop ? "疾驰" : "风暴");
         for (const auto& row : c.rows) EXPECT_EQ(TextOf(Tip().GetVariantForm(), row.first), row.second) << row.first;
+        ASSERT_NE(Find<Dax::CStaticText>(Tip().GetVariantForm(), "static_txt_nr"), nullptr);
         EXPECT_EQ(Find<Dax::CStaticText>(Tip().GetVariantForm(), "static_txt_nr")->GetReturnWidth(),
                   PixelToPhysical(220));
         Tip().CloseTips();
@@ -222,17 +223,20 @@ TEST_F(HorseSkillTipTest, TheTipHangsItsVariantFromTheListTopAtItsLayoutPlace) {
     Mount(3, {{4, kGallop, 150}});
     ASSERT_TRUE(Tip().ShowTips(kGallop));
     Dax::CWidgetForm* form = Tip().GetWindow();
+    ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->getZOrder(), 100);
     EXPECT_EQ(form->getPositionX(), 330.f);
     EXPECT_EQ(form->getPositionY(), 140.f);
     Dax::CScrollWidget* list = Find<Dax::CScrollWidget>(form, "flip_area");
     ASSERT_NE(list, nullptr);
     Dax::CWidgetForm* variant = Tip().GetVariantForm();
+    ASSERT_NE(variant, nullptr);
     EXPECT_EQ(list->GetContainer(), variant);
     EXPECT_EQ(list->GetDirection(), 1);
     EXPECT_EQ(variant->getPositionY() + variant->getContentSize().height, list->getContentSize().height);
     // The skill's picture sits in the icon at its corner.
     Dax::CIcon* icon = Find<Dax::CIcon>(form, "icon_tbmc");
+    ASSERT_NE(icon, nullptr);
     bool picture = false;
     for (engine::Node* child : icon->getChildren())
         if (dynamic_cast<engine::Sprite*>(child) && child->getPositionX() == 0.f && child->getPositionY() == 0.f)

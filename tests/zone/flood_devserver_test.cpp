@@ -6,6 +6,8 @@
 
 #include "FloodZoneKit.h"
 
+#include <memory>
+
 #include "SDK/core/CDataBuff.h"
 #include "Utility/SendMsg.h"
 #include "devserver/FloodZonePlay.h"
@@ -67,8 +69,9 @@ protected:
 TEST_F(FloodZonePlayRun, TheApplicationLeadsIntoTheZoneAndItsScore)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
-    FloodZoneResponder responder;
-    m_game.setReplyHandler([&responder](const loopback::ReceivedFrame& f) { return responder.answer(f); });
+    // Shared with the server thread's handler, so an early return leaves it nothing dangling.
+    const auto responder = std::make_shared<FloodZoneResponder>();
+    m_game.setReplyHandler([responder](const loopback::ReceivedFrame& f) { return responder->answer(f); });
     // What the dungeon panel does on its entry: the application, the matching window, queueing.
     Post(MsgId::kFloodZoneMatchOpen);
     ASSERT_TRUE(UntilHandled(MsgId::kFloodZoneMatchOpen));

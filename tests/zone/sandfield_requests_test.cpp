@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "SandFieldKit.h"
+#include "Engine/RefPtr.h"
 #include "Logic/zone/ShaChangBaiZhan/MinRequestList.h"
 #include "Logic/zone/ShaChangBaiZhan/SCBZRequestList.h"
 #include "SDK/core/Events.h"
@@ -84,9 +85,12 @@ TEST_F(SandFieldRequests, ThreeCandidatesStackWithTheLastOnTop)
     ASSERT_NO_FATAL_FAILURE(OpenList({{71, "甲", 1, 2, 3}, {72, "乙", 4, 5, 6}, {73, "丙", 7, 8, 9}}));
     EXPECT_EQ(Requests(MsgId::kSandFieldHelpList).back(), Str(ByteWriter().I32(5004).bytes()));
     Dax::CWidgetForm* list = Window(kList);
+    ASSERT_NE(list, nullptr);
     EXPECT_EQ(Text(list, "static_txt9"), "第5层(5)");
     EXPECT_EQ(Text(list, "static_txt8"), "t111300024");
     ASSERT_EQ(Logic()->GetRequestList().size(), 3u);
+    ASSERT_NE(Row(0), nullptr);
+    ASSERT_NE(Row(1), nullptr);
     ASSERT_NE(Row(2), nullptr);
     const float h = Row(0)->getContentSize().height;
     EXPECT_FLOAT_EQ(Row(0)->getPositionY(), 0.f);
@@ -99,10 +103,12 @@ TEST_F(SandFieldRequests, ThreeCandidatesStackWithTheLastOnTop)
     ASSERT_NE(area->GetContainer(), nullptr);
     EXPECT_FLOAT_EQ(area->GetContainer()->getPositionY(), area->getContentSize().height - 3 * h);
     // The buttons show from the first tick on.
+    ASSERT_NE(Button(0), nullptr);
     EXPECT_FALSE(Button(0)->isVisible());
     Dax::CShaChangeBaiZhanLogic::SecondAccumulator() = 0.f;
     Tick();
     Frames(1);
+    ASSERT_NE(Button(0), nullptr);
     EXPECT_TRUE(Button(0)->isVisible());
     EXPECT_TRUE(Drawn(Row(2), "static_txt1"));
 }
@@ -118,6 +124,7 @@ TEST_F(SandFieldRequests, ARequestCountsDownGreenThenRedAndIsWithdrawnWhenItRuns
     ASSERT_TRUE(WaitAtServer(MsgId::kScbzAskHelpRequest, asked + 1));
     EXPECT_EQ(Requests(MsgId::kScbzAskHelpRequest).back(), Str(ByteWriter().I32(5002).U64(72).bytes()));
     ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzInviteToSelf, fixtures::ScbzInviteToSelfMessage(5002, 72, 0)));
+    ASSERT_NE(Button(1), nullptr);
     EXPECT_FALSE(Button(1)->isVisible());
     EXPECT_EQ(Logic()->GetMaxRequestNum(), 1);
     // A tap on a waiting request sends nothing.
@@ -126,8 +133,10 @@ TEST_F(SandFieldRequests, ARequestCountsDownGreenThenRedAndIsWithdrawnWhenItRuns
     EXPECT_EQ(Requests(MsgId::kScbzAskHelpRequest).size(), asked + 1);
 
     auto& item = Logic()->GetRequestList()[1];
-    Dax::CStaticText* seconds = dynamic_cast<Dax::CStaticText*>(Row(1)->GetChild("static_txt5"));
-    ASSERT_NE(seconds, nullptr);
+    ASSERT_NE(Row(1), nullptr);
+    // Held: it is read after the ticks' frames.
+    const engine::RefPtr<Dax::CStaticText> seconds = dynamic_cast<Dax::CStaticText*>(Row(1)->GetChild("static_txt5"));
+    ASSERT_NE(seconds.get(), nullptr);
     item.nSeconds = 11;
     Tick();
     EXPECT_EQ(seconds->GetText(), "10秒");
@@ -142,6 +151,7 @@ TEST_F(SandFieldRequests, ARequestCountsDownGreenThenRedAndIsWithdrawnWhenItRuns
     ASSERT_TRUE(WaitAtServer(MsgId::kScbzInviteCancelRequest, cancels + 1));
     EXPECT_EQ(Requests(MsgId::kScbzInviteCancelRequest).back(), Str(ByteWriter().I32(5002).U64(72).bytes()));
     EXPECT_FALSE(Logic()->GetRequestList()[1].bPending);
+    ASSERT_NE(Button(1), nullptr);
     EXPECT_TRUE(Button(1)->isVisible());
     EXPECT_EQ(Logic()->GetMaxRequestNum(), 1);
 }
@@ -173,6 +183,7 @@ TEST_F(SandFieldRequests, ClosingWithACountdownLeavesTheMinimisedButtonWhichBrin
     Tick();
     // Without a countdown only 35 {false}.
     TakeHandled();
+    ASSERT_NE(Window(kList), nullptr);
     Tap(dynamic_cast<Dax::CWidget*>(Window(kList)->GetChild("currency_btn_close_u21")));
     ASSERT_TRUE(UntilHandled(MsgId::kScbzHelpListClose));
     Frames(1);
@@ -182,6 +193,7 @@ TEST_F(SandFieldRequests, ClosingWithACountdownLeavesTheMinimisedButtonWhichBrin
     ASSERT_NO_FATAL_FAILURE(OpenList({{71, "甲", 1, 2, 3}}));
     ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzInviteToSelf, fixtures::ScbzInviteToSelfMessage(5001, 71, 0)));
     TakeHandled();
+    ASSERT_NE(Window(kList), nullptr);
     Tap(dynamic_cast<Dax::CWidget*>(Window(kList)->GetChild("currency_btn_close_u21")));
     ASSERT_TRUE(UntilHandled(MsgId::kScbzHelpListClose));
     Frames(2);

@@ -60,10 +60,21 @@ protected:
         Post(MsgId::kQuickBuyOpen, IntsPayload({item, count}));
         Frames(2);
     }
+    // The dialog stands with every widget it binds: a 59 the dialog turned down, or a build
+    // that failed, fails here rather than at a read through a null.
+    void Built()
+    {
+        ASSERT_NE(Dialog(), nullptr);
+        ASSERT_NE(Dialog()->GetAddButton(), nullptr);
+        ASSERT_NE(Dialog()->GetReduceButton(), nullptr);
+        ASSERT_NE(Dialog()->GetCountEdit(), nullptr);
+        ASSERT_NE(Dialog()->GetTotalText(), nullptr);
+    }
     std::string Total() { return Dialog()->GetTotalText()->GetText(); }
     std::string CountText() { return Dialog()->GetCountEdit()->GetText(); }
     void Hold(Dax::CWidget* button, float seconds)
     {
+        ASSERT_NE(button, nullptr);
         const engine::Size& size = button->getContentSize();
         const engine::Vec2 gl = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
         engine::Director* director = engine::Director::getInstance();
@@ -83,12 +94,13 @@ protected:
 TEST_F(BuyItem, OffersTheItemAtItsMallPriceAndDrawsIt)
 {
     Open(kGemStone, 5);
-    ASSERT_NE(Dialog(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Built());
     EXPECT_EQ(Dialog()->GetPrice(), 20);
     EXPECT_EQ(CountText(), "5");
     EXPECT_EQ(Total(), "100");
     Tap(Dialog()->GetAddButton());
     Frames(1);
+    ASSERT_NO_FATAL_FAILURE(Built());
     EXPECT_EQ(CountText(), "6");
     EXPECT_EQ(Total(), "120");
     // The total is drawn: its three glyphs, inside the registered window.
@@ -99,6 +111,7 @@ TEST_F(BuyItem, OffersTheItemAtItsMallPriceAndDrawsIt)
     EXPECT_FALSE(DrawnIn(Window(uiw::kBuyItemForm)).empty());
 
     // The automatic-purchase box stores the choice for the item.
+    ASSERT_NE(Window(uiw::kBuyItemForm), nullptr);
     Dax::CWidget* check = Window(uiw::kBuyItemForm)->GetChild("currency_checkbox_grid1");
     ASSERT_NE(check, nullptr);
     Tap(check);
@@ -109,15 +122,17 @@ TEST_F(BuyItem, OffersTheItemAtItsMallPriceAndDrawsIt)
     Dax::CBuyItem* first = Dialog();
     Open(kGemStone, 2);
     EXPECT_EQ(Dialog(), first);
+    ASSERT_NO_FATAL_FAILURE(Built());
     EXPECT_EQ(Total(), "40");
 }
 
 TEST_F(BuyItem, TheCountStaysBetweenZeroAndTheLimit)
 {
     Open(kGemStone, 1);
-    ASSERT_NE(Dialog(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Built());
     Tap(Dialog()->GetReduceButton());
     Frames(1);
+    ASSERT_NO_FATAL_FAILURE(Built());
     EXPECT_EQ(CountText(), "0");
     EXPECT_FALSE(Dialog()->GetReduceButton()->GetIsEnable());
     Dialog()->OnReduceBtnClicked(nullptr);
@@ -140,12 +155,14 @@ TEST_F(BuyItem, TheCountStaysBetweenZeroAndTheLimit)
 
     // A count from outside at the top of int: the total is not an overflow.
     Open(kGemStone, 2147483647);
+    ASSERT_NO_FATAL_FAILURE(Built());
     EXPECT_EQ(Total(), "42949672940");
     Dialog()->OnAddBtnClicked(nullptr);
     EXPECT_EQ(Dialog()->GetCount(), 2147483647);
 
     // At the bottom of int a step down is no overflow: the count stops at 0.
     Open(kGemStone, std::numeric_limits<int>::min());
+    ASSERT_NO_FATAL_FAILURE(Built());
     Dialog()->OnReduceBtnClicked(nullptr);
     EXPECT_EQ(Dialog()->GetCount(), 0);
     EXPECT_FALSE(Dialog()->GetReduceButton()->GetIsEnable());
@@ -155,21 +172,23 @@ TEST_F(BuyItem, TheCountStaysBetweenZeroAndTheLimit)
 TEST_F(BuyItem, HoldingMinusRepeatsAfterASecond)
 {
     Open(kGemStone, 100);
+    ASSERT_NO_FATAL_FAILURE(Built());
+    ASSERT_NO_FATAL_FAILURE(Hold(Dialog()->GetReduceButton(), 1.5f));
     ASSERT_NE(Dialog(), nullptr);
-    Hold(Dialog()->GetReduceButton(), 1.5f);
     EXPECT_NEAR(Dialog()->GetCount(), 70, 2);
 }
 
 TEST_F(BuyItem, BuyingShortOfGoldAsksForGoldUnlessThatIsOff)
 {
     Open(kGemStone, 6);
-    ASSERT_NE(Dialog(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Built());
     TakeHandled();
     Dialog()->OnBuyBtnClicked(nullptr);
     Frames(1);
     EXPECT_EQ(HandledOf(MsgId::kGoldShortTip), (std::vector<std::string>{IntsPayload({20})}));
     EXPECT_TRUE(AtServer(MsgId::kShopBuyRequest).empty());
 
+    ASSERT_NE(Dialog(), nullptr);
     Cache().SetIsShowMoneyUnenough(false);
     Dialog()->OnBuyBtnClicked(nullptr);
     std::vector<loopback::ReceivedFrame> sent = AtServer(MsgId::kShopBuyRequest, 1);
@@ -186,9 +205,12 @@ TEST_F(BuyItem, TheSpecialItemsShowTheirRouteTexts)
     Open(kRouteItem, 1);
     ASSERT_NE(Dialog(), nullptr);
     Dax::CWidgetForm* form = Window(uiw::kBuyItemForm);
+    ASSERT_NE(form, nullptr);
     for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FALSE(form->GetChild("currency_btn_banner1_u" + std::to_string(i))->isVisible());
+        Dax::CWidget* banner = form->GetChild("currency_btn_banner1_u" + std::to_string(i));
+        ASSERT_NE(banner, nullptr);
+        EXPECT_FALSE(banner->isVisible());
         Dax::CStaticText* text =
             dynamic_cast<Dax::CStaticText*>(form->GetChild("static_txt_tujing0" + std::to_string(i)));
         ASSERT_NE(text, nullptr);

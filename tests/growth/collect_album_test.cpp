@@ -4,6 +4,7 @@
 // closing and reopening, and a layout that lacks a widget.
 
 #include "Engine/Action.h"
+#include "Engine/RefPtr.h"
 #include "Engine/Sprite.h"
 #include "GrowthKit.h"
 #include "Logic/EquipLogic/CollectLogic.h"
@@ -181,8 +182,12 @@ TEST_F(CollectAlbum, Route111OpensTheAlbumOnItsPageWithPicturesStatusAndTotals)
     EXPECT_EQ(Picture(1), "collect_icon_liujiaoxiaopipa.png");
     EXPECT_EQ(Picture(2), "collect_icon_fengcidiaohuaruan_g.png");
     EXPECT_EQ(Picture(3), "collect_icon_qujingpipa_g.png");
-    EXPECT_TRUE(Widget<Dax::CWidget>("collect_frame_jiqi1")->isVisible());
-    EXPECT_FALSE(Widget<Dax::CWidget>("collect_frame_jiqi2")->isVisible());
+    Dax::CWidget* complete1 = Widget<Dax::CWidget>("collect_frame_jiqi1");
+    Dax::CWidget* complete2 = Widget<Dax::CWidget>("collect_frame_jiqi2");
+    ASSERT_NE(complete1, nullptr);
+    ASSERT_NE(complete2, nullptr);
+    EXPECT_TRUE(complete1->isVisible());
+    EXPECT_FALSE(complete2->isVisible());
     EXPECT_EQ(Text("static_txt5"), "藏1  已集齐");
     EXPECT_EQ(Text("static_txt6"), "藏2  已集齐");
     EXPECT_EQ(Text("static_txt7"), "藏3差8");
@@ -205,7 +210,8 @@ TEST_F(CollectAlbum, Route111OpensTheAlbumOnItsPageWithPicturesStatusAndTotals)
 
     // The pictures bob: after a second they stand 10 design pixels higher.
     // (The layout puts them at 30 in their slot; two frames ran since the opening.)
-    Dax::CIcon* icon = Widget<Dax::CIcon>("icon1");
+    engine::RefPtr<Dax::CIcon> icon(Widget<Dax::CIcon>("icon1"));
+    ASSERT_NE(icon.get(), nullptr);
     Pass(1.f - 2.f / 60.f);
     EXPECT_NEAR(icon->getPosition().y, 30.f + ::PixelToPhysical(10.f), 0.25f);
     Pass(1.f);
@@ -234,6 +240,7 @@ TEST_F(CollectAlbum, TabsSwitchPagesWithoutFlyInsAndTheCloseKeepsThePage)
     EXPECT_EQ(Album()->GetFlyInCount(), 0u);
     EXPECT_EQ(Text("static_txt5"), "藏5差7");
     EXPECT_EQ(Text("static_txt2"), "页2");
+    ASSERT_NE(Album()->GetPageForm(0), nullptr);
     EXPECT_EQ(Album()->GetPageForm(0)->getChildren().size(), 0u) << "the previous page is emptied";
     // The tab of the page on show rebuilds it without fly-ins and without the notice.
     Album()->OnTabClicked(tab);
@@ -289,6 +296,8 @@ TEST_F(CollectAlbum, AServerUpdateFliesFromTheButtonToEachSlotThatGotFragments)
     EXPECT_TRUE(Notices().empty()) << "fragments came: no notice";
     // Every fly-in starts at the submit button's centre, inside the page's content.
     Dax::CButton* submit = Widget<Dax::CButton>("collect_frame_btn_u1");
+    ASSERT_NE(submit, nullptr);
+    ASSERT_FALSE(flyIns.empty());
     const engine::Vec2 start(submit->getPosition().x + 70.f, submit->getPosition().y + 22.f);
     // (One frame of its path ran since.)
     EXPECT_NEAR(flyIns.front().show->getPosition().x, start.x, 2.f);
@@ -298,7 +307,8 @@ TEST_F(CollectAlbum, AServerUpdateFliesFromTheButtonToEachSlotThatGotFragments)
     EXPECT_EQ(flyIns.front().show->getParent(), submit->getParent());
 
     // The per-frame update removes each one once its 1.5 s path after its delay is done.
-    engine::Node* content = submit->getParent();
+    engine::RefPtr<engine::Node> content(submit->getParent());
+    ASSERT_NE(content.get(), nullptr);
     const size_t children = content->getChildrenCount();
     Pass(1.6f);
     EXPECT_EQ(Album()->GetFlyInCount(), 56u - 3u) << "the three undelayed ones are gone";
@@ -321,9 +331,14 @@ TEST_F(CollectAlbum, TheCurveFollowsTheSeededControlPoints)
     Send({Progress(2, 1, 0)});
     m_random = nullptr;
     ASSERT_EQ(Album()->GetFlyInCount(), 1u);
-    engine::Node* show = Album()->GetFlyIns().front().show.get();
+    ASSERT_FALSE(Album()->GetFlyIns().empty());
+    // Held: the fly-in may be done and dropped before its position is read.
+    engine::RefPtr<engine::Node> show(Album()->GetFlyIns().front().show);
+    ASSERT_NE(show.get(), nullptr);
     Dax::CButton* submit = Widget<Dax::CButton>("collect_frame_btn_u1");
     Dax::CWidgetForm* area = Widget<Dax::CWidgetForm>("form2");
+    ASSERT_NE(submit, nullptr);
+    ASSERT_NE(area, nullptr);
     const engine::Vec2 from(submit->getPosition().x + 70.f, submit->getPosition().y + 22.f);
     const engine::Vec2 to(area->getPosition().x + 60.f, area->getPosition().y + 80.f);
     const long spanX = static_cast<long>(to.x - from.x), spanY = static_cast<long>(from.y - to.y);
@@ -374,6 +389,7 @@ TEST_F(CollectAlbum, ACompletePageDisablesItsButtonAndATapShowsTheDetail)
     done[2] = {3, {{18008, 5, 5}, {18009, 5, 5}, {18100, 1, 1}, {18101, 1, 1}}};
     Send(done);
     EXPECT_EQ(Text("static_txt1"), "");
+    ASSERT_NE(Widget<Dax::CButton>("collect_frame_btn_u1"), nullptr);
     EXPECT_FALSE(Widget<Dax::CButton>("collect_frame_btn_u1")->GetIsEnable());
     EXPECT_EQ(Album()->GetFlyInCount(), 3u) << "slot 3 got three";
 
@@ -404,6 +420,9 @@ TEST_F(CollectAlbum, ACompletePageDisablesItsButtonAndATapShowsTheDetail)
     // The frame's picture, scaled, covers the tapped collection's area, tap after tap.
     auto covers = [&](Dax::CWidget* tapped) {
         const engine::Sprite* frame = Album()->GetSelectFrame();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(tapped, nullptr);
+        ASSERT_NE(tapped->getParent(), nullptr);
         const engine::Size own = frame->getTextureRect().size;
         const engine::Size area = tapped->getParent()->getContentSize();
         ASSERT_GT(own.width, 0.f);
@@ -414,15 +433,19 @@ TEST_F(CollectAlbum, ACompletePageDisablesItsButtonAndATapShowsTheDetail)
     covers(icon);
 
     // A second tap replaces the detail; a collection without a bonus shows no values.
-    Album()->OnIconClicked(Widget<Dax::CIcon>("icon4"));
+    Dax::CIcon* icon4 = Widget<Dax::CIcon>("icon4");
+    ASSERT_NE(icon4, nullptr);
+    Album()->OnIconClicked(icon4);
     detail = Widget<Dax::CWidgetForm>(uiw::kCollectDetailForm);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(D("static_txt2"), "藏4");
     EXPECT_EQ(D("static_txt5"), "layout static_txt5");
     EXPECT_EQ(D("txt1_1"), "layout txt1_1");
-    EXPECT_EQ(Album()->GetSelectFrame()->getParent(), Widget<Dax::CIcon>("icon4")->getParent());
-    covers(Widget<Dax::CIcon>("icon4"));
+    ASSERT_NE(Album()->GetSelectFrame(), nullptr);
+    EXPECT_EQ(Album()->GetSelectFrame()->getParent(), icon4->getParent());
+    covers(icon4);
     // A tap from what is no icon shows the assertion box and an empty detail.
+    ASSERT_NE(Widget<Dax::CButton>("btn_close"), nullptr);
     Album()->OnIconClicked(Widget<Dax::CButton>("btn_close"));
     Frames(1);
     detail = Widget<Dax::CWidgetForm>(uiw::kCollectDetailForm);
@@ -445,6 +468,7 @@ TEST_F(CollectAlbum, LabelsWithoutATextKeepTheirLayoutTextAndAreReported)
     ASSERT_TRUE(Album()->IsOpen());
     EXPECT_EQ(Text("static_txt"), "layout static_txt");
     EXPECT_EQ(Text("static_txt2"), "layout static_txt2") << "the page description";
+    ASSERT_NE(Widget<Dax::CIcon>("icon1"), nullptr);
     Album()->OnIconClicked(Widget<Dax::CIcon>("icon1"));
     Dax::CWidgetForm* detail = Widget<Dax::CWidgetForm>(uiw::kCollectDetailForm);
     ASSERT_NE(detail, nullptr);

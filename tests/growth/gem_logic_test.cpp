@@ -89,7 +89,9 @@ protected:
     }
     const Dax::GemInfo* Stored(int slot, int hole)
     {
-        Dax::CPlayer::GemMap* map = Hero()->GetGemInfo();
+        Dax::CPlayer::GemMap* map = Hero() ? Hero()->GetGemInfo() : nullptr;
+        if (!map)
+            return nullptr;
         auto it = map->find(slot * 16 + hole);
         return it == map->end() ? nullptr : it->second;
     }
@@ -171,6 +173,7 @@ TEST_F(GemLogic, FinishingTheLastHoleReturnsToTheFirstGemPanelWithoutAnEvent)
     EXPECT_EQ(Gem()->GetGemUpUI(), nullptr);
     ASSERT_NE(Gem()->GetFirstGemUI(), nullptr);
     EXPECT_NE(Window(uiw::kFirstGemForm), nullptr);
+    ASSERT_NE(Stored(2, 4), nullptr) << "the record is kept";
     EXPECT_EQ(Stored(2, 4)->cLevel, 6) << "the record is kept";
 }
 
@@ -214,12 +217,14 @@ TEST_F(GemLogic, RecordsOutsideTheSlotsAndHolesOrCutShortAreDropped)
         SCOPED_TRACE(c.what);
         ServerSends(MsgId::kGemExpExtra, c.payload);
         ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(10, Rec(0, 5, 2, 0, 1, 88)));
+        ASSERT_NE(Stored(3, 0), nullptr);
         EXPECT_EQ(Stored(3, 0)->llGemId, 77u);
         EXPECT_EQ(Hero()->GetGemInfo()->size(), before);
     }
     const std::string cut = loopback::GemUpResultPayload(3, Rec(0, 5, 2, 0, 1, 99), 1, 0, 10, 1);
     for (size_t n = 0; n < cut.size(); ++n)
         Gem()->MessageProc(MsgId::kGemUpResult, cut.data(), static_cast<unsigned>(n));
+    ASSERT_NE(Stored(3, 0), nullptr);
     EXPECT_EQ(Stored(3, 0)->llGemId, 77u);
 }
 
@@ -320,14 +325,13 @@ TEST_F(GemLogic, ShortStonesAreBoughtBeforeTheActivationWhenTheGoldCoversThem)
     ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(3, 0, 1, 0, 0)));
     ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
     ASSERT_EQ(Gem()->GetGemUpUI()->GetHole(), 3);
-    ASSERT_NE(Window(uiw::kGemUpForm), nullptr);
-    Dax::CWidget* button = Window(uiw::kGemUpForm)->GetChild("gem_btn_activate_u1");
 
     // Two gold: the dialog for all five, nothing to the server.
     HudTest::ServerSends(MsgId::kBagGold, IntsPayload({2}));
     ASSERT_TRUE(UntilHandled(MsgId::kBagGold));
     TakeHandled();
-    Tap(button);
+    ASSERT_NE(Window(uiw::kGemUpForm), nullptr);
+    Tap(Window(uiw::kGemUpForm)->GetChild("gem_btn_activate_u1"));
     Frames(2);
     EXPECT_EQ(HandledOf(MsgId::kQuickBuyOpen), std::vector<std::string>{IntsPayload({kGemStone, 5})});
     EXPECT_TRUE(AtServer(MsgId::kShopBuyRequest).empty());
@@ -337,6 +341,7 @@ TEST_F(GemLogic, ShortStonesAreBoughtBeforeTheActivationWhenTheGoldCoversThem)
     // Three gold: 105201 for the three missing, then 132203.
     HudTest::ServerSends(MsgId::kBagGold, IntsPayload({3}));
     ASSERT_TRUE(UntilHandled(MsgId::kBagGold));
+    ASSERT_NE(Window(uiw::kGemUpForm), nullptr);
     Tap(Window(uiw::kGemUpForm)->GetChild("gem_btn_activate_u1"));
     Frames(1);
     ASSERT_TRUE(WaitAtServer(MsgId::kGemUpRequest, 1));
@@ -352,7 +357,9 @@ TEST_F(GemLogic, ShortStonesAreBoughtBeforeTheActivationWhenTheGoldCoversThem)
     for (int v : {2, 31, 3, 2, static_cast<int>(kGemStone), 0, 20, 0, 0, 0, 0})
         expected.PushInt(v);
     EXPECT_EQ(bought[0].payload, Bytes(expected));
-    EXPECT_EQ(AtServer(MsgId::kGemUpRequest, 1)[0].payload, std::string(1, '\1'));
+    const std::vector<loopback::ReceivedFrame> activations = AtServer(MsgId::kGemUpRequest, 1);
+    ASSERT_EQ(activations.size(), 1u);
+    EXPECT_EQ(activations[0].payload, std::string(1, '\1'));
 }
 
 // The cost of a hole not yet activated: zhen-qi for holes 0-2 (red when short, and the
@@ -367,6 +374,7 @@ TEST_F(GemLogic, TheActivationCostFollowsZhenQiOrTheBag)
     EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetText(), "100");
     EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetColor(), engine::Color3B(255, 0, 0));
     TakeHandled();
+    ASSERT_NE(Window(uiw::kGemUpForm), nullptr);
     Tap(Window(uiw::kGemUpForm)->GetChild("gem_btn_activate_u1"));
     Frames(2);
     const std::vector<std::string> notices = HandledOf(109101);
@@ -376,10 +384,15 @@ TEST_F(GemLogic, TheActivationCostFollowsZhenQiOrTheBag)
     EXPECT_TRUE(AtServer(MsgId::kShopBuyRequest).empty());
 
     ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(3, 0, 1, 0, 0)));
+    ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
     ASSERT_EQ(Gem()->GetGemUpUI()->GetHole(), 3);
     PutItem(1, kGemStone, 9001, 2);
+    ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
+    ASSERT_NE(Gem()->GetGemUpUI()->GetCostText(), nullptr);
     EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetColor(), engine::Color3B(255, 0, 0));
     PutItem(2, kGemStone, 9002, 3);
+    ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
+    ASSERT_NE(Gem()->GetGemUpUI()->GetCostText(), nullptr);
     EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetColor(), engine::Color3B(0, 0, 255));
 }
 
@@ -428,6 +441,8 @@ TEST_F(FirstGemTips, ThePicturesAskForTheTipsOfTheirSlots)
     Dax::CFirstGemUI* first = Gem()->GetFirstGemUI();
     ASSERT_NE(first, nullptr);
     Dax::CGemTips& tip = Dax::CTipsMgr::GetInstance()->GetGemTips();
+    ASSERT_NE(first->GetIcon(4), nullptr);
+    ASSERT_NE(first->GetIcon(2), nullptr);
     first->OnIconClicked(first->GetIcon(4));
     EXPECT_FALSE(tip.IsOpen()) << "slot 2 has no gem yet";
     first->OnIconClicked(first->GetIcon(2));
@@ -437,6 +452,7 @@ TEST_F(FirstGemTips, ThePicturesAskForTheTipsOfTheirSlots)
     AllGems({{2, {Rec(0, 6, 5, 0, 1, 21)}}});
     first = Gem()->GetFirstGemUI();
     ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->GetIcon(4), nullptr);
     first->OnIconClicked(first->GetIcon(4));
     EXPECT_TRUE(tip.IsOpen()) << "slot 2's gem";
 }

@@ -1,6 +1,8 @@
 // The demo server's equipment growth: what it answers from its kept state, and a smelt
 // through the panel answered by it on the loopback connection.
 
+#include <memory>
+
 #include "GrowthKit.h"
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "Logic/EquipLogic/Melting.h"
@@ -135,9 +137,10 @@ protected:
 
 TEST_F(GrowthPlayWorld, ASmeltAnsweredByTheDemoServerReachesThePiece)
 {
-    devserver::GrowthResponder server;
-    server.Wear(kSwordId, kSword, 3, {{11, 50}, {12, 50}, {8, 50}, {13, 50}, {14, 50}, {16, 50}});
-    m_game.setReplyHandler([&server](const loopback::ReceivedFrame& f) { return server.answer(f); });
+    // The handler owns the responder: it may still answer after an early return of the test.
+    auto server = std::make_shared<devserver::GrowthResponder>();
+    server->Wear(kSwordId, kSword, 3, {{11, 50}, {12, 50}, {8, 50}, {13, 50}, {14, 50}, {16, 50}});
+    m_game.setReplyHandler([server](const loopback::ReceivedFrame& f) { return server->answer(f); });
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/hud_items.plist");
     PutItem(5, 17001, 8001, 2);
@@ -148,15 +151,23 @@ TEST_F(GrowthPlayWorld, ASmeltAnsweredByTheDemoServerReachesThePiece)
     use.PushChar(0);
     Post(MsgId::kSmeltingOpen, use);
     Frames(2);
-    Dax::CMelting* panel = static_cast<Dax::CMelting*>(const_cast<void*>(Hub().FindPanel("m_pMelting")));
+    auto melting = [this] { return static_cast<Dax::CMelting*>(const_cast<void*>(Hub().FindPanel("m_pMelting"))); };
+    Dax::CMelting* panel = melting();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->IsReady());
+    ASSERT_NE(panel->GetIcon(kSwordPos), nullptr);
     panel->OnItemClicked(panel->GetIcon(kSwordPos));
     Frames(1);
+    ASSERT_EQ(melting(), panel);
     Tap(panel->GetMeltButton());
     ASSERT_TRUE(UntilHandled(MsgId::kSmeltResult));
     Frames(1);
-    EXPECT_EQ(Worn(kSwordPos)->GetExpandAttrOriginal().find(11)->second, 60);
+    ASSERT_NE(Worn(kSwordPos), nullptr);
+    const auto grades = Worn(kSwordPos)->GetExpandAttrOriginal();
+    const auto attack = grades.find(11);
+    ASSERT_NE(attack, grades.end());
+    EXPECT_EQ(attack->second, 60);
+    ASSERT_EQ(melting(), panel);
     EXPECT_EQ(panel->GetEffectCount(), 2u) << "the result animation and the rising text";
     EXPECT_FALSE(DrawnIn(Window(uiw::kMeltForm)).empty());
 }

@@ -38,8 +38,10 @@ TEST_F(StrengthLogic, AsksForTheStateOnceAndFillsTheCache)
     ASSERT_EQ(AtServer(MsgId::kStrengthStateRequest, 1).size(), 1u);
     Post(MsgId::kStrengthLogicOpen);
     Frames(2);
-    EXPECT_EQ(AtServer(MsgId::kStrengthStateRequest).size(), 1u) << "a second 61 asks again";
-    EXPECT_TRUE(AtServer(MsgId::kStrengthStateRequest)[0].payload.empty());
+    const std::vector<loopback::ReceivedFrame> asked = AtServer(MsgId::kStrengthStateRequest);
+    EXPECT_EQ(asked.size(), 1u) << "a second 61 asks again";
+    ASSERT_FALSE(asked.empty());
+    EXPECT_TRUE(asked[0].payload.empty());
 
     ServerSends(MsgId::kStrengthState, loopback::StrengthStatePayload({Bless(kSwordId, 5, 1, 0), Bless(kArmourId, 0, 0, 7)}));
     EXPECT_EQ(Cache().GetStrengthInfo(kSwordId).strengBless, 5);
@@ -76,12 +78,15 @@ TEST_F(StrengthLogic, ResultsUpdateThePieceAndTheCacheAndOnlySuccessPlays)
     ASSERT_NE(Worn(kSwordPos), nullptr);
     EXPECT_EQ(Worn(kSwordPos)->GetIntensifyLV(), 4);
     EXPECT_EQ(Cache().GetStrengthInfo(kSwordId).strengBless, 3);
+    ASSERT_NE(Strength(), nullptr);
     EXPECT_EQ(Strength()->GetEffectCount(), 0u) << "a failed attempt plays nothing";
     EXPECT_TRUE(settings->getAutoBuyItem(kGemStone)) << "a failed attempt keeps the purchase choices";
 
     ServerSends(MsgId::kStrengthenResult, Result(kSword, 5, 1, Bless(kSwordId, 0, 1, 0)));
+    ASSERT_NE(Worn(kSwordPos), nullptr);
     EXPECT_EQ(Worn(kSwordPos)->GetIntensifyLV(), 5);
     EXPECT_EQ(Cache().GetStrengthInfo(kSwordId).strengBless, 0);
+    ASSERT_NE(Strength(), nullptr);
     ASSERT_EQ(Strength()->GetEffectCount(), 1u);
     EXPECT_FALSE(settings->getAutoBuyItem(kGemStone)) << "success clears the purchase choices";
     CAniOtherShow* show = dynamic_cast<CAniOtherShow*>(Strength()->GetEffects().front());
@@ -92,6 +97,7 @@ TEST_F(StrengthLogic, ResultsUpdateThePieceAndTheCacheAndOnlySuccessPlays)
     EXPECT_EQ(node->getParent(), scene);
     EXPECT_EQ(node->getZOrder(), Dax::CStrengthLogic::kStrengthenEffectZ);
     // No effect record: the defaults.
+    ASSERT_NE(show->GetAnimation(), nullptr);
     EXPECT_EQ(show->GetAnimation()->GetCurAniId(), 47);
     EXPECT_FLOAT_EQ(node->getScale(), 1.0f);
 
@@ -102,16 +108,21 @@ TEST_F(StrengthLogic, ResultsUpdateThePieceAndTheCacheAndOnlySuccessPlays)
     EXPECT_EQ(Worn(kSwordPos)->GetTempleteId(), static_cast<unsigned>(kSword2));
     EXPECT_EQ(Cache().GetStrengthInfo(kSwordId).stageUpBless, 4);
     EXPECT_EQ(Cache().GetStrengthInfo(kSwordId).blessTipFlag, 0);
+    ASSERT_NE(Strength(), nullptr);
     ASSERT_EQ(Strength()->GetEffectCount(), 2u);
+    ASSERT_NE(Strength()->GetEffects().back()->GetNode(), nullptr);
     EXPECT_EQ(Strength()->GetEffects().back()->GetNode()->getZOrder(), 0);
 
     // Done effects go; closing the logic takes a running one off the screen at once.
-    for (int i = 0; i < 40 && Strength()->GetEffectCount() > 0; ++i)
+    for (int i = 0; i < 40 && Strength() && Strength()->GetEffectCount() > 0; ++i)
         Pass(0.1f);
+    ASSERT_NE(Strength(), nullptr);
     EXPECT_EQ(Strength()->GetEffectCount(), 0u);
     ServerSends(MsgId::kStrengthenResult, Result(kSword2, 1, 1, Bless(kSwordId, 0, 0, 0)));
+    ASSERT_NE(Strength(), nullptr);
     ASSERT_EQ(Strength()->GetEffectCount(), 1u);
     engine::RefPtr<engine::Node> running(Strength()->GetEffects().front()->GetNode());
+    ASSERT_NE(running.get(), nullptr);
     Post(MsgId::kStrengthLogicClose);
     Frames(1);
     EXPECT_EQ(Strength(), nullptr);
@@ -135,10 +146,12 @@ TEST_F(StrengthLogic, ACutResultChangesNeitherThePieceNorTheCache)
     lying.extraCount = 3000;
     const std::string garbled = loopback::StrengthResultPayload(lying, 1, Bless(kSwordId, 1, 1, 1));
     Strength()->StrengRet(garbled.data(), static_cast<unsigned>(garbled.size()));
+    ASSERT_NE(Worn(kSwordPos), nullptr);
     EXPECT_EQ(Worn(kSwordPos)->GetIntensifyLV(), 3);
     EXPECT_EQ(Cache().GetStrengthInfo(kSwordId).equipId, ~0ull);
 
     Strength()->StrengRet(whole.data(), static_cast<unsigned>(whole.size()));
+    ASSERT_NE(Worn(kSwordPos), nullptr);
     EXPECT_EQ(Worn(kSwordPos)->GetIntensifyLV(), 9);
     EXPECT_EQ(Cache().GetStrengthInfo(kSwordId).stageUpBless, 12);
 }
@@ -156,6 +169,7 @@ TEST_F(StrengthLogic, AnUnknownTemplateStillTakesTheResultFromItsPlace)
     EXPECT_EQ(info.strengBless, 21);
     EXPECT_EQ(info.blessTipFlag, 1);
     EXPECT_EQ(info.stageUpBless, 22);
+    ASSERT_NE(Strength(), nullptr);
     EXPECT_EQ(Strength()->GetEffectCount(), 1u) << "the outcome byte came from its place";
 }
 
@@ -173,30 +187,36 @@ TEST_F(StrengthLogic, ThePanelsSwapAndRefresh)
 {
     Post(MsgId::kStrengthRecommend, TwoBytes(1, kSwordPos));
     Frames(2);
+    ASSERT_NE(Strength(), nullptr);
     ASSERT_NE(Strength()->GetRecommend(), nullptr);
     EXPECT_EQ(Strength()->GetPreview(), nullptr);
     EXPECT_NE(Window(uiw::kStrengthRecommendForm), nullptr);
 
     Post(MsgId::kStrengthPreview, TwoBytes(1, kSwordPos));
     Frames(2);
+    ASSERT_NE(Strength(), nullptr);
     EXPECT_EQ(Strength()->GetRecommend(), nullptr);
     EXPECT_EQ(Window(uiw::kStrengthRecommendForm), nullptr);
     Dax::CStrengthPreview* preview = Strength()->GetPreview();
     ASSERT_NE(preview, nullptr);
     Post(MsgId::kStrengthPreview, TwoBytes(1, kArmourPos));
     Frames(2);
+    ASSERT_NE(Strength(), nullptr);
     EXPECT_EQ(Strength()->GetPreview(), preview) << "a second 65 refreshes the same preview";
 
     Post(MsgId::kStrengthRecommend, TwoBytes(3, 0));
     Frames(2);
+    ASSERT_NE(Strength(), nullptr);
     EXPECT_EQ(Strength()->GetPreview(), nullptr);
     ASSERT_NE(Strength()->GetRecommend(), nullptr);
     Post(MsgId::kStrengthRecommendClose);
     Frames(2);
+    ASSERT_NE(Strength(), nullptr);
     EXPECT_EQ(Strength()->GetRecommend(), nullptr);
     Post(MsgId::kStrengthPreview, TwoBytes(2, kSwordPos));
     Post(MsgId::kStrengthPreviewClose);
     Frames(2);
+    ASSERT_NE(Strength(), nullptr);
     EXPECT_EQ(Strength()->GetPreview(), nullptr);
     EXPECT_EQ(Window(uiw::kStrengthPreviewForm), nullptr);
 }

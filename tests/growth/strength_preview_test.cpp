@@ -71,7 +71,9 @@ protected:
         OpenRolePanel();
         ASSERT_NE(Strength(), nullptr);
     }
-    Dax::CStrengthPreview* Preview() { return Strength()->GetPreview(); }
+    Dax::CStrengthPreview* Preview() { return Strength() ? Strength()->GetPreview() : nullptr; }
+    // A label the layout lacks reads as a text no label shows, so the check fails instead of reading a null.
+    static std::string TextOf(const Dax::CStaticText* text) { return text ? text->GetText() : "<missing>"; }
     static bool Logged(const std::string& text)
     {
         for (const engine::Log::Entry& e : engine::Log::entries())
@@ -123,16 +125,17 @@ TEST_F(StrengthPreview, TheStageUpShowsTheNextStagesValueAndAnotherModeResets)
     ASSERT_NE(Preview(), nullptr);
     ASSERT_TRUE(Preview()->IsInited());
     // The sword's one appended attack at roll 50, quality 0 on the second sword's range.
-    EXPECT_EQ(Preview()->GetAppendRow(0).second->GetText(), "15");
+    EXPECT_EQ(TextOf(Preview()->GetAppendRow(0).second), "15");
+    ASSERT_NE(Preview()->GetText("item_txt"), nullptr);
     EXPECT_FALSE(Preview()->GetText("item_txt")->GetText().empty());
 
     // Mode 3 clears what was shown and shows nothing else.
     Post(MsgId::kStrengthPreview, TwoBytes(3, kSwordPos));
     Frames(2);
     ASSERT_NE(Preview(), nullptr);
-    EXPECT_EQ(Preview()->GetText("item_txt")->GetText(), "");
-    EXPECT_EQ(Preview()->GetAppendRow(0).second->GetText(), "");
-    EXPECT_EQ(Preview()->GetAppendRow(0).first->GetText(), "t100620200");
+    EXPECT_EQ(TextOf(Preview()->GetText("item_txt")), "");
+    EXPECT_EQ(TextOf(Preview()->GetAppendRow(0).second), "");
+    EXPECT_EQ(TextOf(Preview()->GetAppendRow(0).first), "t100620200");
 }
 
 TEST_F(StrengthPreview, TheFightPowerGainIsTheWholeDifference)
@@ -150,8 +153,8 @@ TEST_F(StrengthPreview, TheFightPowerGainIsTheWholeDifference)
     ASSERT_LT(now, 0);
     // The gain passes the end of int; it is shown whole, not wrapped.
     EXPECT_GT(next - now, static_cast<long long>(INT_MAX));
-    EXPECT_EQ(Preview()->GetText("static_txt2")->GetText(), std::to_string(next - now));
-    EXPECT_EQ(Preview()->GetText("static_txt1")->GetText(), "t100620215" + std::to_string(now));
+    EXPECT_EQ(TextOf(Preview()->GetText("static_txt2")), std::to_string(next - now));
+    EXPECT_EQ(TextOf(Preview()->GetText("static_txt1")), "t100620215" + std::to_string(now));
 }
 
 TEST_F(StrengthPreview, ANextStageThatIsNoEquipmentIsLoggedAndLeavesTheRest)

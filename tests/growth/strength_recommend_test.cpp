@@ -19,7 +19,7 @@ protected:
         OpenRolePanel();
         ASSERT_NE(Strength(), nullptr);
     }
-    Dax::CStrengthRecommend* Panel() { return Strength()->GetRecommend(); }
+    Dax::CStrengthRecommend* Panel() { return Strength() ? Strength()->GetRecommend() : nullptr; }
     // What shows: the piece (icon and cell), the introduction, the two captions.
     std::vector<bool> Shows()
     {

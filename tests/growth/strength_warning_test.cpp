@@ -64,11 +64,14 @@ protected:
         return window ? dynamic_cast<T*>(window->GetChild(name)) : nullptr;
     }
     static Dax::CAutoStrengthConfirm& Confirm() { return Dax::CTipsMgr::GetInstance()->GetAutoStrengConfirm(); }
-    static std::string ConfirmText(const char* name)
+    // A missing widget reads as a text no layout holds, so the check fails instead of reading a null.
+    template <class T = Dax::CStaticText>
+    static std::string TextOf(const char* form, const char* name)
     {
-        Dax::CStaticText* text = Child<Dax::CStaticText>(uiw::kAutoConfirmForm, name);
+        T* text = Child<T>(form, name);
         return text ? text->GetText() : "<missing " + std::string(name) + ">";
     }
+    static std::string ConfirmText(const char* name) { return TextOf(uiw::kAutoConfirmForm, name); }
     // A touch-down and up at a GL point outside every window of the growth layouts.
     static void TouchOutside() { TouchAt(engine::Vec2(5.f, 5.f)); }
 
@@ -86,11 +89,15 @@ TEST_F(StrengthWarning, TheWarningOpensOnceWithItsTextsAndIsDrawn)
     ASSERT_NE(Window(uiw::kBlessTipForm), nullptr);
     EXPECT_FALSE(DrawnIn(Window(uiw::kBlessTipForm)).empty());
 
-    EXPECT_EQ(Child<Dax::CButton>(uiw::kBlessTipForm, "horseweapon_btn_going")->GetText(), "t100210103");
-    EXPECT_EQ(Child<Dax::CButton>(uiw::kBlessTipForm, "horseweapon_btn_cancle")->GetText(), "t100210102");
-    EXPECT_EQ(Child<Dax::CStaticText>(uiw::kBlessTipForm, "static_txt1")->GetText(), "");
-    EXPECT_FALSE(Child<Dax::CProgressUI>(uiw::kBlessTipForm, "currency_frame_load1")->isVisible());
-    EXPECT_FALSE(Child<Dax::CWidget>(uiw::kBlessTipForm, "currency_frame_loadground1")->isVisible());
+    EXPECT_EQ(TextOf<Dax::CButton>(uiw::kBlessTipForm, "horseweapon_btn_going"), "t100210103");
+    EXPECT_EQ(TextOf<Dax::CButton>(uiw::kBlessTipForm, "horseweapon_btn_cancle"), "t100210102");
+    EXPECT_EQ(TextOf(uiw::kBlessTipForm, "static_txt1"), "");
+    Dax::CProgressUI* load = Child<Dax::CProgressUI>(uiw::kBlessTipForm, "currency_frame_load1");
+    ASSERT_NE(load, nullptr);
+    EXPECT_FALSE(load->isVisible());
+    Dax::CWidget* ground = Child<Dax::CWidget>(uiw::kBlessTipForm, "currency_frame_loadground1");
+    ASSERT_NE(ground, nullptr);
+    EXPECT_FALSE(ground->isVisible());
     int text = 103220086;
     for (const char* name : kBlessLines) {
         Dax::CStaticText* line = Child<Dax::CStaticText>(uiw::kBlessTipForm, name);
@@ -166,7 +173,7 @@ TEST_F(StrengthWarning, AnOptionalLineMissingIsSkipped)
     Post(MsgId::kStrengthBlessOpen);
     Frames(2);
     ASSERT_NE(Bless(), nullptr);
-    EXPECT_EQ(Child<Dax::CStaticText>(uiw::kBlessTipForm, "static_txt_4")->GetText(), "t103220082");
+    EXPECT_EQ(TextOf(uiw::kBlessTipForm, "static_txt_4"), "t103220082");
     EXPECT_EQ(LogText("Report.zip").find("控件获取失败"), std::string::npos);
 }
 
@@ -188,7 +195,7 @@ TEST_F(StrengthWarning, TheConfirmationTextsByVariant)
         Frames(1);
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(ConfirmText(("static_txt" + std::to_string(i + 1)).c_str()), c.lines[i]) << c.variant << " " << i;
-        EXPECT_EQ(Child<Dax::CButton>(uiw::kAutoConfirmForm, "currency_btn411")->GetText(), c.caption) << c.variant;
+        EXPECT_EQ(TextOf<Dax::CButton>(uiw::kAutoConfirmForm, "currency_btn411"), c.caption) << c.variant;
         EXPECT_FALSE(DrawnIn(Window(uiw::kAutoConfirmForm)).empty()) << c.variant;
         Post(MsgId::kCloseAllTips);
         Frames(2);

@@ -72,12 +72,14 @@ TEST_F(StrengthWords, LabelsWithoutATextKeepTheirLayoutTextAndAreReported)
 {
     Post(MsgId::kStrengthPreview, TwoBytes(1, kSwordPos));
     Frames(2);
+    ASSERT_NE(Strength(), nullptr);
     ASSERT_NE(Strength()->GetPreview(), nullptr);
     ASSERT_TRUE(Strength()->GetPreview()->IsInited());
     ExpectLayoutTexts(uiw::kStrengthPreviewForm, kPreviewLabels);
 
     Post(MsgId::kStrengthRecommend, TwoBytes(3, 0));
     Frames(2);
+    ASSERT_NE(Strength(), nullptr);
     ASSERT_NE(Strength()->GetRecommend(), nullptr);
     ExpectLayoutTexts(uiw::kStrengthRecommendForm, kRecommendLabels);
 
@@ -92,6 +94,7 @@ TEST_F(StrengthWords, LabelsWithoutATextKeepTheirLayoutTextAndAreReported)
     ASSERT_TRUE(confirm.ShowTips(2));
     ExpectLayoutTexts(uiw::kAutoConfirmForm, kConfirmLabels2);
     // The stage-up variant's last line is empty by rule, not for want of a text.
+    ASSERT_NE(Window(uiw::kAutoConfirmForm), nullptr);
     Dax::CStaticText* last = dynamic_cast<Dax::CStaticText*>(Window(uiw::kAutoConfirmForm)->GetChild("static_txt7"));
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->GetText(), "");

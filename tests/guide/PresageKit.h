@@ -143,6 +143,7 @@ protected:
     // The check as the list's rotation hands it to the checker.
     static void Check()
     {
+        ASSERT_NE(Checker(), nullptr);
         CProphetNotifyCheck check;
         Checker()->OnProphetNotifyCheck(check);
     }

@@ -91,6 +91,7 @@ TEST_F(BecomeStrong, TheKillerIsNamedForTwoMinutesThenTheGeneralHeaderReturns)
     EXPECT_FALSE(On("strengthen_frame_nybssl1"));
     EXPECT_FALSE(On("static_txt_drmc"));
     EXPECT_FALSE(On("static_txt_drqf"));
+    ASSERT_NE(Strong(), nullptr);
     EXPECT_FALSE(Strong()->GetHeaderFlag());
     // The texts stay as they were; only hidden.
     EXPECT_EQ(Text("static_txt_drmc"), "张三");

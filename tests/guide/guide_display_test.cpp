@@ -107,6 +107,7 @@ TEST_F(DisplayTest, TheHostIsTheFirstOpenWindowAndItsAnchorPlacesTheStep)
         Op(1050 + c.id, 1);
         ASSERT_TRUE(G().IsShown(c.id));
         const Guide_struct* step = G().GetStep(c.id);
+        ASSERT_NE(step, nullptr);
         EXPECT_FLOAT_EQ(step->uiPoint.x, c.effect.x);
         EXPECT_FLOAT_EQ(step->uiPoint.y, c.effect.y);
         EXPECT_FLOAT_EQ(step->txtPoint.x, c.text.x);
@@ -131,12 +132,14 @@ TEST_F(DisplayTest, ShowingAgainDoesNotShiftTheStepTwice)
     ASSERT_NO_FATAL_FAILURE(TaskList());
     Op(1051, 1);
     ASSERT_TRUE(G().IsShown(1));
+    ASSERT_NE(G().GetStep(1), nullptr);
     const engine::Vec2 first = G().GetStep(1)->uiPoint;
     Op(1001, 2);
     ASSERT_TRUE(G().IsPending(1)) << "its host closed";
     EXPECT_EQ(G().GetDisplay(1), nullptr) << "nothing left drawn";
     Op(1051, 1);
     ASSERT_TRUE(G().IsShown(1));
+    ASSERT_NE(G().GetStep(1), nullptr);
     EXPECT_FLOAT_EQ(G().GetStep(1)->uiPoint.x, first.x);
     EXPECT_FLOAT_EQ(G().GetStep(1)->uiPoint.y, first.y);
 }
@@ -212,6 +215,7 @@ TEST_F(DisplayBagTest, AStepWithAnItemPointsAtItsBagCell)
     ASSERT_TRUE(G().IsShown(1));
     EXPECT_EQ(s_askedCell, 5);
     EXPECT_EQ(G().GetBagCell().origin, engine::Vec2(50.f, 100.f));
+    ASSERT_NE(G().GetStep(1), nullptr);
     EXPECT_FLOAT_EQ(G().GetStep(1)->uiPoint.x, PixelToPhysical(1) + 50.f);
     EXPECT_FLOAT_EQ(G().GetStep(1)->uiPoint.y, PixelToPhysical(2) + 100.f);
     links.pCellPosition = nullptr;

@@ -205,6 +205,7 @@ TEST_F(ProgressMissingKeysTest, OnlyTheOptionalKeysMayBeMissing)
         for (const Key& k : Keys()) {
             ++at;
             if (std::string(k.name) == d.name) {
+                ASSERT_NE(G().GetStep(at), nullptr);
                 EXPECT_EQ(d.field(*G().GetStep(at)), d.value);
             }
         }

@@ -87,6 +87,7 @@ TEST_F(PresageChecker, FromLevel40EachCheckAsksThePalaceHunt) { CheckAtLevel(40)
 TEST_F(PresageChecker, ThePalaceHuntAnswerKeepsSubTypeSeventeen)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(Checker(), nullptr);
     struct Case {
         const char* what;
         std::string format;
@@ -149,6 +150,7 @@ protected:
 TEST_F(PresageCheckerWithHuntTask, ARunningTaskNamesItsMonsterOrWaitsForItsTemplate)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(Checker(), nullptr);
     Format(17, "掷骰%d次_击杀%s");
     ASSERT_TRUE(fixtures::WritePresageTable(m_assets, m_rows));
     List().Init();
@@ -176,6 +178,7 @@ TEST_F(PresageCheckerWithHuntTask, ARunningTaskNamesItsMonsterOrWaitsForItsTempl
 TEST_F(PresageChecker, TheWageAnswerCountsWaitingGiftsAndKeepsSubTypeTwentySix)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(Checker(), nullptr);
     struct Case {
         const char* what;
         std::string answer;

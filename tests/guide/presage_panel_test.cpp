@@ -21,11 +21,17 @@ protected:
         ASSERT_NE(Panel(), nullptr);
         ASSERT_NE(Panel()->GetForm(), nullptr);
     }
-    Dax::CScrollWidget* ListWidget() { return dynamic_cast<Dax::CScrollWidget*>(Panel()->GetForm()->GetChild("flip_area1")); }
+    Dax::CScrollWidget* ListWidget()
+    {
+        CPresageUI* panel = Panel();
+        Dax::CWidgetForm* form = panel ? panel->GetForm() : nullptr;
+        return form ? dynamic_cast<Dax::CScrollWidget*>(form->GetChild("flip_area1")) : nullptr;
+    }
     Dax::CWidgetForm* Container() { return ListWidget() ? ListWidget()->GetContainer() : nullptr; }
     Dax::CButton* RowButton(int sub)
     {
-        Dax::CWidgetForm* row = Panel()->GetRow(sub);
+        CPresageUI* panel = Panel();
+        Dax::CWidgetForm* row = panel ? panel->GetRow(sub) : nullptr;
         return row ? dynamic_cast<Dax::CButton*>(row->GetChild("currency_frame_91")) : nullptr;
     }
     void ClickRow(int sub)
@@ -99,8 +105,12 @@ TEST_F(PresagePanel, WithoutAHighlightTheTopRowSitsAtTheTopOfTheList)
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"text1", "text2", "text3"})) << "ascending priority, bottom up";
     Dax::CWidgetForm* top = Panel()->GetRow(3);
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(top->GetChild("static_txt2"))->GetText(), "title3");
-    EXPECT_EQ(dynamic_cast<Dax::CStaticImage*>(top->GetChild("icon1"))->GetStrImage(), "icon_row.png");
+    Dax::CStaticText* title = dynamic_cast<Dax::CStaticText*>(top->GetChild("static_txt2"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), "title3");
+    Dax::CStaticImage* icon = dynamic_cast<Dax::CStaticImage*>(top->GetChild("icon1"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetStrImage(), "icon_row.png");
 }
 
 TEST_F(PresagePanel, ClickingTheHighlightedRowEndsTheHighlightUntilAnotherAdd)
@@ -111,15 +121,18 @@ TEST_F(PresagePanel, ClickingTheHighlightedRowEndsTheHighlightUntilAnotherAdd)
     ASSERT_NO_FATAL_FAILURE(Open(2));
     ASSERT_NE(Panel()->GetHighlight(), nullptr);
     ClickRow(2);
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->GetHighlight(), nullptr);
     EXPECT_EQ(List().GetAddSubType(), -2);
     EXPECT_EQ(m_clicks.subs, std::vector<int>{2}) << "a row the panel does not handle goes to the bus";
     // 409 again: the newest is none.
     ASSERT_NO_FATAL_FAILURE(Client(409, Int(2)));
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->GetHighlight(), nullptr);
     EXPECT_EQ(Panel()->GetHighlightSubType(), -2);
     ASSERT_NO_FATAL_FAILURE(Add(6));
     ASSERT_NO_FATAL_FAILURE(Client(409, Int(6)));
+    ASSERT_NE(Panel(), nullptr);
     ASSERT_NE(Panel()->GetHighlight(), nullptr);
     EXPECT_EQ(Panel()->GetHighlight()->getParent(), Panel()->GetRow(6));
 }
@@ -133,6 +146,7 @@ TEST_F(PresagePanel, ARemovalRefreshesTheTabAndKeepsTheHighlight)
     ASSERT_NO_FATAL_FAILURE(Remove(1));
     Frames(2);  // the 414 of the removal
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"text2", "text3"}));
+    ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->GetHighlightSubType(), 3);
     ASSERT_NE(Panel()->GetHighlight(), nullptr);
     EXPECT_EQ(Panel()->GetHighlight()->getParent(), Panel()->GetRow(3));
@@ -159,11 +173,13 @@ TEST_F(PresagePanel, TheTabsShowTheirMainTypeAndAnEmptyTabAnEmptyList)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
+        ASSERT_NE(Panel(), nullptr);
         (Panel()->*c.tab)(nullptr);
         EXPECT_EQ(Panel()->GetCurrentTab(), c.current);
         EXPECT_EQ(RowTexts(), c.rows);
     }
     // A refresh keeps the tab.
+    ASSERT_NE(Panel(), nullptr);
     Panel()->OnTaskInfo(nullptr);
     ASSERT_NO_FATAL_FAILURE(Add(13, "text13"));
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"text5", "text9", "text13"}));
@@ -295,6 +311,7 @@ TEST_F(PresagePanel, ARemovedEntryKeepsItsImagesOnTheButtonExceptAZoneReward)
     ASSERT_NO_FATAL_FAILURE(Client(395));
     ASSERT_NE(Button(), nullptr);
     EXPECT_EQ(Button()->GetShownSubType(), 8);
+    ASSERT_NE(Button()->GetButton(), nullptr);
     EXPECT_EQ(Button()->GetButton()->GetStrImage(), "todo_a8.png");
 }
 
@@ -320,6 +337,7 @@ TEST_F(PresagePanel, ShortPayloadsOfTheToDoMessagesAreDropped)
         EXPECT_EQ(List().GetAllUserData()[0].text, "kept");
         EXPECT_EQ(Panel(), nullptr);
     }
+    ASSERT_NE(Button(), nullptr);
     EXPECT_EQ(Button()->GetShownSubType(), 5) << "a cut 414 announces nothing";
 }
 
@@ -380,10 +398,12 @@ TEST_P(PresageMissing, ThePanelAndTheButtonKeepWhatTheyCanShow)
         (Panel()->*tab)(nullptr);
     ASSERT_NO_FATAL_FAILURE(Add(5, "c"));
     Frames(2);
+    ASSERT_NE(Panel(), nullptr);
     Panel()->OnAllInfo(nullptr);
     EXPECT_EQ(Panel()->GetHighlight() != nullptr, c.highlight);
     if (RowButton(5)) {
         ClickRow(5);
+        ASSERT_NE(Panel(), nullptr);
         EXPECT_EQ(Panel()->GetHighlight(), nullptr);
     }
     ASSERT_NO_FATAL_FAILURE(Client(410));

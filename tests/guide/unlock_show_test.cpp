@@ -143,6 +143,7 @@ TEST_F(ShowTest, AKindTwoClickOpensTheWindowAndLandsWithoutFlight)
     EXPECT_EQ(TakeHandledOf({143, 283}), (std::vector<unsigned int>{143, 283}));
     EXPECT_EQ(Gate().GetCurrentId(), -1);
     EXPECT_EQ(Gate().GetPanel(), nullptr);
+    ASSERT_FALSE(m_bus.operators.empty());
     EXPECT_EQ(m_bus.operators.back(), std::make_pair(1035, 2));
 }
 

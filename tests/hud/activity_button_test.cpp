@@ -15,6 +15,12 @@ using Dax::CActivityBtnUILogic;
 class ActivityButtonTest : public ActivityTest {
 protected:
     Dax::CWidgetForm* Form() { return ActivityButton() ? ActivityButton()->GetForm() : nullptr; }
+    // 1 shown, 0 hidden, -1 without a form (a layout that did not load), so the check fails.
+    int Shown()
+    {
+        Dax::CWidgetForm* form = Form();
+        return form ? (form->isVisible() ? 1 : 0) : -1;
+    }
     engine::Vec2 Base() { return ActivityButton()->GetBasePoint(); }
     engine::Vec2 Away() { return engine::Vec2(Base().x, Base().y + CActivityBtnUILogic::kAway); }
     // Runs frame time with the wall clock (engine actions move with the frames).
@@ -41,21 +47,25 @@ TEST_F(ActivityButtonTest, TheButtonStandsWithItsRing)
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->getParent(), ActivityButton()->GetButton());
     EXPECT_EQ(ring->getZOrder(), 0);
+    ASSERT_NE(ring->GetAnimation(), nullptr);
     EXPECT_EQ(ring->GetAnimation()->GetCurAniId(), kRingAction) << "the record under the folder's own key";
     EXPECT_FLOAT_EQ(ring->getScale(), static_cast<float>(kRingScale));
-    EXPECT_TRUE(Form()->isVisible());
+    EXPECT_EQ(Shown(), 1);
 }
 
 TEST_F(ActivityButtonTest, TwoTapsReopenTheHubTwiceAndAskTheServerTwice)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(ActivityButton(), nullptr);
     ASSERT_TRUE(Tap(ActivityButton()->GetButton()));
     EXPECT_EQ(ActivityButton()->GetRing(), nullptr) << "the first tap takes the ring";
     Frames(1);
+    ASSERT_NE(ActivityHub(), nullptr);
     ASSERT_TRUE(ActivityHub()->IsOpen());
     // The hub's window now covers the screen's middle, not the button.
     ASSERT_TRUE(Tap(ActivityButton()->GetButton()));
     Frames(1);
+    ASSERT_NE(ActivityHub(), nullptr);
     EXPECT_TRUE(ActivityHub()->IsOpen()) << "309 with 0 closes and opens afresh";
     const std::vector<Handled> opens = TakeHandledWith({309});
     ASSERT_EQ(opens.size(), 2u);
@@ -71,8 +81,10 @@ TEST_F(ActivityButtonTest, TwoTapsReopenTheHubTwiceAndAskTheServerTwice)
 TEST_F(ActivityButtonTest, TheGlowMessageStartsOneRingAndDropsIt)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(ActivityButton(), nullptr);
     COneAnimationShow* first = ActivityButton()->GetRing();
     ASSERT_NE(first, nullptr);
+    ASSERT_NE(ActivityButton()->GetButton(), nullptr);
     const size_t children = ActivityButton()->GetButton()->getChildren().size();
     HubGets(528, std::string(1, '\1'));
     EXPECT_EQ(ActivityButton()->GetRing(), first) << "a second ring never";
@@ -89,19 +101,20 @@ TEST_F(ActivityButtonTest, TheGlowMessageStartsOneRingAndDropsIt)
 TEST_F(ActivityButtonTest, TheCollapseSlidesItUpAndHidesItOnceTheSlideEnds)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(ActivityButton(), nullptr);
     const engine::Vec2 base = Base();
     ExpectAt(Form(), base);
     Post(293);
     Frames(1);
     EXPECT_TRUE(ActivityButton()->IsHidden());
-    EXPECT_TRUE(Form()->isVisible()) << "still visible while it slides";
+    EXPECT_EQ(Shown(), 1) << "still visible while it slides";
     Run(0.2f);
     ExpectAt(Form(), Away());
-    EXPECT_FALSE(Form()->isVisible());
+    EXPECT_EQ(Shown(), 0);
     Post(294);
     Frames(1);
     EXPECT_FALSE(ActivityButton()->IsHidden());
-    EXPECT_TRUE(Form()->isVisible()) << "visible at once on the way back";
+    EXPECT_EQ(Shown(), 1) << "visible at once on the way back";
     Run(0.2f);
     ExpectAt(Form(), base);
 }
@@ -134,6 +147,7 @@ protected:
 TEST_P(ActivityButtonGuard, CollapseAndExpandLeaveItAlone)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(ActivityButton(), nullptr);
     if (GetParam().zone)
         Dax::CZoneManager::GetInstance()->SetCurZoneObj(new Dax::CZoneBase(5));
     ASSERT_TRUE(Hero()->IsInZone() || Hero()->IsInRaceIsland());
@@ -142,7 +156,7 @@ TEST_P(ActivityButtonGuard, CollapseAndExpandLeaveItAlone)
     Frames(1);
     Run(0.2f);
     EXPECT_FALSE(ActivityButton()->IsHidden());
-    EXPECT_TRUE(Form()->isVisible());
+    EXPECT_EQ(Shown(), 1);
     ExpectAt(Form(), base);
     // Off by the zone's own hide; 294 does not bring it back either.
     Post(442);
@@ -150,7 +164,7 @@ TEST_P(ActivityButtonGuard, CollapseAndExpandLeaveItAlone)
     Post(294);
     Frames(1);
     Run(0.2f);
-    EXPECT_FALSE(Form()->isVisible());
+    EXPECT_EQ(Shown(), 0);
     ExpectAt(Form(), Away());
 }
 
@@ -159,11 +173,12 @@ INSTANTIATE_TEST_SUITE_P(Places, ActivityButtonGuard, ::testing::ValuesIn(kGuard
 TEST_F(ActivityButtonTest, SwitchedOnWhileTheHudIsCollapsedItStandsAwayUntilTheExpansion)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(ActivityButton(), nullptr);
     Dax::CHideBtnLogic* collapse = Dax::CHideBtnLogic::GetInstance();
     ASSERT_NE(collapse, nullptr);
     Post(442);
     Frames(1);
-    EXPECT_FALSE(Form()->isVisible());
+    EXPECT_EQ(Shown(), 0);
     EXPECT_TRUE(ActivityButton()->IsHidden());
     ExpectAt(Form(), Away());
 
@@ -171,14 +186,14 @@ TEST_F(ActivityButtonTest, SwitchedOnWhileTheHudIsCollapsedItStandsAwayUntilTheE
     ASSERT_TRUE(collapse->GetCurHideFlag());
     Post(441);
     Frames(1);
-    EXPECT_TRUE(Form()->isVisible()) << "switched on";
+    EXPECT_EQ(Shown(), 1) << "switched on";
     EXPECT_TRUE(ActivityButton()->IsHidden()) << "but the HUD is collapsed";
     ExpectAt(Form(), Away());
     Post(294);
     Frames(1);
     Run(0.2f);
     ExpectAt(Form(), Base());
-    EXPECT_TRUE(Form()->isVisible());
+    EXPECT_EQ(Shown(), 1);
 
     // Switched on with the HUD shown: at the base at once.
     collapse->_HideBtnClicked(nullptr);

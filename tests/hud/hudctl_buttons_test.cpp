@@ -32,7 +32,9 @@ protected:
         Pass(0.5f);
         Frames(1);  // what the tap posted is handled
     }
-    Dax::CWidget* PlugIcon() { return reinterpret_cast<Dax::CWidget*>(Plug()->GetIcon()); }
+    Dax::CWidget* PlugIcon() { return Plug() ? reinterpret_cast<Dax::CWidget*>(Plug()->GetIcon()) : nullptr; }
+    // 1 shown, 0 hidden, -1 for a widget its layout did not give, so the check fails.
+    static int Shown(const Dax::CWidget* widget) { return widget ? (widget->isVisible() ? 1 : 0) : -1; }
     int SettingsOpened() { return static_cast<int>(TakeHandledOf({MsgId::kPlugSetOpen}).size()); }
     size_t TapSounds()
     {
@@ -50,25 +52,27 @@ TEST_F(ButtonsTest, TheButtonsStandAtTheirHomeAndTheSlidesAreUnused)
     ASSERT_NO_FATAL_FAILURE(Enter());
     for (const char* name : {"form_guajibtn", "form_dazuobtn", "form_horse"})
         EXPECT_NE(Window(name), nullptr) << name;
+    ASSERT_NE(Plug(), nullptr);
+    ASSERT_NE(Plug()->GetWindow(), nullptr);
     const engine::Vec2 plugHome = Plug()->GetWindow()->getPosition();
     Post(293);
     Pass(0.3f);
     Post(294);
     Pass(0.3f);
     EXPECT_EQ(Plug()->GetWindow()->getPosition(), plugHome) << "293 and 294 move nothing";
-    EXPECT_TRUE(Plug()->GetWindow()->isVisible());
+    EXPECT_EQ(Shown(Plug()->GetWindow()), 1);
 
     // What a collapse would call: a slide to the left, hidden once it ends, and back.
     Plug()->_HadeUI();
     for (int i = 0; i < 10; ++i)
         Frames(1, 0.02f);
     EXPECT_FLOAT_EQ(Plug()->GetWindow()->getPositionX(), plugHome.x - PixelToPhysical(180.f));
-    EXPECT_FALSE(Plug()->GetWindow()->isVisible());
+    EXPECT_EQ(Shown(Plug()->GetWindow()), 0);
     Plug()->_ShowUI();
     for (int i = 0; i < 10; ++i)
         Frames(1, 0.02f);
     EXPECT_EQ(Plug()->GetWindow()->getPosition(), plugHome);
-    EXPECT_TRUE(Plug()->GetWindow()->isVisible());
+    EXPECT_EQ(Shown(Plug()->GetWindow()), 1);
 }
 
 class AutoFightWaterTest : public ButtonsTest {};
@@ -84,8 +88,8 @@ TEST_F(AutoFightWaterTest, OnWaterTheTapSaysSoAndAutoFightStaysOff)
     ASSERT_EQ(m_events->reports.size(), 1u);
     EXPECT_EQ(m_events->reports[0], std::make_pair(std::string("t102420100"), 1));
     EXPECT_EQ(SettingsOpened(), 0);
-    EXPECT_TRUE(Plug()->GetOffImage()->isVisible());
-    EXPECT_FALSE(Plug()->GetOnImage()->isVisible());
+    EXPECT_EQ(Shown(Plug()->GetOffImage()), 1);
+    EXPECT_EQ(Shown(Plug()->GetOnImage()), 0);
 
     // Switched on some other way, the same tap turns it off without any check.
     Hero()->EnableAutoFight(true, 0);
@@ -100,19 +104,20 @@ TEST_F(AutoFightWaterTest, OnWaterTheTapSaysSoAndAutoFightStaysOff)
 TEST_F(ButtonsTest, ASingleTapSwitchesAutoFightAndTheImageFollows)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(Plug(), nullptr);
     TakeHandled();
     ASSERT_NO_FATAL_FAILURE(SingleTap(PlugIcon()));
     EXPECT_TRUE(Hero()->IsOpenAutoFight());
     Frames(1);
-    EXPECT_TRUE(Plug()->GetOnImage()->isVisible());
-    EXPECT_FALSE(Plug()->GetOffImage()->isVisible());
+    EXPECT_EQ(Shown(Plug()->GetOnImage()), 1);
+    EXPECT_EQ(Shown(Plug()->GetOffImage()), 0);
     EXPECT_EQ(SettingsOpened(), 1) << "turning it on opens the settings";
 
     ASSERT_NO_FATAL_FAILURE(SingleTap(PlugIcon()));
     EXPECT_FALSE(Hero()->IsOpenAutoFight());
     Frames(1);
-    EXPECT_FALSE(Plug()->GetOnImage()->isVisible());
-    EXPECT_TRUE(Plug()->GetOffImage()->isVisible());
+    EXPECT_EQ(Shown(Plug()->GetOnImage()), 0);
+    EXPECT_EQ(Shown(Plug()->GetOffImage()), 1);
     EXPECT_EQ(SettingsOpened(), 0);
     EXPECT_TRUE(m_events->operators.empty()) << "a single tap raises no operator event";
 }
@@ -195,6 +200,7 @@ TEST_F(MeditateWaterTest, OnWaterTheTapOnlySaysSo)
 {
     m_water = true;
     ASSERT_NO_FATAL_FAILURE(Enter(kHeroX, kHeroY));
+    ASSERT_NE(Sit(), nullptr);
     ASSERT_TRUE(Tap(Sit()->GetButton()));
     ASSERT_EQ(m_events->reports.size(), 1u);
     EXPECT_EQ(m_events->reports[0], std::make_pair(std::string("t104120015"), 0));
@@ -251,20 +257,20 @@ TEST_F(MountTest, TheButtonWaitsForTheMountFunctionAndItsCaptionFollowsTheRide)
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NE(Horse(), nullptr);
     ASSERT_NE(Window("form_horse"), nullptr);
-    EXPECT_FALSE(Horse()->GetButton()->isVisible());
-    EXPECT_FALSE(Horse()->GetMountCaption()->isVisible());
-    EXPECT_FALSE(Horse()->GetDismountCaption()->isVisible());
+    EXPECT_EQ(Shown(Horse()->GetButton()), 0);
+    EXPECT_EQ(Shown(Horse()->GetMountCaption()), 0);
+    EXPECT_EQ(Shown(Horse()->GetDismountCaption()), 0);
 
     COpenFunEvent other;
     other.nFunId = 203;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(other);
-    EXPECT_FALSE(Horse()->GetButton()->isVisible()) << "another function";
+    EXPECT_EQ(Shown(Horse()->GetButton()), 0) << "another function";
 
     Hero()->_SetHorseID(4);
     ASSERT_NO_FATAL_FAILURE(OpenMount());
-    EXPECT_TRUE(Horse()->GetButton()->isVisible());
-    EXPECT_TRUE(Horse()->GetDismountCaption()->isVisible()) << "riding";
-    EXPECT_FALSE(Horse()->GetMountCaption()->isVisible());
+    EXPECT_EQ(Shown(Horse()->GetButton()), 1);
+    EXPECT_EQ(Shown(Horse()->GetDismountCaption()), 1) << "riding";
+    EXPECT_EQ(Shown(Horse()->GetMountCaption()), 0);
 
     const struct {
         int state;
@@ -274,22 +280,23 @@ TEST_F(MountTest, TheButtonWaitsForTheMountFunctionAndItsCaptionFollowsTheRide)
         CUpOrDownEvent ride;
         ride.cState = static_cast<unsigned char>(r.state);
         Dax::CPublicDispatcher::GetInstance()->DispatchEvent(ride);
-        EXPECT_EQ(Horse()->GetMountCaption()->isVisible(), r.mountShown) << r.state;
-        EXPECT_EQ(Horse()->GetDismountCaption()->isVisible(), r.dismountShown) << r.state;
+        EXPECT_EQ(Shown(Horse()->GetMountCaption()), r.mountShown ? 1 : 0) << r.state;
+        EXPECT_EQ(Shown(Horse()->GetDismountCaption()), r.dismountShown ? 1 : 0) << r.state;
     }
 
     // The function's list says it closed again.
     Dax::CGameGuide::GetInstance()->SetFunOpen(Dax::CHorseBtn::kMountFunction, false);
     COpenFunInitOverEvent over;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(over);
-    EXPECT_FALSE(Horse()->GetButton()->isVisible());
+    EXPECT_EQ(Shown(Horse()->GetButton()), 0);
 }
 
 TEST_F(MountTest, TheServersRidingStateOfTheHeroSetsTheCaption)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(Horse(), nullptr);
     ASSERT_NO_FATAL_FAILURE(OpenMount());
-    ASSERT_TRUE(Horse()->GetMountCaption()->isVisible());
+    ASSERT_EQ(Shown(Horse()->GetMountCaption()), 1);
     const struct {
         const char* what;
         std::string payload;
@@ -305,14 +312,15 @@ TEST_F(MountTest, TheServersRidingStateOfTheHeroSetsTheCaption)
         TakeHandled();
         ServerSends(MsgId::kRideState, c.payload);
         ASSERT_TRUE(UntilHandled(MsgId::kRideState));
-        EXPECT_EQ(Horse()->GetDismountCaption()->isVisible(), c.dismountShown);
-        EXPECT_NE(Horse()->GetMountCaption()->isVisible(), c.dismountShown);
+        EXPECT_EQ(Shown(Horse()->GetDismountCaption()), c.dismountShown ? 1 : 0);
+        EXPECT_EQ(Shown(Horse()->GetMountCaption()), c.dismountShown ? 0 : 1);
     }
 }
 
 TEST_F(MountTest, TheRequestAsksToMountWhenNotRidingAndToDismountWhenRiding)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(Horse(), nullptr);
     ASSERT_NO_FATAL_FAILURE(OpenMount());
     GiveMount(7);
     const struct {
@@ -336,6 +344,7 @@ TEST_F(MountTest, TheRequestAsksToMountWhenNotRidingAndToDismountWhenRiding)
 TEST_F(MountTest, MountingGatheringOrNoMountStopTheRequest)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NE(Horse(), nullptr);
     ASSERT_NO_FATAL_FAILURE(OpenMount());
     ASSERT_TRUE(Tap(Horse()->GetButton()));
     EXPECT_TRUE(m_events->operators.empty()) << "no mount record: nothing at all";

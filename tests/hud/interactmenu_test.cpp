@@ -63,6 +63,7 @@ protected:
     // A touch offered to the menu at a point of its form (design units, from its corner).
     void TouchMenu(float x, float y)
     {
+        ASSERT_NE(Menu()->GetForm(), nullptr);
         const engine::Vec2 at = Menu()->GetForm()->convertToWorldSpace(engine::Vec2(x, y));
         engine::Touch* touch = new engine::Touch(1);
         touch->startAt(engine::Director::getInstance()->convertToUI(at));
@@ -73,14 +74,14 @@ protected:
     {
         std::vector<std::string> out;
         for (Dax::CButton* b : Menu()->GetButtons())
-            if (b->isVisible())
+            if (b && b->isVisible())
                 out.push_back(b->GetText());
         return out;
     }
     Dax::CButton* Entry(const std::string& label)
     {
         for (Dax::CButton* b : Menu()->GetButtons())
-            if (b->isVisible() && b->GetText() == label)
+            if (b && b->isVisible() && b->GetText() == label)
                 return b;
         return nullptr;
     }
@@ -137,7 +138,10 @@ TEST_F(InteractMenuTest, ThirteenEntriesAndCloseUseEveryButtonAndAFourteenthIsRe
     std::vector<std::string> labels = Labels();
     ASSERT_EQ(labels.size(), 14u);
     EXPECT_EQ(labels.back(), "t107620011");
-    EXPECT_EQ(Entry("t107620011")->GetColor(), engine::Color3B(255, 0, 0)) << "Close is red";
+    Dax::CButton* close = Entry("t107620011");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->GetColor(), engine::Color3B(255, 0, 0)) << "Close is red";
+    ASSERT_NE(Window(uiw::kInteractMenuForm), nullptr);
     EXPECT_EQ(Window(uiw::kInteractMenuForm)->getZOrder(), 800);
 }
 
@@ -185,6 +189,7 @@ TEST_F(InteractMenuTest, TheMenuIsPlacedByItsAlignmentWithoutClamping)
                                 static_cast<CInterfaceFunEx::UserCallback>(&Caller::First));
         // Far off the screen's right edge: nothing pulls it back.
         Menu()->FinishShow(2000.f, 400.f, c.alignment);
+        ASSERT_NE(Menu()->GetForm(), nullptr) << c.entries;
         EXPECT_FLOAT_EQ(Menu()->GetForm()->getPositionX(), 2000.f / scale) << c.entries;
         EXPECT_FLOAT_EQ(Menu()->GetForm()->getPositionY(), c.top / scale) << c.entries << " " << c.alignment;
     }
@@ -329,7 +334,7 @@ TEST_F(InteractMenuTest, TalkNeedsANameAndAnId)
         for (const Handled& h : TakeHandled())
             if (h.id == 149)
                 chats.push_back(h);
-        EXPECT_EQ(chats.size(), c.opens ? 1u : 0u) << c.name;
+        ASSERT_EQ(chats.size(), c.opens ? 1u : 0u) << c.name;
         if (c.opens) {
             Dax::CDataBuff b;
             b.PushString(c.name);
@@ -393,6 +398,7 @@ TEST_F(InteractMenuTest, TwoEntriesOfOneLabelBothCallTheFirstCallback)
     Menu()->AddFunction("hidden", false, &m_caller, static_cast<CInterfaceFunEx::UserCallback>(&Caller::Second));
     Menu()->FinishShow(100.f, 300.f, 0);
     ASSERT_EQ(Menu()->GetEntryCount(), 3) << "a hidden entry takes no button";
+    ASSERT_GE(Menu()->GetButtons().size(), 2u);
     for (int i = 0; i < 2; ++i)
         ASSERT_NO_FATAL_FAILURE(Tap(Menu()->GetButtons()[static_cast<size_t>(i)]));
     EXPECT_EQ(m_caller.first, (std::vector<unsigned long long>{kPlayer, kPlayer}));

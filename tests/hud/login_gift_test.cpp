@@ -90,6 +90,8 @@ protected:
     {
         return static_cast<Dax::CLoginGiftUI*>(const_cast<void*>(Hub().FindPanel("m_pLoginGiftUI")));
     }
+    // Looked up afresh each time: a claim or a list may have closed the window.
+    Dax::CButton* ClaimButton() { return GiftWindow() ? GiftWindow()->GetClaimButton() : nullptr; }
     // Free bag cells: the bag opens that many cells beyond the ones in use.
     static void FreeCells(int n)
     {
@@ -141,14 +143,17 @@ TEST_F(LoginGift, TheButtonFollowsTheCollapseAtOnceAndItsTapOpensTheWindow)
     Dax::CLoginGiftBtn* button = Button();
     ASSERT_NE(button, nullptr);
     Dax::CWidgetForm* form = button->GetForm();
+    ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
     button->MessageProc(293, nullptr, 0);
     EXPECT_FALSE(form->isVisible()) << "hidden at once, while it still moves";
     Pass(0.2f);
+    ASSERT_EQ(Button(), button) << "the button went while it slid";
     EXPECT_FLOAT_EQ(form->getPositionY(), button->GetBaseY() + PixelToPhysical(350));
     button->MessageProc(294, nullptr, 0);
     EXPECT_TRUE(form->isVisible());
     Pass(0.2f);
+    ASSERT_EQ(Button(), button) << "the button went while it slid";
     EXPECT_FLOAT_EQ(form->getPositionY(), button->GetBaseY());
 
     TakeHandled();
@@ -169,6 +174,7 @@ TEST_F(LoginGift, EachEntryKeepsItsPlaceAndAMalformedOneLeavesAGap)
     Dax::CLoginGiftUI* w = GiftWindow();
     ASSERT_EQ(w->GetIcons().size(), 2u);
     EXPECT_EQ(w->GetPlaces(), (std::vector<int>{0, 2}));
+    ASSERT_NE(w->GetForm(), nullptr);
     Dax::CWidget* anchor = dynamic_cast<Dax::CWidget*>(w->GetForm()->GetChild("icon1"));
     ASSERT_NE(anchor, nullptr);
     EXPECT_FALSE(anchor->isVisible());
@@ -176,9 +182,12 @@ TEST_F(LoginGift, EachEntryKeepsItsPlaceAndAMalformedOneLeavesAGap)
     EXPECT_FLOAT_EQ(w->GetIcons()[0]->getPositionX(), x0);
     EXPECT_FLOAT_EQ(w->GetIcons()[1]->getPositionX(), x0 + 2 * PixelToPhysical(70));
     EXPECT_FLOAT_EQ(w->GetIcons()[0]->getPositionY(), anchor->getPositionY() + anchor->getContentSize().height / 2);
+    ASSERT_NE(w->GetIcons()[0]->GetBindingItem(), nullptr);
+    ASSERT_NE(w->GetIcons()[1]->GetBindingItem(), nullptr);
     EXPECT_EQ(w->GetIcons()[0]->GetBindingItem()->GetTempleteId(), 1001u);
     EXPECT_EQ(w->GetIcons()[0]->GetBindingItem()->GetItemCurrentNum(), 8);
     EXPECT_EQ(w->GetIcons()[1]->GetBindingItem()->GetTempleteId(), 1002u);
+    ASSERT_NE(w->GetClaimButton(), nullptr);
     EXPECT_TRUE(w->GetClaimButton()->GetIsEnable());
     EXPECT_EQ(w->GetClaimButton()->GetText(), "t108820001");
 }
@@ -215,7 +224,7 @@ TEST_F(LoginGift, AClaimNeedsAFreeCellPerItemAndSendsExactlyTheClaim)
         SCOPED_TRACE(c.free);
         ASSERT_NO_FATAL_FAILURE(FreeCells(c.free));
         TakeHandled();
-        ASSERT_TRUE(Tap(GiftWindow()->GetClaimButton()));
+        ASSERT_TRUE(Tap(ClaimButton()));
         Frames(1);
         std::vector<Handled> notices;
         for (const Handled& h : TakeHandled())
@@ -233,7 +242,7 @@ TEST_F(LoginGift, AClaimNeedsAFreeCellPerItemAndSendsExactlyTheClaim)
 
     ASSERT_NO_FATAL_FAILURE(FreeCells(3));
     TakeHandled();
-    ASSERT_TRUE(Tap(GiftWindow()->GetClaimButton()));
+    ASSERT_TRUE(Tap(ClaimButton()));
     Frames(3);
     const std::vector<loopback::ReceivedFrame> claims = AtServer(138201, 1);
     ASSERT_EQ(claims.size(), 1u);
@@ -265,15 +274,17 @@ TEST_F(LoginGift, TheClaimButtonFollowsTheStateAtOpeningAndOnEveryList)
         SCOPED_TRACE(c.state);
         a.state = c.state;
         ASSERT_NO_FATAL_FAILURE(List({a}));
-        EXPECT_EQ(GiftWindow()->GetClaimButton()->GetIsEnable(), c.enabled);
-        EXPECT_EQ(GiftWindow()->GetClaimButton()->GetText(), c.caption);
+        ASSERT_NE(ClaimButton(), nullptr);
+        EXPECT_EQ(ClaimButton()->GetIsEnable(), c.enabled);
+        EXPECT_EQ(ClaimButton()->GetText(), c.caption);
     }
     // Opened on a claimed gift.
     Post(323);
     Frames(2);
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
-    EXPECT_FALSE(GiftWindow()->GetClaimButton()->GetIsEnable());
-    EXPECT_EQ(GiftWindow()->GetClaimButton()->GetText(), "t108820004");
+    ASSERT_NE(ClaimButton(), nullptr);
+    EXPECT_FALSE(ClaimButton()->GetIsEnable());
+    EXPECT_EQ(ClaimButton()->GetText(), "t108820004");
 }
 
 TEST_F(LoginGift, AShortActivityListIsDroppedWholeAndTheOldOneKept)
@@ -322,6 +333,7 @@ TEST_F(LoginGiftEquipment, AGiftThatIsEquipmentIsMadeAsEquipment)
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->ClassType(), Dax::ECT_EQUIPMENT);
     EXPECT_EQ(piece->GetIsBind(), 1);
+    ASSERT_NE(w->GetIcons()[1]->GetBindingItem(), nullptr);
     EXPECT_EQ(w->GetIcons()[1]->GetBindingItem()->ClassType(), Dax::ECT_ITEM);
 
     Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();

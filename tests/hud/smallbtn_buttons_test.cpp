@@ -90,8 +90,10 @@ protected:
     // The reminder list's periodic check as it reaches the country button in its turn.
     void ReminderCheck()
     {
+        CCountryBtn* country = Piece<CCountryBtn>("m_pCountryBtn");
+        ASSERT_NE(country, nullptr);
         CProphetNotifyCheck check;
-        Piece<CCountryBtn>("m_pCountryBtn")->ProphetNotifyCheck(check);
+        country->ProphetNotifyCheck(check);
     }
     // The to-do templates read again with this format for the country war (28); the
     // entries go with the old table.
@@ -101,6 +103,7 @@ protected:
         for (fixtures::PresageRow& r : rows)
             if (r.subType == 28) r.showInfo = format;
         ASSERT_TRUE(fixtures::WritePresageTable(m_assets, rows));
+        ASSERT_NE(CPresageLogic::GetInstance(), nullptr);
         CPresageLogic::GetInstance()->Init();
     }
 
@@ -164,6 +167,7 @@ TEST_F(SmallButtons, APlainMessagesRingGoesWhenItHasPlayedOutAndAShort150IsDropp
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     CChatBtnLogic* chat = Piece<CChatBtnLogic>("m_pChatBtnLogic");
+    ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->MessageProc(150, nullptr, 0), 1);
     EXPECT_EQ(chat->GetRing(), nullptr) << "no bool, no ring";
     EXPECT_EQ(chat->MessageProc(293, nullptr, 0), 0) << "the chat button does not follow the collapse";
@@ -197,12 +201,14 @@ TEST_F(SmallButtons, TheCollapseSlidesEachButtonUpByItsOffsetAndHidesItOnceTheSl
         {"m_pToBeVipBtn", 200.f, false},
         {"m_pUserCenter", PixelToPhysical(240.f), true},
     };
+    // Null for a piece (or form) the hub did not make, so the callers' checks fail.
+    auto formOf = [](auto* piece) -> CWidgetForm* { return piece ? piece->GetForm() : nullptr; };
     auto form = [&](const char* member) -> CWidgetForm* {
-        if (std::string(member) == "m_pCountryBtn") return Piece<CCountryBtn>(member)->GetForm();
-        if (std::string(member) == "m_pFirstRechargeBtn") return Piece<CFirstRechargeBtn>(member)->GetForm();
-        if (std::string(member) == "m_pFlowersBtn") return Piece<CFlowersBtn>(member)->GetForm();
-        if (std::string(member) == "m_pMultiRechargeBtn") return Piece<CMultiRechargeBtn>(member)->GetForm();
-        if (std::string(member) == "m_pToBeVipBtn") return Piece<CToBeVipBtn>(member)->GetForm();
+        if (std::string(member) == "m_pCountryBtn") return formOf(Piece<CCountryBtn>(member));
+        if (std::string(member) == "m_pFirstRechargeBtn") return formOf(Piece<CFirstRechargeBtn>(member));
+        if (std::string(member) == "m_pFlowersBtn") return formOf(Piece<CFlowersBtn>(member));
+        if (std::string(member) == "m_pMultiRechargeBtn") return formOf(Piece<CMultiRechargeBtn>(member));
+        if (std::string(member) == "m_pToBeVipBtn") return formOf(Piece<CToBeVipBtn>(member));
         return Window("main_wenjuandiaocha");
     };
     std::vector<engine::Vec2> base;
@@ -213,23 +219,34 @@ TEST_F(SmallButtons, TheCollapseSlidesEachButtonUpByItsOffsetAndHidesItOnceTheSl
     Post(293);
     ASSERT_TRUE(UntilHandled(293));
     Frames(1, 0.02f);
-    for (size_t i = 0; i < std::size(rows); ++i)
-        EXPECT_TRUE(form(rows[i].member)->isVisible()) << rows[i].member << ": shown while it slides";
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        CWidgetForm* f = form(rows[i].member);
+        ASSERT_NE(f, nullptr) << rows[i].member;
+        EXPECT_TRUE(f->isVisible()) << rows[i].member << ": shown while it slides";
+    }
     Run(0.2f);
     for (size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(rows[i].member);
-        EXPECT_FLOAT_EQ(Pos(form(rows[i].member)).x, base[i].x);
-        EXPECT_FLOAT_EQ(Pos(form(rows[i].member)).y, base[i].y + rows[i].offset);
-        EXPECT_EQ(form(rows[i].member)->isVisible(), !rows[i].hidesAtEnd);
+        CWidgetForm* f = form(rows[i].member);
+        ASSERT_NE(f, nullptr);
+        EXPECT_FLOAT_EQ(Pos(f).x, base[i].x);
+        EXPECT_FLOAT_EQ(Pos(f).y, base[i].y + rows[i].offset);
+        EXPECT_EQ(f->isVisible(), !rows[i].hidesAtEnd);
     }
     Post(294);
     ASSERT_TRUE(UntilHandled(294));
     Frames(1, 0.02f);
-    for (size_t i = 0; i < std::size(rows); ++i)
-        EXPECT_TRUE(form(rows[i].member)->isVisible()) << rows[i].member << ": shown as the expansion starts";
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        CWidgetForm* f = form(rows[i].member);
+        ASSERT_NE(f, nullptr) << rows[i].member;
+        EXPECT_TRUE(f->isVisible()) << rows[i].member << ": shown as the expansion starts";
+    }
     Run(0.2f);
-    for (size_t i = 0; i < std::size(rows); ++i)
-        EXPECT_FLOAT_EQ(Pos(form(rows[i].member)).y, base[i].y) << rows[i].member;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        CWidgetForm* f = form(rows[i].member);
+        ASSERT_NE(f, nullptr) << rows[i].member;
+        EXPECT_FLOAT_EQ(Pos(f).y, base[i].y) << rows[i].member;
+    }
 }
 
 struct GuardCase {
@@ -285,6 +302,8 @@ TEST_F(SmallButtons, SwitchedOnWhileTheHudIsCollapsedTheCountryButtonShowsAtItsR
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     CCountryBtn* country = Piece<CCountryBtn>("m_pCountryBtn");
     CFlowersBtn* flowers = Piece<CFlowersBtn>("m_pFlowersBtn");
+    ASSERT_TRUE(country && country->GetForm());
+    ASSERT_TRUE(flowers && flowers->GetForm());
     const engine::Vec2 base = country->GetSlide().Base();
     const engine::Vec2 flowersBase = flowers->GetSlide().Base();
     Post(272);
@@ -366,6 +385,7 @@ TEST_F(SmallButtons, TheGuildFormComesAndGoesWithTheCountAndFreesItsSheet)
     state(7, 1, 2, 1, 0);
     Frames(2);
     ASSERT_NE(guild->GetForm(), nullptr);
+    ASSERT_NE(guild->GetCountText(), nullptr);
     EXPECT_EQ(guild->GetCountText()->GetText(), "3");
     EXPECT_EQ(guild->GetCountText()->GetAlign(), 40u);
     EXPECT_NE(engine::SpriteFrameCache::getInstance()->spriteFrameByName("mainUI_btn_xiaoxi_d.png"), nullptr);
@@ -383,6 +403,7 @@ TEST_F(SmallButtons, TheGuildFormComesAndGoesWithTheCountAndFreesItsSheet)
     state(7, 1, 0, 1, 0);
     Frames(2);
     ASSERT_NE(guild->GetForm(), nullptr);
+    ASSERT_NE(guild->GetCountText(), nullptr);
     EXPECT_EQ(guild->GetCountText()->GetText(), "1");
     EXPECT_EQ(guild->GetCountText()->GetAlign(), 40u);
 
@@ -461,6 +482,7 @@ TEST_F(SmallButtons, TheFirstRechargeButtonTakesItsEntryEvenWithoutAFormAndOnlyO
     CFirstRechargeBtn* first = Piece<CFirstRechargeBtn>("m_pFirstRechargeBtn");
     ASSERT_NE(first, nullptr) << "kept as an empty shell";
     EXPECT_EQ(first->GetForm(), nullptr);
+    ASSERT_NE(CPresageLogic::GetInstance(), nullptr);
     EXPECT_FALSE(CPresageLogic::GetInstance()->HasItem(24)) << "a button that did not build adds no entry";
     TakeHandled();
     Post(264);
@@ -475,16 +497,16 @@ TEST_F(SmallButtons, TheCountryWarsStartTimeFillsOnlyTheReminderFormatsOneWordWi
     ASSERT_NO_FATAL_FAILURE(CountryFormat("国战%s开始 %d%n%%"));
     TakeHandled();
     // No war time: the entry goes.
-    ReminderCheck();
+    ASSERT_NO_FATAL_FAILURE(ReminderCheck());
     Frames(2);
     EXPECT_EQ(TakeReminders(), (std::vector<Reminder>{{413, 28, ""}}));
 
     // The table's format: added first, its text changed once it is listed.
     ASSERT_NO_FATAL_FAILURE(WarBegins("20:00"));
-    ReminderCheck();
+    ASSERT_NO_FATAL_FAILURE(ReminderCheck());
     Frames(2);
     EXPECT_EQ(TakeReminders(), (std::vector<Reminder>{{411, 28, "国战20:00开始 %d%n%"}}));
-    ReminderCheck();
+    ASSERT_NO_FATAL_FAILURE(ReminderCheck());
     Frames(2);
     EXPECT_EQ(TakeReminders(), (std::vector<Reminder>{{412, 28, "国战20:00开始 %d%n%"}}));
 
@@ -497,7 +519,7 @@ TEST_F(SmallButtons, TheCountryWarsStartTimeFillsOnlyTheReminderFormatsOneWordWi
     ASSERT_EQ(when.size(), 301u);
     ASSERT_NO_FATAL_FAILURE(CountryFormat("国战%s开始"));
     ASSERT_NO_FATAL_FAILURE(WarBegins(when));
-    ReminderCheck();
+    ASSERT_NO_FATAL_FAILURE(ReminderCheck());
     Frames(2);
     const std::vector<Reminder> got = TakeReminders();
     ASSERT_EQ(got.size(), 1u);
@@ -515,6 +537,11 @@ TEST_F(SmallButtons, TapsPostTheirPanelsAndRemoveTheRings)
     CFlowersBtn* flowers = Piece<CFlowersBtn>("m_pFlowersBtn");
     CMultiRechargeBtn* multi = Piece<CMultiRechargeBtn>("m_pMultiRechargeBtn");
     CCountryBtn* country = Piece<CCountryBtn>("m_pCountryBtn");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(vip, nullptr);
+    ASSERT_NE(flowers, nullptr);
+    ASSERT_NE(multi, nullptr);
+    ASSERT_NE(country, nullptr);
     ASSERT_NE(first->GetRing(), nullptr);
     ASSERT_NE(vip->GetRing(), nullptr);
     ASSERT_NE(flowers->GetRing(), nullptr);

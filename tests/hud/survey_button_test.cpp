@@ -44,6 +44,8 @@ TEST(SurveyAddress, OnlyTheFourExpectedConversionsAreFilledEachStringEncoded)
 class SurveyButton : public HudMapTest {
 protected:
     CUserCenter* Button() { return Piece<CUserCenter>("m_pUserCenter"); }
+    // Looked up afresh after frames: a zone or a layout that did not load deletes the button.
+    Dax::CWidgetForm* Form() { return Button() ? Button()->GetForm() : nullptr; }
 };
 
 TEST_F(SurveyButton, TheFirstTapTakesTheRingAndLaterTapsStillWork)
@@ -58,8 +60,8 @@ TEST_F(SurveyButton, TheFirstTapTakesTheRingAndLaterTapsStillWork)
     TakeHandled();
     for (int tap = 0; tap < 2; ++tap) {
         SCOPED_TRACE(tap);
-        ASSERT_TRUE(Tap(button->GetForm()));
-        EXPECT_EQ(button->GetRing(), nullptr);
+        ASSERT_TRUE(Tap(Form()));
+        EXPECT_EQ(Button()->GetRing(), nullptr);
         Frames(2);
         // No template here: each tap gives the notice (109101).
         EXPECT_EQ(TakeHandledOf({109101}).size(), 1u);
@@ -69,34 +71,39 @@ TEST_F(SurveyButton, TheFirstTapTakesTheRingAndLaterTapsStillWork)
 TEST_F(SurveyButton, ACollapseUndoneWithinItsSlideKeepsTheButtonShown)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
-    CUserCenter* button = Button();
-    const engine::Vec2 base = button->GetSlide().Base();
+    ASSERT_NE(Form(), nullptr);
+    const engine::Vec2 base = Button()->GetSlide().Base();
     Post(293);
     ASSERT_TRUE(UntilHandled(293));
     Pass(0.04f);
-    EXPECT_GT(button->GetForm()->getPositionY(), base.y);
+    ASSERT_NE(Form(), nullptr);
+    EXPECT_GT(Form()->getPositionY(), base.y);
     Post(294);
     for (int i = 0; i < 10; ++i) {
         Pass(0.02f);
-        EXPECT_TRUE(button->GetForm()->isVisible()) << "frame " << i;
+        ASSERT_NE(Form(), nullptr) << "frame " << i;
+        EXPECT_TRUE(Form()->isVisible()) << "frame " << i;
     }
-    EXPECT_FLOAT_EQ(button->GetForm()->getPositionY(), base.y);
-    EXPECT_EQ(button->GetSlide().Held(), nullptr) << "the finished slide is let go";
+    EXPECT_FLOAT_EQ(Form()->getPositionY(), base.y);
+    EXPECT_EQ(Button()->GetSlide().Held(), nullptr) << "the finished slide is let go";
 
     // A whole collapse hides it once the slide has ended, and not before.
     Post(293);
     ASSERT_TRUE(UntilHandled(293, 2));
     Pass(0.05f);
-    EXPECT_TRUE(button->GetForm()->isVisible());
+    ASSERT_NE(Form(), nullptr);
+    EXPECT_TRUE(Form()->isVisible());
     Run(0.1f);
-    EXPECT_FALSE(button->GetForm()->isVisible());
-    EXPECT_FLOAT_EQ(button->GetForm()->getPositionY(), base.y + PixelToPhysical(240.f));
+    ASSERT_NE(Form(), nullptr);
+    EXPECT_FALSE(Form()->isVisible());
+    EXPECT_FLOAT_EQ(Form()->getPositionY(), base.y + PixelToPhysical(240.f));
 }
 
 TEST_F(SurveyButton, ZonesDeleteItAndMakeItAgainWithAFreshRing)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
-    ASSERT_TRUE(Tap(Button()->GetForm()));
+    ASSERT_NE(Button(), nullptr);
+    ASSERT_TRUE(Tap(Form()));
     EXPECT_EQ(Button()->GetRing(), nullptr);
     Post(428);
     ASSERT_TRUE(UntilHandled(428));

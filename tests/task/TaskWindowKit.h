@@ -316,6 +316,12 @@ protected:
     {
         return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
     }
+    // The picture of an image widget, "<missing>" when the form has no such image.
+    static std::string ImageOf(Dax::CWidgetForm* form, const std::string& name)
+    {
+        Dax::CStaticImage* image = In<Dax::CStaticImage>(form, name);
+        return image ? image->GetStrImage() : std::string("<missing>");
+    }
     std::string TextOf(Dax::CWidgetForm* form, const std::string& name)
     {
         Dax::CStaticText* t = In<Dax::CStaticText>(form, name);

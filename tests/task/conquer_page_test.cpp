@@ -92,11 +92,6 @@ protected:
             out.push_back(row->GetName());
         return out;
     }
-    static std::string ImageOf(Dax::CWidgetForm* form, const std::string& name)
-    {
-        Dax::CStaticImage* image = In<Dax::CStaticImage>(form, name);
-        return image ? image->GetStrImage() : "<missing " + name + ">";
-    }
     Dax::CWidgetForm* BadgeHolder() { return Root<Dax::CWidgetForm>("form_tishi2"); }
     Dax::CWidgetForm* Badge()
     {

@@ -89,11 +89,6 @@ protected:
         ASSERT_NE(Detail(), nullptr);
         ASSERT_NE(Frame(), nullptr);
     }
-    static std::string ImageOf(Dax::CWidgetForm* form, const std::string& name)
-    {
-        Dax::CStaticImage* image = In<Dax::CStaticImage>(form, name);
-        return image ? image->GetStrImage() : std::string("<missing>");
-    }
     // F full, H half, . empty, ? a star the layout lacks.
     std::string Stars(int first)
     {
